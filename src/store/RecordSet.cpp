@@ -1,0 +1,202 @@
+#include "store/RecordSet.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "store/Database.h"
+
+namespace velmora::store {
+
+namespace {
+const QString kRowId = QStringLiteral("__velmora_rowid");
+
+QString quoted(const QString& name)
+{
+    return '"' + QString(name).replace('"', "\"\"") + '"';
+}
+}  // namespace
+
+RecordSet RecordSet::snapshot(const Database& db, const QString& sql, const QVariantList& binds)
+{
+    RecordSet rs;
+    rs.m_kind = Kind::Snapshot;
+    static const QRegularExpression from(QStringLiteral("\\bFROM\\s+\\(*\\s*(\\w+)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const auto m = from.match(sql);
+    if (m.hasMatch())
+        rs.m_table = m.captured(1);
+    rs.load(db, sql, binds);
+    return rs;
+}
+
+RecordSet RecordSet::dynaset(const Database& db, const QString& table, const QString& tail,
+                             const QVariantList& binds)
+{
+    RecordSet rs;
+    rs.m_kind = Kind::Dynaset;
+    rs.m_table = table;
+    rs.load(db, "SELECT rowid AS " + kRowId + ", * FROM " + quoted(table) + ' ' + tail, binds);
+    return rs;
+}
+
+RecordSet RecordSet::newRow(const Database& db, const QString& table)
+{
+    RecordSet rs = dynaset(db, table, QStringLiteral("WHERE 0"));
+    rs.addNew();
+    return rs;
+}
+
+void RecordSet::load(const Database& db, const QString& sql, const QVariantList& binds)
+{
+    m_db = &db;
+    QSqlQuery q(db.connection());
+    q.setForwardOnly(true);
+    if (!db.run(q, sql, binds))
+        return;
+    const QSqlRecord rec = q.record();
+    const bool dyn = m_kind == Kind::Dynaset;
+    const int first = dyn ? 1 : 0;
+    for (int i = first; i < rec.count(); ++i) {
+        m_names << rec.fieldName(i);
+        m_columns.insert(rec.fieldName(i).toLower(), i - first);
+    }
+    const int n = rec.count() - first;
+    while (q.next()) {
+        if (dyn)
+            m_rowIds << q.value(0).toLongLong();
+        QList<QVariant> row;
+        row.reserve(n);
+        for (int i = first; i < rec.count(); ++i)
+            row << q.value(i);
+        m_rows << std::move(row);
+    }
+}
+
+void RecordSet::close()
+{
+    *this = RecordSet();
+}
+
+int RecordSet::columnIndex(const QString& column) const
+{
+    return m_columns.value(column.toLower(), -1);
+}
+
+QVariant RecordSet::value(const QString& column) const
+{
+    const int c = columnIndex(column);
+    if (c < 0)
+        return {};
+    if (m_mode != Mode::None && m_pending.contains(c))
+        return m_pending.value(c);
+    if (m_mode == Mode::Adding || eof())
+        return {};
+    const QVariant& v = m_rows.at(m_pos).at(c);
+    return v.isNull() ? QVariant(QString()) : v;
+}
+
+int RecordSet::size(const QString& column) const
+{
+    return (m_db && !m_table.isEmpty()) ? m_db->columnSize(m_table, column) : 0;
+}
+
+void RecordSet::addNew()
+{
+    if (m_kind != Kind::Dynaset)
+        return;
+    m_mode = Mode::Adding;
+    m_pending.clear();
+}
+
+void RecordSet::edit()
+{
+    if (m_kind != Kind::Dynaset || eof())
+        return;
+    m_mode = Mode::Editing;
+    m_pending.clear();
+}
+
+void RecordSet::setValue(const QString& column, const QVariant& value)
+{
+    const int c = columnIndex(column);
+    if (m_mode == Mode::None || c < 0)
+        return;
+    m_pending.insert(c, value);
+}
+
+StoreResult RecordSet::update()
+{
+    if (m_kind != Kind::Dynaset || m_mode == Mode::None)
+        return StoreResult::engine(QStringLiteral("No row is being added or changed."));
+
+    QList<int> cols = m_pending.keys();
+    std::sort(cols.begin(), cols.end());
+    QStringList names;
+    QVariantList binds;
+    for (int c : cols) {
+        names << quoted(m_names.at(c));
+        binds << m_pending.value(c);
+    }
+
+    QSqlQuery q(m_db->connection());
+    QString sql;
+    if (m_mode == Mode::Adding) {
+        if (names.isEmpty())
+            sql = "INSERT INTO " + quoted(m_table) + " DEFAULT VALUES";
+        else
+            sql = "INSERT INTO " + quoted(m_table) + " (" + names.join(", ") + ") VALUES ("
+                  + QStringList(QList<QString>(names.size(), "?")).join(", ") + ')';
+    } else {
+        if (names.isEmpty()) {
+            m_mode = Mode::None;
+            return StoreResult::success();
+        }
+        sql = "UPDATE " + quoted(m_table) + " SET " + names.join(" = ?, ") + " = ? WHERE rowid = ?";
+        binds << m_rowIds.at(m_pos);
+    }
+    bool ok = q.prepare(sql);
+    if (ok) {
+        for (const QVariant& v : binds)
+            q.addBindValue(v);
+        ok = q.exec();
+    }
+    if (!ok)
+        return Database::classify(q.lastError());
+    if (m_mode == Mode::Editing && q.numRowsAffected() != 1)
+        return StoreResult::engine(QStringLiteral("The record no longer exists in the data base."));
+
+    if (m_mode == Mode::Adding) {
+        QList<QVariant> row(m_names.size());
+        for (int c : cols)
+            row[c] = m_pending.value(c);
+        m_rows << row;
+        m_rowIds << q.lastInsertId().toLongLong();
+        m_pos = m_rows.size() - 1;
+    } else {
+        for (int c : cols)
+            m_rows[m_pos][c] = m_pending.value(c);
+    }
+    m_mode = Mode::None;
+    m_pending.clear();
+    return StoreResult::success();
+}
+
+StoreResult RecordSet::deleteCurrent()
+{
+    if (m_kind != Kind::Dynaset || eof())
+        return StoreResult::engine(QStringLiteral("There is no current record to delete."));
+    StoreResult r = m_db->exec("DELETE FROM " + quoted(m_table) + " WHERE rowid = ?",
+                               {m_rowIds.at(m_pos)});
+    if (r.ok()) {
+        m_rows.removeAt(m_pos);
+        m_rowIds.removeAt(m_pos);
+        m_mode = Mode::None;
+    } else {
+        Database::reportQueryFailure(r.message);
+    }
+    return r;
+}
+
+}  // namespace velmora::store

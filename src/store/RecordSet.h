@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include "store/StoreResult.h"
+
+namespace velmora::store {
+
+class Database;
+
+// The rows of one SELECT, walked in the query's order and read by column
+// name. A snapshot only reads; a dynaset belongs to one table and can add,
+// change and delete rows. Rows are read in full when the set is opened, so a
+// set keeps working when the connection is reopened.
+class RecordSet {
+public:
+    enum class Kind { Closed, Snapshot, Dynaset };
+
+    RecordSet() = default;
+
+    // Read-only rows of any SELECT; values are bound to the ? placeholders.
+    // A failing query reports through Database's failure handler and gives a
+    // set without rows.
+    static RecordSet snapshot(const Database& db, const QString& sql, const QVariantList& binds = {});
+    // Editable rows of one table: "SELECT * FROM table " + tail, where tail
+    // is a WHERE and ORDER BY clause with ? placeholders.
+    static RecordSet dynaset(const Database& db, const QString& table, const QString& tail = {},
+                             const QVariantList& binds = {});
+    // An editable set on a table, holding no rows, with a new row started.
+    static RecordSet newRow(const Database& db, const QString& table);
+
+    Kind kind() const { return m_kind; }
+    bool isOpen() const { return m_kind != Kind::Closed; }
+    void close();
+
+    int recordCount() const { return int(m_rows.size()); }
+    bool eof() const { return m_pos >= m_rows.size(); }
+    void moveFirst() { m_pos = 0; }
+    void moveNext() { if (m_pos < m_rows.size()) ++m_pos; }
+
+    // Value of a column of the current row (or of the row being added),
+    // matched without regard to case; a null value reads as an empty text.
+    QVariant value(const QString& column) const;
+    QString text(const QString& column) const { return value(column).toString(); }
+    bool hasColumn(const QString& column) const { return m_columns.contains(column.toLower()); }
+    // Defined size of a text column of the set's table (0 when unknown).
+    int size(const QString& column) const;
+
+    // Dynaset only.
+    void addNew();
+    void edit();
+    void setValue(const QString& column, const QVariant& value);
+    // Writes the new or changed row. On error nothing is written and the set
+    // stays as it was, ready for another try.
+    StoreResult update();
+    // Removes the current row from the table at once.
+    StoreResult deleteCurrent();
+    bool isEditing() const { return m_mode != Mode::None; }
+
+private:
+    enum class Mode { None, Adding, Editing };
+
+    void load(const Database& db, const QString& sql, const QVariantList& binds);
+    int columnIndex(const QString& column) const;
+
+    const Database* m_db = nullptr;
+    Kind m_kind = Kind::Closed;
+    QString m_table;
+    QStringList m_names;              // column names as the file spells them
+    QHash<QString, int> m_columns;    // lower-case name -> index
+    QList<QList<QVariant>> m_rows;
+    QList<qint64> m_rowIds;           // dynaset: the engine's row id of each row
+    qsizetype m_pos = 0;
+    Mode m_mode = Mode::None;
+    QHash<int, QVariant> m_pending;   // column index -> value being written
+};
+
+}  // namespace velmora::store

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace velmora::store {
+
+// The outcome of a write or an open. The store never shows anything to the
+// user; the caller decides which message a failure deserves.
+struct StoreResult {
+    enum class Kind {
+        Ok,
+        // The engine refused the row for a key, a column size or a
+        // relationship: the user's input clashes with what is stored.
+        Constraint,
+        // Anything else: disk full, read-only or locked file, I/O error,
+        // missing table.
+        Engine,
+    };
+
+    Kind kind = Kind::Ok;
+    QString message;  // the engine's own error text, empty when Ok
+
+    bool ok() const { return kind == Kind::Ok; }
+    explicit operator bool() const { return ok(); }
+
+    static StoreResult success() { return {}; }
+    static StoreResult constraint(const QString& m) { return {Kind::Constraint, m}; }
+    static StoreResult engine(const QString& m) { return {Kind::Engine, m}; }
+};
+
+}  // namespace velmora::store
