@@ -1,0 +1,17 @@
+#include <QApplication>
+
+#include "reports/Reports.h"
+#include "screens/Screens.h"
+#include "shell/Options.h"
+#include "shell/StartupWindows.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    velmora::shell::installFontSubstitutes();
+    velmora::screens::registerScreens();
+    velmora::reports::registerReports();
+    velmora::shell::startProgram();
+    return app.exec();
+}

@@ -1,0 +1,9 @@
+#include "reports/Reports.h"
+
+namespace velmora::reports {
+
+void registerReports()
+{
+}
+
+}  // namespace velmora::reports

@@ -1,0 +1,235 @@
+#include "screens/LeagueScreen.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "shell/ModCommon.h"
+#include "shell/Telephone.h"
+
+namespace velmora::screens {
+
+using shell::modCommon::rsRecord;
+using shell::modCommon::rsWork;
+using store::RecordSet;
+
+namespace {
+const QString kTable = QStringLiteral("tbLeague");
+}
+
+LeagueScreen::LeagueScreen(QWidget* parent)
+    : DataEntryScreen(shell::kLeagues, QStringLiteral("frmLeague"), QStringLiteral("League Information"),
+                      QStringLiteral("lstLeagues"), QStringLiteral("frmHelpLeague"), parent)
+{
+    txtLeague = lineEdit(QStringLiteral("txtLeague"));
+    txtAddress1 = lineEdit(QStringLiteral("txtAddress1"));
+    txtAddress2 = lineEdit(QStringLiteral("txtAddress2"));
+    txtCity = lineEdit(QStringLiteral("txtCity"));
+    cboState = comboBox(QStringLiteral("cboState"), true);
+    trackEdits(cboState);
+    txtZipCode = lineEdit(QStringLiteral("txtZipCode"));
+    txtPresident = lineEdit(QStringLiteral("txtPresident"));
+    txtAreaCode = lineEdit(QStringLiteral("txtAreaCode"));
+    txtPrefix = lineEdit(QStringLiteral("txtPrefix"));
+    txtExtension = lineEdit(QStringLiteral("txtExtension"));
+    cboInnings = comboBox(QStringLiteral("cboInnings"));
+    for (int i = 1; i <= 20; ++i)
+        cboInnings->addItem(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
+    trackEdits(cboInnings);
+    txtNotes = notesBox();
+
+    // Telephone parts share one label; each box has its own accessible name.
+    txtAreaCode->setAccessibleName(QStringLiteral("Telephone area code"));
+    txtPrefix->setAccessibleName(QStringLiteral("Telephone prefix"));
+    txtExtension->setAccessibleName(QStringLiteral("Telephone extension"));
+    txtAddress2->setAccessibleName(QStringLiteral("League Address line 2"));
+    for (QLineEdit* w : {txtAreaCode, txtPrefix})
+        w->setMaximumWidth(50);
+    txtExtension->setMaximumWidth(60);
+    txtZipCode->setMaximumWidth(80);
+    cboInnings->setMaximumWidth(80);
+
+    QGridLayout* g = fieldsGrid();
+    int row = 0;
+    g->addWidget(label(QStringLiteral("League Name"), txtLeague), row, 0);
+    g->addWidget(txtLeague, row++, 1);
+    g->addWidget(label(QStringLiteral("League Address"), txtAddress1), row, 0);
+    g->addWidget(txtAddress1, row++, 1);
+    g->addWidget(txtAddress2, row++, 1);
+    g->addWidget(label(QStringLiteral("City"), txtCity), row, 0);
+    g->addWidget(txtCity, row++, 1);
+    g->addWidget(label(QStringLiteral("State or Country"), cboState), row, 0);
+    g->addWidget(cboState, row++, 1);
+    g->addWidget(label(QStringLiteral("Zip Code"), txtZipCode), row, 0);
+    g->addWidget(txtZipCode, row++, 1, Qt::AlignLeft);
+    g->addWidget(label(QStringLiteral("President"), txtPresident), row, 0);
+    g->addWidget(txtPresident, row++, 1);
+    auto* phone = new QHBoxLayout;
+    phone->addWidget(txtAreaCode);
+    phone->addWidget(txtPrefix);
+    phone->addWidget(txtExtension);
+    phone->addStretch(1);
+    g->addWidget(label(QStringLiteral("Telephone"), txtAreaCode), row, 0);
+    g->addLayout(phone, row++, 1);
+    g->addWidget(label(QStringLiteral("Innings in a Game"), cboInnings), row, 0);
+    g->addWidget(cboInnings, row++, 1, Qt::AlignLeft);
+    g->addWidget(label(QStringLiteral("Notes"), txtNotes), row, 0, Qt::AlignTop);
+    g->addWidget(txtNotes, row++, 1);
+    g->setColumnStretch(1, 1);
+
+    nameBox(txtLeague, txtAddress1);
+    plainBox(txtAddress1, txtAddress2);
+    plainBox(txtAddress2, txtCity);
+    plainBox(txtCity, cboState);
+    plainBox(cboState, txtZipCode);
+    digitBox(txtZipCode, 5, txtPresident);
+    plainBox(txtPresident, txtAreaCode);
+    digitBox(txtAreaCode, 3, txtPrefix);
+    digitBox(txtPrefix, 3, txtExtension);
+    digitBox(txtExtension, 4, cboInnings);
+    plainBox(cboInnings, txtNotes);
+
+    setTabOrder(txtLeague, txtAddress1);
+    setTabOrder(txtAddress1, txtAddress2);
+    setTabOrder(txtAddress2, txtCity);
+    setTabOrder(txtCity, cboState);
+    setTabOrder(cboState, txtZipCode);
+    setTabOrder(txtZipCode, txtPresident);
+    setTabOrder(txtPresident, txtAreaCode);
+    setTabOrder(txtAreaCode, txtPrefix);
+    setTabOrder(txtPrefix, txtExtension);
+    setTabOrder(txtExtension, cboInnings);
+    setTabOrder(cboInnings, txtNotes);
+}
+
+void LeagueScreen::startFresh()
+{
+    ClearEntry();
+    fillStates(cboState);
+    FillLeagueList();
+}
+
+void LeagueScreen::FillLeagueList()
+{
+    recordList()->clear();
+    rsWork = RecordSet::snapshot(shell::modCommon::dbLeague(),
+                                 QStringLiteral("SELECT League FROM tbLeague ORDER BY League"));
+    if (!SizesLoaded) {
+        setMaxLength(txtLeague, kTable, QStringLiteral("League"));
+        setMaxLength(txtAddress1, kTable, QStringLiteral("Address1"));
+        setMaxLength(txtAddress2, kTable, QStringLiteral("Address2"));
+        setMaxLength(txtCity, kTable, QStringLiteral("City"));
+        setMaxLength(txtZipCode, kTable, QStringLiteral("ZipCode"));
+        setMaxLength(txtPresident, kTable, QStringLiteral("President"));
+        txtLeague->setFocus();
+        SizesLoaded = true;
+    }
+    for (; !rsWork.eof(); rsWork.moveNext())
+        recordList()->addItem(rsWork.text(QStringLiteral("League")));
+    rsWork.close();
+}
+
+void LeagueScreen::ClearEntry()
+{
+    for (QLineEdit* w : {txtLeague, txtAddress1, txtAddress2, txtCity, txtZipCode, txtPresident,
+                         txtAreaCode, txtPrefix, txtExtension})
+        setText(w, QString());
+    setText(txtNotes, QString());
+    setComboText(cboState, QString());
+    setComboText(cboInnings, QString());
+    setButtons(false, false, false, false);
+    txtLeague->setFocus();
+    shell::modCommon::EnableNavigation(shell::kLeagues);
+    RecordChanged = false;
+}
+
+void LeagueScreen::loadRecord(const QString& text)
+{
+    rsRecord = RecordSet::dynaset(shell::modCommon::dbLeague(), kTable,
+                                  QStringLiteral("WHERE League = ?"), {text});
+    if (rsRecord.eof()) {
+        rsRecord.close();
+        return;
+    }
+    setButtons(false, true, true, true);
+    setText(txtLeague, rsRecord.text(QStringLiteral("League")));
+    setText(txtAddress1, rsRecord.text(QStringLiteral("Address1")));
+    setText(txtAddress2, rsRecord.text(QStringLiteral("Address2")));
+    setText(txtCity, rsRecord.text(QStringLiteral("City")));
+    setComboText(cboState, rsRecord.text(QStringLiteral("State")));
+    setText(txtZipCode, rsRecord.text(QStringLiteral("ZipCode")));
+    const shell::TelephoneParts phone = shell::splitTelephone(rsRecord.text(QStringLiteral("Telephone")));
+    setText(txtAreaCode, phone.areaCode);
+    setText(txtPrefix, phone.prefix);
+    setText(txtExtension, phone.extension);
+    setText(txtPresident, rsRecord.text(QStringLiteral("President")));
+    setComboText(cboInnings, rsRecord.text(QStringLiteral("Innings")));
+    setText(txtNotes, rsRecord.text(QStringLiteral("Notes")));
+    RecordChanged = false;
+    txtLeague->setFocus();
+}
+
+void LeagueScreen::SaveRecord(Action action)
+{
+    if (action == Action::Delete) {
+        rsRecord.deleteCurrent();
+        rsRecord.close();
+        ClearEntry();
+        return;
+    }
+    if (txtLeague->text().trimmed().isEmpty())
+        return ShowRequiredMessage(txtLeague);
+    // A state is required only together with a city.
+    if (!txtCity->text().trimmed().isEmpty() && cboState->currentText().trimmed().isEmpty())
+        return ShowRequiredMessage(cboState);
+    if (cboInnings->currentText().isEmpty())
+        return ShowRequiredMessage(cboInnings);
+
+    if (action == Action::Add)
+        rsRecord = RecordSet::newRow(shell::modCommon::dbLeague(), kTable);
+    else
+        rsRecord.edit();
+    rsRecord.setValue(QStringLiteral("League"), txtLeague->text());
+    rsRecord.setValue(QStringLiteral("Address1"), txtAddress1->text());
+    rsRecord.setValue(QStringLiteral("Address2"), txtAddress2->text());
+    rsRecord.setValue(QStringLiteral("City"), txtCity->text());
+    rsRecord.setValue(QStringLiteral("State"), cboState->currentText());
+    rsRecord.setValue(QStringLiteral("ZipCode"), txtZipCode->text());
+    rsRecord.setValue(QStringLiteral("President"), txtPresident->text());
+    rsRecord.setValue(QStringLiteral("Telephone"),
+                      shell::joinTelephone(txtAreaCode->text(), txtPrefix->text(), txtExtension->text()));
+    rsRecord.setValue(QStringLiteral("Innings"), cboInnings->currentText());
+    rsRecord.setValue(QStringLiteral("Notes"), txtNotes->toPlainText());
+    const store::StoreResult stored = rsRecord.update();
+    if (!stored.ok())
+        return showSaveFailure(stored);
+    rsRecord.close();
+    ClearEntry();
+}
+
+QString LeagueScreen::deletePrompt() const
+{
+    return txtLeague->text() + QStringLiteral(
+               "\n\n"
+               "If you permanently DELETE this record all\n"
+               "Teams, Fields, Rosters, Schedules, Results, \n"
+               "Batting, Pitching, and Fielding records associated \n"
+               "with this League will also be permanently deleted.\n"
+               "\n"
+               "Do you really wish to delete this record ?");
+}
+
+void LeagueScreen::clearClicked()
+{
+    shell::modCommon::ClearingList = true;
+    ClearEntry();
+    clearListSelection();
+    shell::modCommon::ClearingList = false;
+}
+
+}  // namespace velmora::screens

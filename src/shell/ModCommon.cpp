@@ -1,0 +1,141 @@
+#include "shell/ModCommon.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHash>
+#include <QPointer>
+
+#include "shell/DataEntryScreen.h"
+#include "shell/Navigation.h"
+#include "shell/NavigationBar.h"
+#include "store/Schema.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace velmora::shell::modCommon {
+
+store::RecordSet rsWork;
+store::RecordSet rsRecord;
+store::RecordSet rsExtra;
+QWidget* CurrentForm = nullptr;
+QWidget* PreviousForm = nullptr;
+int FontChoice = 1;
+int ColorChoice = 0;
+bool ClearingList = false;
+
+namespace {
+
+QString& pathOverride()
+{
+    static QString p;
+    return p;
+}
+
+QHash<int, ScreenFactory>& screens()
+{
+    static QHash<int, ScreenFactory> s;
+    return s;
+}
+
+QHash<QString, WindowFactory>& reports()
+{
+    static QHash<QString, WindowFactory> r;
+    return r;
+}
+
+}  // namespace
+
+store::Database& dbLeague()
+{
+    static store::Database db(QStringLiteral("dbLeague"));
+    return db;
+}
+
+QString databasePath()
+{
+    if (!pathOverride().isEmpty())
+        return pathOverride();
+    return QDir(QCoreApplication::applicationDirPath()).filePath(store::kDatabaseFileName);
+}
+
+void setDatabasePath(const QString& path)
+{
+    pathOverride() = path;
+}
+
+store::StoreResult OpenDatabaseFile()
+{
+    return dbLeague().open(databasePath());
+}
+
+void registerScreen(int index, ScreenFactory factory)
+{
+    screens().insert(index, std::move(factory));
+}
+
+bool hasScreen(int index)
+{
+    return screens().contains(index);
+}
+
+void GoToScreen(int index)
+{
+    if (index < 0 || index >= kScreenCount || !hasScreen(index))
+        return;
+    PreviousForm = CurrentForm;
+    DataEntryScreen* screen = screens().value(index)();
+    CurrentForm = screen;
+    EnableNavigation(index);
+    screen->showMaximized();
+    screen->activate();
+    if (QWidget* previous = PreviousForm) {
+        PreviousForm = nullptr;
+        previous->close();
+    }
+}
+
+void EnableNavigation(int index)
+{
+    auto* screen = qobject_cast<DataEntryScreen*>(CurrentForm);
+    if (!screen)
+        return;
+    const NavigationState s = computeNavigation(dbLeague(), index);
+    for (int i = 0; i < kScreenCount; ++i)
+        screen->navigationBar()->setEntryEnabled(i, s.entries[i]);
+    for (int m = 0; m < kReportMenuCount; ++m)
+        if (QAction* a = screen->reportMenu(m))
+            a->setEnabled(s.reportMenus[m]);
+    for (int b = 1; b <= 3; ++b)
+        screen->actionButton(b)->setEnabled(false);
+}
+
+void registerReport(const QString& formName, WindowFactory factory)
+{
+    reports().insert(formName, std::move(factory));
+}
+
+bool hasReport(const QString& formName)
+{
+    return reports().contains(formName);
+}
+
+QWidget* openReport(const QString& formName)
+{
+    auto it = reports().find(formName);
+    if (it == reports().end())
+        return nullptr;
+    return (*it)(CurrentForm);
+}
+
+void returnToCurrentForm()
+{
+    auto* screen = qobject_cast<DataEntryScreen*>(CurrentForm);
+    if (!screen)
+        return;
+    screen->setEnabled(true);
+    screen->activateWindow();
+    screen->activate();
+}
+
+}  // namespace velmora::shell::modCommon

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "store/Database.h"
+#include "store/RecordSet.h"
+
+class QWidget;
+
+namespace velmora::shell {
+
+class DataEntryScreen;
+
+// Screen indexes: also the index of each screen's navigation entry.
+enum ScreenIndex : int {
+    kLeagues = 0,
+    kTeams = 1,
+    kFields = 2,
+    kRosters = 3,
+    kSchedules = 4,
+    kResults = 5,
+    kBatting = 6,
+    kPitching = 7,
+    kFielding = 8,
+    kScreenCount = 9,
+};
+
+// The program-wide values and procedures shared by every window.
+namespace modCommon {
+
+// The one program-wide connection to the database file.
+store::Database& dbLeague();
+// The file OpenDatabaseFile opens: VLMRA.mdb in the program's folder, unless
+// a test has pointed it elsewhere.
+QString databasePath();
+void setDatabasePath(const QString& path);
+// Opens the database file anew (start-up and every report window).
+store::StoreResult OpenDatabaseFile();
+
+// The record sets of the current screen.
+extern store::RecordSet rsWork;
+extern store::RecordSet rsRecord;
+extern store::RecordSet rsExtra;
+
+extern QWidget* CurrentForm;
+extern QWidget* PreviousForm;
+extern int FontChoice;   // 0 Arial, 1 Book Antiqua, 2 MS Sans Serif
+extern int ColorChoice;  // 0 black, 1 blue, 2 green, 3 red
+extern bool ClearingList;
+
+// Makes the screen of the index the current screen: loads it, enables its
+// navigation, shows it and closes the one before.
+void GoToScreen(int index);
+// Sets the navigation bar, the Reports menu and three action buttons of the
+// current screen from what the database holds.
+void EnableNavigation(int index);
+
+// How each screen is made; the program registers the screens it has.
+using ScreenFactory = std::function<DataEntryScreen*()>;
+void registerScreen(int index, ScreenFactory factory);
+bool hasScreen(int index);
+
+// Report windows by their form name ("frmRptTeams"); opened over the
+// current screen from its Reports menu.
+using WindowFactory = std::function<QWidget*(QWidget* over)>;
+void registerReport(const QString& formName, WindowFactory factory);
+bool hasReport(const QString& formName);
+QWidget* openReport(const QString& formName);
+
+// A report or help window over the current screen has closed: the screen
+// becomes active again and runs its activation routine.
+void returnToCurrentForm();
+
+}  // namespace modCommon
+
+}  // namespace velmora::shell

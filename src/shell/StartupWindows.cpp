@@ -1,0 +1,144 @@
+#include "shell/StartupWindows.h"
+
+#include <QApplication>
+#include <cstdlib>
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "shell/Messenger.h"
+#include "shell/ModCommon.h"
+#include "shell/Pictures.h"
+
+namespace velmora::shell {
+
+namespace {
+constexpr Qt::WindowFlags kStartFlags = Qt::Window | Qt::FramelessWindowHint | Qt::Tool;
+}
+
+SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent, kStartFlags)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setFixedSize(480, 320);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setPixmap(splashPicture(QSize(440, 230)));
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setAccessibleName(QStringLiteral("Velmora Software"));
+    auto* presents = new QLabel(QStringLiteral("Presents"), this);
+    presents->setObjectName(QStringLiteral("Label1"));
+    presents->setAlignment(Qt::AlignCenter);
+    QFont f(QStringLiteral("Book Antiqua"));
+    f.setPointSize(18);
+    f.setItalic(true);
+    presents->setFont(f);
+    presents->setStyleSheet(QStringLiteral("color: rgb(20, 40, 120);"));
+    layout->addWidget(picture, 1);
+    layout->addWidget(presents);
+    // The splash takes no input.
+    setEnabled(false);
+
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(3000);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &SplashWindow::onTimer);
+    m_timer->start();
+}
+
+void SplashWindow::onTimer()
+{
+    auto* title = new TitleWindow;
+    close();
+    title->showMaximized();
+}
+
+TitleWindow::TitleWindow(QWidget* parent) : QWidget(parent, kStartFlags)
+{
+    setObjectName(QStringLiteral("frmTitle"));
+    setWindowTitle(QStringLiteral("Velmora"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_image = new QLabel(this);
+    m_image->setObjectName(QStringLiteral("Image1"));
+    m_image->setAlignment(Qt::AlignCenter);
+    m_image->setAccessibleName(QStringLiteral("Velmora"));
+    layout->addWidget(m_image);
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(4000);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &TitleWindow::onTimer);
+    m_timer->start();
+}
+
+bool TitleWindow::event(QEvent* e)
+{
+    if (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate) {
+        modCommon::FontChoice = 1;
+        modCommon::ColorChoice = 0;
+        if (!modCommon::CurrentForm)
+            modCommon::CurrentForm = this;
+    }
+    return QWidget::event(e);
+}
+
+void TitleWindow::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    m_image->setPixmap(titlePicture(size()));
+}
+
+void TitleWindow::onTimer()
+{
+    const store::StoreResult opened = modCommon::OpenDatabaseFile();
+    if (!opened.ok()) {
+        showMessage(QStringLiteral("The data base %1 cannot be opened:\n%2\n\nVelmora will end now.")
+                        .arg(QDir::toNativeSeparators(modCommon::databasePath()), opened.message),
+                    MessageIcon::Stop);
+        close();
+        QCoreApplication::exit(1);
+        return;
+    }
+    modCommon::GoToScreen(0);
+    if (modCommon::CurrentForm == this) {
+        // No screen could be shown: nothing more to do.
+        close();
+        QCoreApplication::exit(1);
+    }
+}
+
+void startProgram()
+{
+    // A failed read or deletion on a file that was sound at start-up ends
+    // the program with the engine's message.
+    store::Database::setQueryFailureHandler([](const QString& message) {
+        showMessage(QStringLiteral("Data base error:\n%1\n\nVelmora will end now.").arg(message),
+                    MessageIcon::Stop);
+        std::exit(1);
+    });
+    auto* splash = new SplashWindow;
+    splash->show();
+}
+
+}  // namespace velmora::shell
