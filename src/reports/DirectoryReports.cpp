@@ -1,0 +1,353 @@
+#include "reports/DirectoryReports.h"
+
+#include "reports/GridRules.h"
+#include "reports/ReportFormats.h"
+#include "reports/ReportGrid.h"
+#include "reports/RptCells.h"
+#include "store/RecordSet.h"
+
+namespace velmora::reports {
+
+namespace {
+
+using store::RecordSet;
+
+const QColor kLeagueBand(255, 255, 0);
+const QColor kTeamBand(224, 224, 224);
+const QColor kFieldBand(255, 128, 128);
+const QColor kPlayerBand(255, 255, 192);
+
+// The heading of every block after the first, where the print routine may
+// end a page; and the row that closes a report.
+const QString kBlockSeparator(30, QLatin1Char('_'));
+const QString kClosingDashes(55, QLatin1Char('-'));
+
+// The selection lists. Leagues and teams come sorted by name.
+const QString kTeamLeagues = QStringLiteral(
+    "SELECT DISTINCT tbLeague.League FROM tbLeague "
+    "INNER JOIN tbTeam ON tbTeam.League = tbLeague.League ORDER BY tbLeague.League");
+const QString kFieldLeagues = QStringLiteral(
+    "SELECT DISTINCT tbLeague.League FROM tbLeague "
+    "INNER JOIN tbFields ON tbFields.League = tbLeague.League ORDER BY tbLeague.League");
+const QString kRosterLeagues = QStringLiteral(
+    "SELECT DISTINCT tbLeague.League FROM tbLeague "
+    "INNER JOIN tbRoster ON tbRoster.League = tbLeague.League ORDER BY tbLeague.League");
+const QString kRosterTeamLeagues = QStringLiteral(
+    "SELECT DISTINCT tbLeague.League FROM tbLeague "
+    "INNER JOIN tbTeam ON tbTeam.League = tbLeague.League "
+    "INNER JOIN tbRoster ON tbRoster.League = tbTeam.League AND tbRoster.Team = tbTeam.Team "
+    "ORDER BY tbLeague.League");
+const QString kRosterTeams = QStringLiteral(
+    "SELECT DISTINCT tbTeam.Team FROM tbTeam "
+    "INNER JOIN tbRoster ON tbRoster.League = tbTeam.League AND tbRoster.Team = tbTeam.Team "
+    "WHERE tbTeam.League = ? ORDER BY tbTeam.Team");
+
+// The main queries; the selection is bound in chain order.
+const QString kLeaguesQuery = QStringLiteral("SELECT * FROM tbLeague ORDER BY League");
+const QString kTeamsQuery = QStringLiteral("SELECT * FROM tbTeam WHERE League = ? ORDER BY Team");
+const QString kFieldsQuery =
+    QStringLiteral("SELECT * FROM tbFields WHERE League = ? ORDER BY Field");
+const QString kRosterLeagueQuery =
+    QStringLiteral("SELECT * FROM tbRoster WHERE League = ? ORDER BY Player");
+const QString kRosterTeamQuery =
+    QStringLiteral("SELECT * FROM tbRoster WHERE League = ? AND Team = ? ORDER BY Player");
+
+QVariantList binds(const QStringList& selection)
+{
+    QVariantList out;
+    for (const QString& s : selection)
+        out.append(s);
+    return out;
+}
+
+// One label/value report: two columns, three title rows, printed at
+// columns 2 and 45.
+ReportDefinition labelValueReport(const QString& formName, const QColor& band,
+                                  int separatorBreakAt = 55)
+{
+    ReportDefinition d;
+    d.formName = formName;
+    d.band = band;
+    d.layout = ReportDefinition::Layout::LabelValue;
+    d.columnWidths = {4000, 7000};
+    d.heightRule = HeightRule::Standard;
+    d.closeButton = ReportDefinition::CloseButton::Cancel;
+    d.print.firstRow = 2;
+    d.print.separatorBreakAt = separatorBreakAt;
+    d.print.pageColumn = 110;
+    d.print.dateColumn = 100;
+    d.print.body = {{0, 2}, {1, 45}};
+    return d;
+}
+
+ReportDefinition::Selector leagueSelector(const QString& caption, const QString& sql)
+{
+    return {QStringLiteral("cboLeague"), caption, sql, QStringLiteral("League"), {}};
+}
+
+// Row 0: the report's title; row 1: what was chosen and the date.
+using TitleText = std::function<QString(const QStringList& selection)>;
+ReportDefinition::Titles labelValueTitles(TitleText title, TitleText subtitle)
+{
+    return [title, subtitle](ReportGrid& grid, const QStringList& selection, const QString& asOf) {
+        grid.setCell(0, 0, title(selection));
+        grid.setCell(1, 0, subtitle(selection));
+        grid.setCell(1, 1, asOf);
+    };
+}
+
+QString selected(const QStringList& selection, int index)
+{
+    return selection.value(index);
+}
+
+// A detail report: one block per record, rows 0 to labels.size() of
+// RptCells, then the record's notes in the value column. Blocks after the
+// first open with the separator row.
+using BlockValues = std::function<QStringList(const RecordSet& rs)>;
+ReportDefinition::Fill detailFill(const QString& sql, const QString& firstHeading,
+                                  const QStringList& labels, BlockValues values)
+{
+    return [=](const store::Database& db, const QStringList& selection, ReportGrid& grid) {
+        RecordSet rs = RecordSet::snapshot(db, sql, binds(selection));
+        if (rs.recordCount() == 0)
+            return;
+        const int last = int(labels.size());
+        RptCells cells;
+        cells.setLabel(0, firstHeading);
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const QStringList v = values(rs);
+            for (int i = 0; i < last; ++i)
+                cells.set(i + 1, labels.at(i), v.value(i));
+            cells.appendRows(grid, 0, last);
+            const QString notes = rs.text(QStringLiteral("Notes"));
+            if (notes.size() > 0)
+                addNoteLines(grid, int(notes.size()), notes, NoteStyle::ValueColumn);
+            cells.set(0, kBlockSeparator, kBlockSeparator);
+        }
+        grid.addRow({kClosingDashes, kClosingDashes});
+    };
+}
+
+// A summary report: one row of two cells per record.
+using SummaryCells = std::function<QStringList(const RecordSet& rs)>;
+ReportDefinition::Fill summaryFill(const QString& sql, SummaryCells cells)
+{
+    return [=](const store::Database& db, const QStringList& selection, ReportGrid& grid) {
+        RecordSet rs = RecordSet::snapshot(db, sql, binds(selection));
+        if (rs.recordCount() == 0)
+            return;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            grid.addRow(cells(rs));
+        grid.addRow({kClosingDashes, kClosingDashes});
+    };
+}
+
+QString col(const RecordSet& rs, const char* name)
+{
+    return rs.text(QLatin1String(name));
+}
+
+AddressLines address(const RecordSet& rs, CityLine form)
+{
+    return addressLines(col(rs, "Address1"), col(rs, "Address2"), col(rs, "City"),
+                        col(rs, "State"), col(rs, "ZipCode"), form);
+}
+
+QString playerName(const RecordSet& rs)
+{
+    return rosterName(col(rs, "FirstName"), col(rs, "Initial"), col(rs, "LastName"));
+}
+
+QString cityAndState(const RecordSet& rs)
+{
+    return col(rs, "City") + QStringLiteral(", ") + col(rs, "State");
+}
+
+// The lines of a player's block after his name and team.
+QStringList playerDetails(const RecordSet& rs)
+{
+    const AddressLines a = address(rs, CityLine::WithZipCode);
+    return {a.a,
+            a.b,
+            a.c,
+            telephoneText(col(rs, "Telephone")),
+            col(rs, "MainPos"),
+            birthdayText(col(rs, "BirthDay"), col(rs, "BirthMonth"), col(rs, "BirthYear")),
+            col(rs, "Number"),
+            QStringLiteral(" ")};
+}
+
+const QStringList kPlayerDetailLabels = {
+    QStringLiteral("     Address"),      QStringLiteral(" "),
+    QStringLiteral(" "),                 QStringLiteral("     Player Telephone #"),
+    QStringLiteral("     Main Position"), QStringLiteral("     Birthday"),
+    QStringLiteral("     Number"),       QStringLiteral("     Notes")};
+
+ReportDefinition leagues()
+{
+    ReportDefinition d = labelValueReport(QStringLiteral("frmRptLeagues"), kLeagueBand);
+    d.columnWidths = {4000, 7090};
+    d.bandCaption = QStringLiteral("Velmora Leagues");
+    d.titles = labelValueTitles([](const QStringList&) { return QStringLiteral("Velmora Leagues "); },
+                                [](const QStringList&) { return QStringLiteral("League Report"); });
+    d.fill = detailFill(
+        kLeaguesQuery, QStringLiteral("League Information"),
+        {QStringLiteral("     League Name "), QStringLiteral("     League Address"),
+         QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("     League President"),
+         QStringLiteral("     President Phone #"), QStringLiteral("     Game Length in Innings"),
+         QStringLiteral("     Notes")},
+        [](const RecordSet& rs) {
+            const AddressLines a = address(rs, CityLine::WithZipCode);
+            return QStringList{col(rs, "League"), a.a, a.b, a.c, col(rs, "President"),
+                               telephoneText(col(rs, "Telephone")), col(rs, "Innings"),
+                               QStringLiteral(" ")};
+        });
+    return d;
+}
+
+ReportDefinition teams()
+{
+    ReportDefinition d = labelValueReport(QStringLiteral("frmRptTeams"), kTeamBand);
+    d.selectors = {leagueSelector(QStringLiteral("Teams By League :"), kTeamLeagues)};
+    d.titles = labelValueTitles(
+        [](const QStringList&) { return QStringLiteral("Velmora Teams report for"); },
+        [](const QStringList& s) { return selected(s, 0); });
+    d.fill = detailFill(
+        kTeamsQuery, QStringLiteral("Team Information for"),
+        {QStringLiteral("     Team Name"), QStringLiteral("     Address"), QStringLiteral(" "),
+         QStringLiteral(" "), QStringLiteral("     Manager Name"),
+         QStringLiteral("     Manager Phone #"), QStringLiteral("     Sponsor Name"),
+         QStringLiteral("     Notes")},
+        [](const RecordSet& rs) {
+            const AddressLines a = address(rs, CityLine::WithZipCode);
+            return QStringList{col(rs, "Team"), a.a, a.b, a.c, col(rs, "Manager"),
+                               telephoneText(col(rs, "Telephone")), col(rs, "Sponsor"),
+                               QStringLiteral(" ")};
+        });
+    return d;
+}
+
+ReportDefinition teamsSummary()
+{
+    ReportDefinition d = labelValueReport(QStringLiteral("frmRptTeamsSum"), kTeamBand);
+    d.selectors = {leagueSelector(QStringLiteral("Teams By League :"), kTeamLeagues)};
+    d.titles = labelValueTitles(
+        [](const QStringList&) { return QStringLiteral("Velmora Teams Summary report for"); },
+        [](const QStringList& s) { return selected(s, 0); });
+    d.fill = summaryFill(kTeamsQuery, [](const RecordSet& rs) {
+        return QStringList{col(rs, "Team"), cityAndState(rs)};
+    });
+    return d;
+}
+
+ReportDefinition fields()
+{
+    ReportDefinition d = labelValueReport(QStringLiteral("frmRptFields"), kFieldBand);
+    d.selectors = {leagueSelector(QStringLiteral("Fields By League :"), kFieldLeagues)};
+    d.titles = labelValueTitles(
+        [](const QStringList&) { return QStringLiteral("Velmora Fields report for"); },
+        [](const QStringList& s) { return selected(s, 0); });
+    d.fill = detailFill(kFieldsQuery, QStringLiteral("Field Information for"),
+                        {QStringLiteral("     Field Name"), QStringLiteral("     Address"),
+                         QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("     Notes")},
+                        [](const RecordSet& rs) {
+                            const AddressLines a = address(rs, CityLine::WithoutZipCode);
+                            return QStringList{col(rs, "Field"), a.a, a.b, a.c,
+                                               QStringLiteral(" ")};
+                        });
+    return d;
+}
+
+ReportDefinition fieldsSummary()
+{
+    ReportDefinition d = labelValueReport(QStringLiteral("frmRptFieldsSum"), kFieldBand);
+    d.selectors = {leagueSelector(QStringLiteral("Fields By League :"), kFieldLeagues)};
+    d.titles = labelValueTitles(
+        [](const QStringList&) { return QStringLiteral("Velmora Fields Summary report for"); },
+        [](const QStringList& s) { return selected(s, 0); });
+    d.fill = summaryFill(kFieldsQuery, [](const RecordSet& rs) {
+        return QStringList{col(rs, "Field"), cityAndState(rs)};
+    });
+    return d;
+}
+
+ReportDefinition rosterLeague()
+{
+    ReportDefinition d = labelValueReport(QStringLiteral("frmRptRosterLeague"), kPlayerBand);
+    d.selectors = {leagueSelector(QStringLiteral("Players By League :"), kRosterLeagues)};
+    d.titles = labelValueTitles(
+        [](const QStringList&) { return QStringLiteral("Velmora Players report for"); },
+        [](const QStringList& s) { return selected(s, 0); });
+    d.fill = detailFill(
+        kRosterLeagueQuery, QStringLiteral(" "),
+        QStringList{QStringLiteral("     Player Name"), QStringLiteral("     Team Name")}
+            + kPlayerDetailLabels,
+        [](const RecordSet& rs) {
+            return QStringList{playerName(rs), col(rs, "Team")} + playerDetails(rs);
+        });
+    return d;
+}
+
+ReportDefinition rosterLeagueSummary()
+{
+    ReportDefinition d =
+        labelValueReport(QStringLiteral("frmRptRosterLeagueSum"), kPlayerBand, 60);
+    d.selectors = {leagueSelector(QStringLiteral("Players By League :"), kRosterLeagues)};
+    d.titles = labelValueTitles(
+        [](const QStringList&) { return QStringLiteral("Velmora Players Summary report for"); },
+        [](const QStringList& s) { return selected(s, 0); });
+    d.fill = summaryFill(kRosterLeagueQuery, [](const RecordSet& rs) {
+        return QStringList{playerName(rs), col(rs, "Team")};
+    });
+    return d;
+}
+
+QList<ReportDefinition::Selector> leagueAndTeam()
+{
+    return {leagueSelector(QStringLiteral("League :"), kRosterTeamLeagues),
+            {QStringLiteral("cboTeam"), QStringLiteral("Players by Team:"), kRosterTeams,
+             QStringLiteral("Team"), {}}};
+}
+
+ReportDefinition rosterTeam()
+{
+    ReportDefinition d = labelValueReport(QStringLiteral("frmRptRosterTeam"), kPlayerBand);
+    d.selectors = leagueAndTeam();
+    d.titles = labelValueTitles(
+        [](const QStringList& s) { return QStringLiteral("Velmora Players report for ") + selected(s, 1); },
+        [](const QStringList& s) { return selected(s, 0); });
+    d.fill = detailFill(
+        kRosterTeamQuery, QStringLiteral(" "),
+        QStringList{QStringLiteral("     Team Name"), QStringLiteral("     Player Name")}
+            + kPlayerDetailLabels,
+        [](const RecordSet& rs) {
+            return QStringList{col(rs, "Team"), playerName(rs)} + playerDetails(rs);
+        });
+    return d;
+}
+
+ReportDefinition rosterTeamSummary()
+{
+    ReportDefinition d = labelValueReport(QStringLiteral("frmRptRosterTeamSum"), kPlayerBand, 60);
+    d.selectors = leagueAndTeam();
+    d.titles = labelValueTitles(
+        [](const QStringList& s) {
+            return QStringLiteral("Velmora Players Summary report for ") + selected(s, 1);
+        },
+        [](const QStringList& s) { return selected(s, 0); });
+    d.fill = summaryFill(kRosterTeamQuery, [](const RecordSet& rs) {
+        return QStringList{playerName(rs), col(rs, "MainPos")};
+    });
+    return d;
+}
+
+}  // namespace
+
+QList<ReportDefinition> directoryReports()
+{
+    return {leagues(),      teams(),        teamsSummary(),        fields(),     fieldsSummary(),
+            rosterLeague(), rosterLeagueSummary(), rosterTeam(), rosterTeamSummary()};
+}
+
+}  // namespace velmora::reports

@@ -1,0 +1,39 @@
+#include "reports/ReportDefinition.h"
+
+#include "reports/ReportFormats.h"
+#include "reports/ReportGrid.h"
+#include "store/RecordSet.h"
+
+namespace velmora::reports {
+
+ReportGrid buildReport(const ReportDefinition& def, const store::Database& db,
+                       const QStringList& selection, const QDate& today)
+{
+    ReportGrid grid(def.columnCount(), def.titleRowCount());
+    if (def.titles)
+        def.titles(grid, selection, asOfText(today));
+    if (def.fill)
+        def.fill(db, selection, grid);
+    return grid;
+}
+
+QStringList selectorEntries(const ReportDefinition& def, int index, const store::Database& db,
+                            const QStringList& selection)
+{
+    if (index < 0 || index >= def.selectors.size())
+        return {};
+    const ReportDefinition::Selector& s = def.selectors.at(index);
+    if (s.listSql.isEmpty())
+        return s.fixedEntries;
+    QVariantList binds;
+    for (int i = 0; i < index && i < selection.size(); ++i)
+        binds.append(selection.at(i));
+    store::RecordSet rs = store::RecordSet::snapshot(db, s.listSql, binds);
+    QStringList entries;
+    entries.reserve(rs.recordCount());
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        entries.append(rs.text(s.listColumn));
+    return entries;
+}
+
+}  // namespace velmora::reports

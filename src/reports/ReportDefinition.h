@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QColor>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "reports/GridRules.h"
+
+namespace velmora::store {
+class Database;
+}
+
+namespace velmora::reports {
+
+class ReportGrid;
+
+// Everything that makes one report window different from another: its
+// band, its selection lists and their queries, its grid layout, how it is
+// printed and how its rows are built. One window class and one print
+// routine run every definition.
+struct ReportDefinition {
+    // The four grid layouts: which columns, and how many title rows a fill
+    // starts with.
+    enum class Layout {
+        LabelValue,        // 2 columns, 3 title rows
+        ScheduleColumns,   // 3 columns, 4 title rows
+        StandingsColumns,  // 5 columns, 4 title rows
+        StatisticsLine,    // 1 column, 4 title rows
+    };
+    enum class CloseButton { Cancel, Close };
+
+    // One selection list of the chain (cboLeague, cboTeam, ...).
+    struct Selector {
+        QString objectName;  // "cboLeague"
+        QString caption;     // its label on the band, "Teams By League :"
+        // Query of the list's entries (the column listColumn of each row, in
+        // the order returned); its ? placeholders take the earlier choices of
+        // the chain, in order. Empty when the list has fixed entries.
+        QString listSql;
+        QString listColumn;
+        QStringList fixedEntries;
+    };
+
+    // A fixed text of the printed page, such as the heading line.
+    struct PrintText {
+        int column = 2;
+        QString text;
+        qreal size = 8;
+    };
+    // A grid column printed at a print column of the body.
+    struct PrintColumn {
+        int gridColumn = 0;
+        int printColumn = 2;
+    };
+    struct PrintLayout {
+        int firstRow = 2;            // rows before it appear only in the page header
+        int separatorBreakAt = 55;   // rows on the page from which a "___" row ends it
+        bool rowLimit = true;        // a page holds at most 67 body rows
+        int pageColumn = 110;        // "Page n"
+        int dateColumn = 100;        // date of printing
+        QList<PrintText> heading;    // printed under the header, then an empty line
+        QList<PrintColumn> body;
+    };
+
+    // Writes the title cells of rows 0 to 2 of a fresh grid.
+    using Titles = std::function<void(ReportGrid& grid, const QStringList& selection,
+                                      const QString& asOf)>;
+    // The report's own reading of the database: appends its rows to the
+    // grid for the selection (one value per selector, in chain order).
+    using Fill = std::function<void(const store::Database& db, const QStringList& selection,
+                                    ReportGrid& grid)>;
+
+    QString formName;                // "frmRptTeams"
+    QColor band;                     // colour of the title band Shape1
+    QString bandCaption;             // Label1 of a report without selectors
+    QList<Selector> selectors;
+    Layout layout = Layout::LabelValue;
+    QList<int> columnWidths;         // twips
+    HeightRule heightRule = HeightRule::Standard;
+    int loadGridHeight = 0;          // twips set at load (0: sized only by fills)
+    // The selector whose empty text stops a fill (-1: the last one).
+    int emptyTestSelector = -1;
+    // Label/value, schedule and standings reports hide the grid while they
+    // fill; the statistics reports reopen the database instead.
+    bool hideGridOnFill = true;
+    bool reopenOnFill = false;
+    // Selectors (by index, after the first) disabled by every activation.
+    QList<int> disabledOnActivate;
+    CloseButton closeButton = CloseButton::Cancel;
+    PrintLayout print;
+    Titles titles;
+    Fill fill;
+
+    int columnCount() const { return int(columnWidths.size()); }
+    // Rows a fill starts with, the title rows of the layout.
+    int titleRowCount() const { return layout == Layout::LabelValue ? 3 : 4; }
+};
+
+// Builds the report's grid for a selection: the layout's title rows with
+// "as of " + today's date, then the rows the report reads from the
+// database. A query without rows leaves only the title rows. Never fails;
+// a failing query reports through the store's failure handler and adds no
+// rows.
+ReportGrid buildReport(const ReportDefinition& def, const store::Database& db,
+                       const QStringList& selection, const QDate& today);
+
+// The entries of the selector at index for the earlier choices of the
+// chain (selection holds at least index values). An unknown index gives no
+// entries.
+QStringList selectorEntries(const ReportDefinition& def, int index, const store::Database& db,
+                            const QStringList& selection);
+
+}  // namespace velmora::reports

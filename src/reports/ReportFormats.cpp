@@ -1,0 +1,67 @@
+#include "reports/ReportFormats.h"
+
+#include "shell/DateFormats.h"
+
+namespace velmora::reports {
+
+QString asOfText(const QDate& today)
+{
+    return QStringLiteral("as of ") + shell::longDate(today);
+}
+
+QString rosterName(const QString& firstName, const QString& initial, const QString& lastName)
+{
+    return firstName.trimmed() + QLatin1Char(' ') + initial.trimmed() + QLatin1Char(' ')
+           + lastName.trimmed();
+}
+
+QString telephoneText(const QString& stored)
+{
+    if (stored.trimmed().isEmpty())
+        return {};
+    return QLatin1Char('(') + stored.left(3) + QStringLiteral(") ") + stored.mid(3, 3)
+           + QStringLiteral(" - ") + stored.right(4);
+}
+
+namespace {
+// A line made only of the separators of an empty city line.
+QString blankIfOnlyComma(const QString& line)
+{
+    return line.trimmed() == QLatin1String(",") ? QStringLiteral(" ") : line;
+}
+}  // namespace
+
+AddressLines addressLines(const QString& address1, const QString& address2, const QString& city,
+                          const QString& state, const QString& zipCode, CityLine form)
+{
+    QString cityLine = city + QStringLiteral(", ") + state;
+    if (form == CityLine::WithZipCode)
+        cityLine += QLatin1Char(' ') + zipCode;
+
+    AddressLines lines;
+    lines.a = address1;
+    if (address2.trimmed().isEmpty()) {
+        lines.b = blankIfOnlyComma(cityLine);
+        lines.c = QStringLiteral(" ");
+    } else {
+        lines.b = blankIfOnlyComma(address2);
+        lines.c = blankIfOnlyComma(cityLine);
+    }
+    return lines;
+}
+
+QString birthdayText(const QString& day, const QString& month, const QString& year)
+{
+    if (month.trimmed().isEmpty())
+        return QStringLiteral(" ");
+    bool dayOk = false;
+    bool yearOk = false;
+    const int d = day.trimmed().toInt(&dayOk);
+    const int y = year.trimmed().toInt(&yearOk);
+    const QDate date(y, shell::monthNumber(month.trimmed()), d);
+    if (!dayOk || !yearOk || !date.isValid())
+        return day.trimmed() + QLatin1Char('-') + month.trimmed() + QLatin1Char('-') + year.trimmed();
+    return shell::longDate(date);
+}
+
+}  // namespace velmora::reports

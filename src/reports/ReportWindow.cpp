@@ -1,0 +1,285 @@
+#include "reports/ReportWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "reports/GridRules.h"
+#include "reports/PrintReport.h"
+#include "reports/PrintSetup.h"
+#include "reports/ReportGridModel.h"
+#include "reports/ReportPrinter.h"
+#include "shell/ModCommon.h"
+
+namespace velmora::reports {
+
+namespace {
+// A grid row is as high as the height rule counts it.
+constexpr int kRowTwips = 192;
+}  // namespace
+
+ReportWindow::ReportWindow(const ReportDefinition& def, QWidget* over)
+    : QWidget(over, Qt::Tool | Qt::FramelessWindowHint), m_def(def)
+{
+    setObjectName(def.formName);
+    setWindowTitle(QStringLiteral("Velmora"));
+    buildControls();
+
+    // Load: the column widths, the grid hidden until a fill.
+    for (int c = 0; c < m_def.columnCount(); ++c)
+        m_view->setColumnWidth(c, pixelsWide(m_def.columnWidths.at(c)));
+    int width = m_view->frameWidth() * 2 + m_view->verticalScrollBar()->sizeHint().width();
+    for (int twips : m_def.columnWidths)
+        width += pixelsWide(twips);
+    m_view->setFixedWidth(width);
+    if (m_def.loadGridHeight > 0)
+        m_view->setFixedHeight(pixelsHigh(m_def.loadGridHeight));
+    m_view->hide();
+}
+
+ReportWindow::~ReportWindow() = default;
+
+ReportWindow* ReportWindow::open(const ReportDefinition& def, QWidget* over)
+{
+    auto* w = new ReportWindow(def, over);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->showMaximized();
+    return w;
+}
+
+void ReportWindow::buildControls()
+{
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+
+    m_band = new QFrame(this);
+    m_band->setObjectName(QStringLiteral("Shape1"));
+    QPalette bandPalette = m_band->palette();
+    bandPalette.setColor(QPalette::Window, m_def.band);
+    bandPalette.setColor(QPalette::WindowText, Qt::black);
+    m_band->setPalette(bandPalette);
+    m_band->setAutoFillBackground(true);
+    m_band->setMinimumHeight(72);
+
+    QFont captionFont = font();
+    captionFont.setBold(true);
+    captionFont.setPointSize(12);
+
+    auto* bandLayout = new QHBoxLayout(m_band);
+    bandLayout->setContentsMargins(24, 12, 24, 12);
+    bandLayout->setSpacing(12);
+    if (m_def.selectors.isEmpty()) {
+        auto* label = new QLabel(m_def.bandCaption, m_band);
+        label->setObjectName(QStringLiteral("Label1"));
+        label->setFont(captionFont);
+        m_labels.append(label);
+        bandLayout->addWidget(label);
+    }
+    for (int i = 0; i < m_def.selectors.size(); ++i) {
+        const ReportDefinition::Selector& s = m_def.selectors.at(i);
+        auto* label = new QLabel(s.caption, m_band);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        label->setFont(captionFont);
+        auto* list = new QComboBox(m_band);
+        list->setObjectName(s.objectName);
+        list->setEditable(false);
+        list->setMinimumContentsLength(24);
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setAccessibleName(s.caption.trimmed());
+        label->setBuddy(list);
+        connect(list, &QComboBox::activated, this, [this, i](int) { selectorClicked(i); });
+        m_labels.append(label);
+        m_selectors.append(list);
+        bandLayout->addWidget(label);
+        bandLayout->addWidget(list);
+        bandLayout->addSpacing(24);
+    }
+    bandLayout->addStretch(1);
+
+    m_model = new ReportGridModel(this);
+    m_view = new QTableView(this);
+    m_view->setObjectName(QStringLiteral("grdMembers"));
+    m_view->setModel(m_model);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->horizontalHeader()->hide();
+    m_view->verticalHeader()->hide();
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_view->setWordWrap(false);
+    QFont gridFont = font();
+    gridFont.setPointSize(8);
+    m_view->setFont(gridFont);
+    const int rowPixels = pixelsHigh(kRowTwips);
+    m_view->verticalHeader()->setMinimumSectionSize(rowPixels);
+    m_view->verticalHeader()->setDefaultSectionSize(rowPixels);
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->setAccessibleName(m_def.formName);
+
+    m_print = new QPushButton(QStringLiteral("Print"), this);
+    m_print->setObjectName(QStringLiteral("cmdPrint"));
+    m_print->setAccessibleName(QStringLiteral("Print"));
+    m_print->setEnabled(false);
+    connect(m_print, &QPushButton::clicked, this, &ReportWindow::print);
+
+    const bool cancel = m_def.closeButton == ReportDefinition::CloseButton::Cancel;
+    m_close = new QPushButton(cancel ? QStringLiteral("Cancel") : QStringLiteral("Close"), this);
+    m_close->setObjectName(cancel ? QStringLiteral("cmdCancel") : QStringLiteral("cmdClose"));
+    m_close->setAccessibleName(m_close->text());
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(16);
+    for (QPushButton* b : {m_print, m_close}) {
+        b->setMinimumSize(120, 36);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(24, 16, 24, 16);
+    body->setSpacing(32);
+    body->addWidget(m_view, 0, Qt::AlignTop | Qt::AlignLeft);
+    body->addLayout(buttons);
+    body->addStretch(1);
+
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->setSpacing(0);
+    main->addWidget(m_band);
+    main->addLayout(body, 1);
+}
+
+int ReportWindow::pixelsWide(int twips) const
+{
+    return twipsToPixels(twips, logicalDpiX());
+}
+
+int ReportWindow::pixelsHigh(int twips) const
+{
+    return twipsToPixels(twips, logicalDpiY());
+}
+
+QStringList ReportWindow::selection() const
+{
+    QStringList out;
+    for (const QComboBox* list : m_selectors)
+        out.append(list->currentText());
+    return out;
+}
+
+bool ReportWindow::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate) {
+        if (m_ignoreNextActivation)
+            m_ignoreNextActivation = false;
+        else
+            activateReport();
+    } else if (e->type() == QEvent::WindowDeactivate) {
+        // The application already names the window that takes over.
+        QWidget* next = QApplication::activeWindow();
+        bool ours = next == nullptr;
+        for (QWidget* w = next; w && !ours; w = w->parentWidget())
+            ours = w == this;
+        m_ignoreNextActivation = ours;
+    }
+    return QWidget::event(e);
+}
+
+void ReportWindow::activateReport()
+{
+    shell::modCommon::OpenDatabaseFile();
+    if (m_selectors.isEmpty()) {
+        fillGrid();
+        return;
+    }
+    QComboBox* first = m_selectors.first();
+    first->clear();
+    first->addItems(selectorEntries(m_def, 0, shell::modCommon::dbLeague(), {}));
+    first->setCurrentIndex(-1);
+    m_print->setEnabled(false);
+    for (int i : m_def.disabledOnActivate)
+        if (i > 0 && i < m_selectors.size())
+            m_selectors.at(i)->setEnabled(false);
+}
+
+bool ReportWindow::choose(int selector, const QString& text)
+{
+    if (selector < 0 || selector >= m_selectors.size())
+        return false;
+    QComboBox* list = m_selectors.at(selector);
+    const int index = list->findText(text, Qt::MatchExactly);
+    if (index < 0)
+        return false;
+    list->setCurrentIndex(index);
+    selectorClicked(selector);
+    return true;
+}
+
+void ReportWindow::selectorClicked(int selector)
+{
+    if (selector == m_selectors.size() - 1) {
+        fillGrid();
+        return;
+    }
+    m_view->hide();
+    if (m_selectors.at(selector)->currentText().trimmed().isEmpty())
+        return;
+    shell::modCommon::OpenDatabaseFile();
+    QComboBox* next = m_selectors.at(selector + 1);
+    next->clear();
+    next->addItems(selectorEntries(m_def, selector + 1, shell::modCommon::dbLeague(),
+                                   selection().mid(0, selector + 1)));
+    next->setCurrentIndex(-1);
+    next->setEnabled(true);
+    m_print->setEnabled(false);
+}
+
+void ReportWindow::fillGrid()
+{
+    if (m_def.hideGridOnFill)
+        m_view->hide();
+    if (!m_selectors.isEmpty()) {
+        const int tested = m_def.emptyTestSelector >= 0 ? m_def.emptyTestSelector
+                                                         : int(m_selectors.size()) - 1;
+        if (m_selectors.value(tested) && m_selectors.at(tested)->currentText().trimmed().isEmpty())
+            return;
+    }
+    if (m_def.reopenOnFill)
+        shell::modCommon::OpenDatabaseFile();
+    m_grid = buildReport(m_def, shell::modCommon::dbLeague(), selection(), QDate::currentDate());
+    m_model->setGrid(m_grid);
+    m_view->setFixedHeight(pixelsHigh(gridHeightTwips(m_grid.rowCount(), m_def.heightRule)));
+    m_view->scrollToTop();
+    m_view->show();
+    m_print->setEnabled(true);
+}
+
+void ReportWindow::print()
+{
+    ReportPrinter* printer = printSetup().choosePrinter(this);
+    if (!printer)
+        return;
+    // Each fill prints once: a new choice enables Print again.
+    m_print->setEnabled(false);
+    printReport(m_grid, m_def.print, *printer, QDate::currentDate());
+}
+
+void ReportWindow::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    if (e->isAccepted())
+        shell::modCommon::returnToCurrentForm();
+}
+
+}  // namespace velmora::reports

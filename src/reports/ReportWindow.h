@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include "reports/ReportDefinition.h"
+#include "reports/ReportGrid.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace velmora::reports {
+
+class ReportGridModel;
+
+// The window of any report: caption "Velmora", maximised without a frame
+// on a black background, a coloured band (Shape1) with the report's
+// captions (Label1, Label2, ...) and selection lists (cboLeague, cboTeam,
+// ...), the grid grdMembers, and the buttons cmdPrint and cmdCancel (or
+// cmdClose). What it reads and shows comes from its definition.
+//
+// Its events come in this order: construction (the Load: column widths,
+// grid hidden); every activation (database reopened, first list refilled,
+// Print disabled; a report without lists fills its grid instead); a choice
+// in a list that is not the last (the next list refilled); a choice in the
+// last list (the grid filled and shown, Print enabled); Print; Cancel or
+// Close, after which the screen underneath becomes active again.
+class ReportWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReportWindow(const ReportDefinition& def, QWidget* over = nullptr);
+    ~ReportWindow() override;
+
+    // Makes the window for a report, shows it maximised and returns it; it
+    // deletes itself when closed.
+    static ReportWindow* open(const ReportDefinition& def, QWidget* over);
+
+    const ReportDefinition& definition() const { return m_def; }
+    // The rows of the last fill.
+    const ReportGrid& grid() const { return m_grid; }
+    // The current choice of every list, in chain order.
+    QStringList selection() const;
+
+    // The Activate event. Runs by itself whenever the window becomes active
+    // from another window of the program.
+    void activateReport();
+    // Chooses the entry with the given text in list `selector` as a click
+    // would; false when the list holds no such entry.
+    bool choose(int selector, const QString& text);
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildControls();
+    void selectorClicked(int selector);
+    void fillGrid();
+    void print();
+    int pixelsWide(int twips) const;
+    int pixelsHigh(int twips) const;
+
+    ReportDefinition m_def;
+    ReportGrid m_grid;
+    QFrame* m_band = nullptr;
+    QList<QLabel*> m_labels;
+    QList<QComboBox*> m_selectors;
+    QTableView* m_view = nullptr;
+    ReportGridModel* m_model = nullptr;
+    QPushButton* m_print = nullptr;
+    QPushButton* m_close = nullptr;
+    // The window lost the focus to a dialog of its own or to another program;
+    // getting it back is no new activation.
+    bool m_ignoreNextActivation = false;
+};
+
+}  // namespace velmora::reports
