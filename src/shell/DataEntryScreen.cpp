@@ -273,6 +273,9 @@ void DataEntryScreen::navigateTo(int index)
     if (index < 0 || index >= kScreenCount || !m_nav->isEntryEnabled(index))
         return;
     if (offersSave()) {
+        // A click on the bar is a new action of the user's: a save refused
+        // on an earlier click is offered again.
+        SavePromptFailed = false;
         OfferSave();
         if (RecordChanged && isOn(Action::Clear))
             return;  // the save was refused: stay with the user's input

@@ -42,13 +42,6 @@ bool isNotesBoxRefused(int key, const QString& keyText)
            || keyText == "\r" || keyText == "\t";
 }
 
-QString stripNameText(const QString& text)
-{
-    QString out = text;
-    out.remove('~').remove('-').remove('\'');
-    return out;
-}
-
 KeyRule::KeyRule(QWidget* control, Kind kind, QWidget* next, int length)
     : QObject(control), m_control(control), m_kind(kind), m_next(next), m_length(length)
 {
@@ -63,19 +56,6 @@ KeyRule* KeyRule::attach(QWidget* control, Kind kind, QWidget* next, int length)
     if (auto* notes = qobject_cast<QPlainTextEdit*>(control)) {
         notes->setTabChangesFocus(false);
         notes->installEventFilter(rule);
-    }
-    if (kind == Kind::Name) {
-        // Text pasted into a name box must not bring in what typing refuses.
-        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-            QObject::connect(edit, &QLineEdit::textEdited, rule, [edit](const QString& t) {
-                const QString clean = stripNameText(t);
-                if (clean != t) {
-                    const int pos = edit->cursorPosition() - int(t.size() - clean.size());
-                    edit->setText(clean);
-                    edit->setCursorPosition(qMax(0, pos));
-                }
-            });
-        }
     }
     return rule;
 }

@@ -21,12 +21,11 @@ struct DigitKeyOutcome {
 // accepted digit completes the box).
 DigitKeyOutcome DigitKeyFilter(int key, const QString& keyText, int currentLength, int length);
 
-// Keys the name boxes refuse: "~", "-" and the apostrophe.
+// Keys the name boxes refuse: "~", "-" and the apostrophe. Only typing is
+// refused: pasted text is kept as it is, and the store binds it safely.
 bool isNameBoxRefused(const QString& keyText);
 // Keys the notes box refuses: Tab, line feed and Enter.
 bool isNotesBoxRefused(int key, const QString& keyText);
-// Removes what the name boxes refuse from pasted text.
-QString stripNameText(const QString& text);
 
 // Applies the program's key rules to one control.
 class KeyRule : public QObject {

@@ -1,0 +1,576 @@
+// The League screen and the conventions every data-entry screen shares.
+#include <QAction>
+#include <QGridLayout>
+#include <QToolButton>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include "screens/LeagueScreen.h"
+#include "shell/ModCommon.h"
+#include "shell/Navigation.h"
+#include "shell/Options.h"
+#include "support/ScreenFixture.h"
+
+using namespace velmora;
+using shell::MessageAnswer;
+using shell::MessageIcon;
+using test::ScreenFixture;
+
+namespace {
+
+const QString kRequired = "Information required for this field ....";
+const QString kDuplicate = "Duplicate record ... cannot update data base.";
+const QString kQuestion = "Do you wish to update the current record ?";
+
+// A stand-in for the next screen, so that moving between screens can be
+// shown before the Team screen exists in this test.
+class OtherScreen : public shell::DataEntryScreen {
+public:
+    OtherScreen()
+        : DataEntryScreen(shell::kTeams, "frmOther", "Other", "lstOther", "frmHelpTeam")
+    {
+        box = lineEdit("txtOther");
+        fieldsGrid()->addWidget(box, 0, 0);
+    }
+    QLineEdit* box;
+
+protected:
+    void startFresh() override { ClearEntry(); }
+    void ClearEntry() override
+    {
+        setButtons(false, false, false, false);
+        shell::modCommon::EnableNavigation(shell::kTeams);
+        RecordChanged = false;
+    }
+    void fillList() override {}
+    void SaveRecord(Action) override {}
+    void loadRecord(const QString&) override {}
+    QString deletePrompt() const override { return {}; }
+};
+
+}  // namespace
+
+class TestLeague : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void emptyDatabase();
+    void typingTurnsOnAddAndClear();
+    void addListsAndOpensNavigation();
+    void requiredChecks_data();
+    void requiredChecks();
+    void duplicateKeepsInput();
+    void valuesStoredAsTyped();
+    void pickLoadsRecord();
+    void renameCarriesThrough();
+    void pickWithoutChangesAsksNothing();
+    void pickAfterChangeAsks_data();
+    void pickAfterChangeAsks();
+    void failedSaveFromQuestionStays();
+    void clearRemovesSelection();
+    void clearWithNothingSelected();
+    void deleteAsksAndCascades();
+    void deletingLastLeagueClosesEverything();
+    void notesHold2048Characters();
+    void keysMoveThroughFields();
+    void engineFailureIsNotDuplicate();
+    void navigationOffersSave();
+    void closingWithChangesWarns();
+    void fontAndColourCarryToNextScreen();
+    void activationStartsAfresh();
+};
+
+void TestLeague::initTestCase()
+{
+    shell::modCommon::registerScreen(shell::kLeagues, [] { return new screens::LeagueScreen; });
+    shell::modCommon::registerScreen(shell::kTeams, [] { return new OtherScreen; });
+}
+
+void TestLeague::emptyDatabase()
+{
+    ScreenFixture f;
+    QVERIFY(f.go(shell::kLeagues));
+    QCOMPARE(f.screen()->objectName(), QString("frmLeague"));
+    QCOMPARE(f.screen()->windowTitle(), QString("Velmora"));
+    QCOMPARE(f.navigation(), QString("000000000"));
+    for (int m = 0; m < shell::kReportMenuCount; ++m)
+        QVERIFY(!f.screen()->reportMenu(m)->isEnabled());
+    QCOMPARE(f.buttons(), QString("0000"));
+    QVERIFY(f.listed().isEmpty());
+    QCOMPARE(f.edit("txtLeague")->maxLength(), f.data.db().columnSize("tbLeague", "League"));
+    QCOMPARE(f.edit("txtZipCode")->maxLength(), 5);
+    QVERIFY(f.combo("cboState")->count() > 100);
+    QCOMPARE(f.combo("cboInnings")->count(), 20);
+    QCOMPARE(f.combo("cboInnings")->itemText(0), QString("01"));
+    QCOMPARE(f.combo("cboInnings")->itemText(19), QString("20"));
+    // Book Antiqua in black after start-up, with their check marks.
+    QCOMPARE(f.edit("txtLeague")->font().family(), QString("Book Antiqua"));
+    QVERIFY(f.screen()->findChild<QAction*>("mnuFonts(1)")->isChecked());
+    QVERIFY(!f.screen()->findChild<QAction*>("mnuFonts(0)")->isChecked());
+    QVERIFY(f.screen()->findChild<QAction*>("mnuColors(0)")->isChecked());
+}
+
+void TestLeague::typingTurnsOnAddAndClear()
+{
+    ScreenFixture f;
+    f.go(shell::kLeagues);
+    f.type(f.edit("txtLeague"), "N");
+    QCOMPARE(f.buttons(), QString("1001"));
+    QVERIFY(f.screen()->RecordChanged);
+}
+
+void TestLeague::addListsAndOpensNavigation()
+{
+    ScreenFixture f;
+    f.go(shell::kLeagues);
+    f.type(f.edit("txtLeague"), "Western");
+    f.choose(f.combo("cboInnings"), "09");
+    f.click(0);
+    f.type(f.edit("txtLeague"), "Eastern");
+    f.choose(f.combo("cboInnings"), "07");
+    f.click(0);
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(f.listed(), QStringList({"Eastern", "Western"}));
+    QCOMPARE(f.edit("txtLeague")->text(), QString());
+    QCOMPARE(f.combo("cboInnings")->currentIndex(), -1);
+    QCOMPARE(f.buttons(), QString("0000"));
+    QVERIFY(!f.screen()->RecordChanged);
+    QCOMPARE(f.navigation(), QString("011000000"));
+    QVERIFY(f.screen()->reportMenu(shell::kMenuLeagues)->isEnabled());
+    QVERIFY(!f.screen()->reportMenu(shell::kMenuTeams)->isEnabled());
+    QCOMPARE(f.data.text("SELECT Innings FROM tbLeague WHERE League = 'Western'"), QString("09"));
+}
+
+void TestLeague::requiredChecks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("innings");
+    QTest::addColumn<QString>("failing");  // empty: accepted
+    QTest::newRow("name and innings only") << "A" << "" << "" << "05" << "";
+    QTest::newRow("no name") << "" << "Dayton" << "Ohio" << "05" << "txtLeague";
+    QTest::newRow("blank name") << "   " << "" << "" << "05" << "txtLeague";
+    QTest::newRow("city without state") << "A" << "Dayton" << "" << "05" << "cboState";
+    QTest::newRow("state without city") << "A" << "" << "Ohio" << "05" << "";
+    QTest::newRow("no innings") << "A" << "" << "" << "" << "cboInnings";
+    QTest::newRow("no name checked first") << "" << "Dayton" << "" << "" << "txtLeague";
+}
+
+void TestLeague::requiredChecks()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, city);
+    QFETCH(QString, state);
+    QFETCH(QString, innings);
+    QFETCH(QString, failing);
+    ScreenFixture f;
+    f.go(shell::kLeagues);
+    f.type(f.edit("txtCity"), city.isEmpty() ? "x" : city);
+    if (city.isEmpty())
+        f.edit("txtCity")->clear();
+    if (!name.isEmpty())
+        f.type(f.edit("txtLeague"), name);
+    if (!state.isEmpty())
+        f.choose(f.combo("cboState"), state);
+    if (!innings.isEmpty())
+        f.choose(f.combo("cboInnings"), innings);
+    f.click(0);
+    if (failing.isEmpty()) {
+        QVERIFY(f.messages.shown.isEmpty());
+        QCOMPARE(f.data.count("SELECT count(*) FROM tbLeague"), 1);
+        QCOMPARE(f.buttons(), QString("0000"));
+        return;
+    }
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.lastText(), kRequired);
+    QCOMPARE(f.messages.shown.last().title, QString("Velmora"));
+    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Information);
+    QCOMPARE(f.focused()->objectName(), failing);
+    QCOMPARE(f.data.count("SELECT count(*) FROM tbLeague"), 0);
+    QCOMPARE(f.buttons(), QString("1001"));
+    QVERIFY(f.screen()->RecordChanged);
+}
+
+void TestLeague::duplicateKeepsInput()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, City) VALUES ('Western', 'Old')"));
+    f.go(shell::kLeagues);
+    f.type(f.edit("txtLeague"), "Western");
+    f.type(f.edit("txtCity"), "Reno");
+    f.choose(f.combo("cboState"), "Nevada");
+    f.choose(f.combo("cboInnings"), "09");
+    f.click(0);
+    QCOMPARE(f.messages.lastText(), kDuplicate);
+    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Stop);
+    QCOMPARE(f.edit("txtLeague")->text(), QString("Western"));
+    QCOMPARE(f.edit("txtCity")->text(), QString("Reno"));
+    QCOMPARE(f.buttons(), QString("1001"));
+    QVERIFY(f.screen()->RecordChanged);
+    QCOMPARE(f.data.text("SELECT City FROM tbLeague WHERE League = 'Western'"), QString("Old"));
+
+    // Renaming onto an existing league is refused the same way; neither changes.
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, City, State, Innings) VALUES ('Eastern', 'East', 'Ohio', '09')"));
+    f.click(3);
+    f.screen()->activate();
+    QVERIFY(f.pick("Eastern"));
+    f.edit("txtLeague")->selectAll();
+    f.type(f.edit("txtLeague"), "Western");
+    f.click(1);
+    QCOMPARE(f.messages.lastText(), kDuplicate);
+    QCOMPARE(f.data.text("SELECT group_concat(League || ':' || City, ',') FROM "
+                         "(SELECT * FROM tbLeague ORDER BY League)"),
+             QString("Eastern:East,Western:Old"));
+    QCOMPARE(f.buttons(), QString("0111"));
+}
+
+void TestLeague::valuesStoredAsTyped()
+{
+    ScreenFixture f;
+    f.go(shell::kLeagues);
+    // Pasted text keeps what typing refuses; it is stored and found as it is.
+    f.edit("txtLeague")->setFocus();
+    f.edit("txtLeague")->insert("O'Hara's Tri-County");
+    f.type(f.edit("txtAddress1"), "1 Main St ");
+    f.type(f.edit("txtPresident"), "x'); DELETE FROM tbLeague; --");
+    f.type(f.edit("txtAreaCode"), "555");
+    f.type(f.edit("txtPrefix"), "123");
+    f.type(f.edit("txtExtension"), "4567");
+    f.choose(f.combo("cboInnings"), "09");
+    f.click(0);
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(f.listed(), QStringList({"O'Hara's Tri-County"}));
+    QCOMPARE(f.data.text("SELECT Address1 FROM tbLeague"), QString("1 Main St "));
+    QCOMPARE(f.data.text("SELECT President FROM tbLeague"), QString("x'); DELETE FROM tbLeague; --"));
+    QCOMPARE(f.data.text("SELECT Telephone FROM tbLeague"), QString("5551234567"));
+    QCOMPARE(f.data.text("SELECT City || '|' || State || '|' || ZipCode FROM tbLeague"), QString("||"));
+    QVERIFY(f.pick("O'Hara's Tri-County"));
+    QCOMPARE(f.edit("txtLeague")->text(), QString("O'Hara's Tri-County"));
+    QCOMPARE(f.buttons(), QString("0111"));
+}
+
+void TestLeague::pickLoadsRecord()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, Address1, Address2, City, State, ZipCode, President, "
+                        "Telephone, Innings, Notes) VALUES ('Western', 'A1', 'A2', 'Reno', 'Nevada', '89501', "
+                        "'Pat', '555', '07', 'Some notes')"));
+    f.go(shell::kLeagues);
+    QVERIFY(f.pick("Western"));
+    QCOMPARE(f.edit("txtLeague")->text(), QString("Western"));
+    QCOMPARE(f.edit("txtAddress2")->text(), QString("A2"));
+    QCOMPARE(f.combo("cboState")->currentText(), QString("Nevada"));
+    QCOMPARE(f.edit("txtZipCode")->text(), QString("89501"));
+    // A stored telephone of three digits: area code and extension both show them.
+    QCOMPARE(f.edit("txtAreaCode")->text(), QString("555"));
+    QCOMPARE(f.edit("txtPrefix")->text(), QString());
+    QCOMPARE(f.edit("txtExtension")->text(), QString("555"));
+    QCOMPARE(f.combo("cboInnings")->currentText(), QString("07"));
+    QCOMPARE(f.find<QPlainTextEdit>("txtNotes")->toPlainText(), QString("Some notes"));
+    QCOMPARE(f.buttons(), QString("0111"));
+    QVERIFY(!f.screen()->RecordChanged);
+    QCOMPARE(f.focused()->objectName(), QString("txtLeague"));
+}
+
+void TestLeague::renameCarriesThrough()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, Innings) VALUES ('Western', '09')"));
+    QVERIFY(f.data.exec("INSERT INTO tbTeam (League, Team) VALUES ('Western', 'Tigers')"));
+    QVERIFY(f.data.exec("INSERT INTO tbFields (League, Field) VALUES ('Western', 'Park')"));
+    QVERIFY(f.data.exec("INSERT INTO tbRoster (League, Team, Player) VALUES ('Western', 'Tigers', 'Lee, Ann ')"));
+    QVERIFY(f.data.exec("INSERT INTO tbSchedule (League, Team, Game, Field) VALUES ('Western', 'Tigers', 'g', 'Park')"));
+    QVERIFY(f.data.exec("INSERT INTO tbBatting (League, Team, Game, Player) VALUES ('Western', 'Tigers', 'g', 'Lee, Ann ')"));
+    f.go(shell::kLeagues);
+    QVERIFY(f.pick("Western"));
+    f.edit("txtLeague")->selectAll();
+    f.type(f.edit("txtLeague"), "Pacific");
+    QCOMPARE(f.buttons(), QString("0111"));
+    f.click(1);
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(f.listed(), QStringList({"Pacific"}));
+    for (const char* table : {"tbTeam", "tbFields", "tbRoster", "tbSchedule", "tbBatting"})
+        QCOMPARE(f.data.count(QString("SELECT count(*) FROM %1 WHERE League = 'Pacific'").arg(table)), 1);
+    QCOMPARE(f.buttons(), QString("0000"));
+}
+
+void TestLeague::pickWithoutChangesAsksNothing()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, City) VALUES ('A', 'Ames'), ('B', 'Bend')"));
+    f.go(shell::kLeagues);
+    QVERIFY(f.pick("A"));
+    QVERIFY(f.pick("B"));
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(f.edit("txtCity")->text(), QString("Bend"));
+}
+
+void TestLeague::pickAfterChangeAsks_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("No drops the change") << false;
+    QTest::newRow("Yes saves first") << true;
+}
+
+void TestLeague::pickAfterChangeAsks()
+{
+    QFETCH(bool, yes);
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, City, State, Innings) VALUES "
+                        "('A', 'Ames', 'Iowa', '09'), ('B', 'Bend', 'Oregon', '09')"));
+    f.go(shell::kLeagues);
+    QVERIFY(f.pick("A"));
+    f.edit("txtCity")->selectAll();
+    f.type(f.edit("txtCity"), "Albia");
+    f.messages.answers << (yes ? MessageAnswer::Yes : MessageAnswer::No);
+    QVERIFY(f.pick("B"));
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.lastText(), kQuestion);
+    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Question);
+    QCOMPARE(f.edit("txtCity")->text(), QString("Bend"));
+    QCOMPARE(f.buttons(), QString("0111"));
+    QVERIFY(!f.screen()->RecordChanged);
+    QCOMPARE(f.data.text("SELECT City FROM tbLeague WHERE League = 'A'"), yes ? QString("Albia") : QString("Ames"));
+}
+
+void TestLeague::failedSaveFromQuestionStays()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, Innings) VALUES ('A', '09'), ('B', '09')"));
+    f.go(shell::kLeagues);
+    QVERIFY(f.pick("A"));
+    f.edit("txtLeague")->selectAll();
+    QTest::keyClick(f.edit("txtLeague"), Qt::Key_Delete);
+    f.messages.answers << MessageAnswer::Yes;
+    QVERIFY(f.pick("B"));
+    QCOMPARE(f.messages.shown.size(), 2);
+    QCOMPARE(f.messages.shown.at(0).text, kQuestion);
+    QCOMPARE(f.messages.shown.at(1).text, kRequired);
+    // Still on the changed record, nothing selected in the list.
+    QCOMPARE(f.edit("txtLeague")->text(), QString());
+    QVERIFY(f.screen()->RecordChanged);
+    QCOMPARE(f.buttons(), QString("0111"));
+    QVERIFY(f.list()->selectedItems().isEmpty());
+    QCOMPARE(f.data.count("SELECT count(*) FROM tbLeague"), 2);
+}
+
+void TestLeague::clearRemovesSelection()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, City) VALUES ('A', 'Ames')"));
+    f.go(shell::kLeagues);
+    QVERIFY(f.pick("A"));
+    QVERIFY(!f.list()->selectedItems().isEmpty());
+    f.click(3);
+    QVERIFY(f.list()->selectedItems().isEmpty());
+    QCOMPARE(f.edit("txtCity")->text(), QString());
+    QCOMPARE(f.buttons(), QString("0000"));
+    QVERIFY(!shell::modCommon::ClearingList);
+    QVERIFY(f.pick("A"));
+    QCOMPARE(f.edit("txtCity")->text(), QString("Ames"));
+}
+
+void TestLeague::clearWithNothingSelected()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, City) VALUES ('A', 'Ames')"));
+    f.go(shell::kLeagues);
+    f.type(f.edit("txtCity"), "x");
+    f.click(3);
+    QCOMPARE(f.buttons(), QString("0000"));
+    QVERIFY(f.pick("A"));
+    QCOMPARE(f.edit("txtCity")->text(), QString("Ames"));
+}
+
+void TestLeague::deleteAsksAndCascades()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('A'), ('B')"));
+    for (const char* l : {"A", "B"}) {
+        QVERIFY(f.data.exec("INSERT INTO tbTeam (League, Team) VALUES (?, 'Tigers')", {l}));
+        QVERIFY(f.data.exec("INSERT INTO tbFields (League, Field) VALUES (?, 'Park')", {l}));
+        QVERIFY(f.data.exec("INSERT INTO tbRoster (League, Team, Player) VALUES (?, 'Tigers', 'Lee, Ann ')", {l}));
+        QVERIFY(f.data.exec("INSERT INTO tbSchedule (League, Team, Game, Field) VALUES (?, 'Tigers', 'g', 'Park')", {l}));
+        QVERIFY(f.data.exec("INSERT INTO tbFielding (League, Team, Game, Player, Position) VALUES (?, 'Tigers', 'g', 'Lee, Ann ', 'Pitcher')", {l}));
+    }
+    f.go(shell::kLeagues);
+    QVERIFY(f.pick("A"));
+    f.messages.answers << MessageAnswer::No;
+    f.click(2);
+    QCOMPARE(f.messages.lastText(),
+             QString("A\n\nIf you permanently DELETE this record all\n"
+                     "Teams, Fields, Rosters, Schedules, Results, \n"
+                     "Batting, Pitching, and Fielding records associated \n"
+                     "with this League will also be permanently deleted.\n\n"
+                     "Do you really wish to delete this record ?"));
+    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Stop);
+    QCOMPARE(f.messages.shown.last().buttons, shell::MessageButtons::YesNo);
+    QCOMPARE(f.data.count("SELECT count(*) FROM tbLeague"), 2);
+    QCOMPARE(f.buttons(), QString("0111"));
+
+    f.messages.answers << MessageAnswer::Yes;
+    f.click(2);
+    QCOMPARE(f.listed(), QStringList({"B"}));
+    QCOMPARE(f.buttons(), QString("0000"));
+    for (const char* table : {"tbLeague", "tbTeam", "tbFields", "tbRoster", "tbSchedule", "tbFielding"}) {
+        QCOMPARE(f.data.count(QString("SELECT count(*) FROM %1 WHERE League = 'A'").arg(table)), 0);
+        QCOMPARE(f.data.count(QString("SELECT count(*) FROM %1 WHERE League = 'B'").arg(table)), 1);
+    }
+}
+
+void TestLeague::deletingLastLeagueClosesEverything()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('A')"));
+    QVERIFY(f.data.exec("INSERT INTO tbTeam (League, Team) VALUES ('A', 'Tigers')"));
+    f.go(shell::kLeagues);
+    QCOMPARE(f.navigation(), QString("011100000"));
+    QVERIFY(f.pick("A"));
+    f.messages.answers << MessageAnswer::Yes;
+    f.click(2);
+    QCOMPARE(f.navigation(), QString("000000000"));
+    for (int m = 0; m < shell::kReportMenuCount; ++m)
+        QVERIFY(!f.screen()->reportMenu(m)->isEnabled());
+}
+
+void TestLeague::notesHold2048Characters()
+{
+    ScreenFixture f;
+    f.go(shell::kLeagues);
+    f.type(f.edit("txtLeague"), "A");
+    f.choose(f.combo("cboInnings"), "09");
+    f.typeNotes(QString(2047, 'n'));
+    f.typeNotes("x");
+    f.typeNotes("y");  // the 2049th character is refused
+    QCOMPARE(f.find<QPlainTextEdit>("txtNotes")->toPlainText().size(), 2048);
+    f.click(0);
+    QVERIFY(f.messages.shown.isEmpty());
+    const QString stored = f.data.text("SELECT Notes FROM tbLeague");
+    QCOMPARE(stored.size(), 2048);
+    QVERIFY(stored.endsWith("nx"));
+}
+
+void TestLeague::keysMoveThroughFields()
+{
+    ScreenFixture f;
+    f.go(shell::kLeagues);
+    QWidget* league = f.edit("txtLeague");
+    league->setFocus();
+    QTest::keyClicks(league, "Bob's-League~");
+    QCOMPARE(f.edit("txtLeague")->text(), QString("BobsLeague"));
+    const QStringList order{"txtLeague", "txtAddress1", "txtAddress2", "txtCity", "cboState",
+                            "txtZipCode", "txtPresident", "txtAreaCode", "txtPrefix",
+                            "txtExtension", "cboInnings", "txtNotes"};
+    for (int i = 0; i + 1 < order.size(); ++i) {
+        QWidget* w = f.find(order[i]);
+        w->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.focused()->objectName().isEmpty() ? f.focused()->parentWidget()->objectName()
+                                                      : f.focused()->objectName(),
+                 order[i + 1]);
+    }
+    // A full zip code moves on to the president.
+    f.type(f.edit("txtZipCode"), "45402");
+    QCOMPARE(f.focused()->objectName(), QString("txtPresident"));
+    QCOMPARE(f.edit("txtZipCode")->text(), QString("45402"));
+}
+
+void TestLeague::engineFailureIsNotDuplicate()
+{
+    ScreenFixture f;
+    f.go(shell::kLeagues);
+    f.type(f.edit("txtLeague"), "Locked");
+    f.choose(f.combo("cboInnings"), "09");
+    // Another program holds the file locked for writing.
+    QSqlQuery lock(f.data.db().connection());
+    QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
+    f.click(0);
+    QVERIFY(lock.exec("ROLLBACK"));
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY(f.messages.lastText() != kDuplicate);
+    QVERIFY(f.messages.lastText().contains("locked"));
+    QCOMPARE(f.edit("txtLeague")->text(), QString("Locked"));
+    QCOMPARE(f.buttons(), QString("1001"));
+    QCOMPARE(f.data.count("SELECT count(*) FROM tbLeague"), 0);
+    // Once the lock is gone the same press goes through.
+    f.click(0);
+    QCOMPARE(f.data.count("SELECT count(*) FROM tbLeague"), 1);
+}
+
+void TestLeague::navigationOffersSave()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, Innings) VALUES ('A', '09')"));
+    auto* first = f.go(shell::kLeagues);
+    QVERIFY(f.pick("A"));
+    f.edit("txtLeague")->selectAll();
+    QTest::keyClick(f.edit("txtLeague"), Qt::Key_Delete);
+    // Yes, but the save is refused: stay with the input.
+    f.messages.answers << MessageAnswer::Yes;
+    QTest::mouseClick(first->navigationBar()->image(shell::kTeams), Qt::LeftButton);
+    QCOMPARE(f.screen(), first);
+    QCOMPARE(f.messages.shown.size(), 2);
+    QCOMPARE(f.messages.shown.at(1).text, kRequired);
+    // The next click asks again; No drops the change and moves on.
+    f.messages.answers << MessageAnswer::No;
+    QTest::mouseClick(first->navigationBar()->image(shell::kTeams), Qt::LeftButton);
+    QCOMPARE(f.messages.shown.size(), 3);
+    QCOMPARE(f.screen()->objectName(), QString("frmOther"));
+    QCOMPARE(f.data.count("SELECT count(*) FROM tbLeague WHERE League = 'A'"), 1);
+    QCOMPARE(f.navigation(), QString("101000000"));
+}
+
+void TestLeague::closingWithChangesWarns()
+{
+    ScreenFixture f;
+    auto* s = f.go(shell::kLeagues);
+    f.type(f.edit("txtLeague"), "Unsaved");
+    s->close();
+    QCOMPARE(f.messages.lastText(), QString("This record will not be updated ...\nResubmit later ..."));
+    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Information);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!shell::modCommon::CurrentForm);
+    QCOMPARE(f.data.count("SELECT count(*) FROM tbLeague"), 0);
+}
+
+void TestLeague::fontAndColourCarryToNextScreen()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('A')"));
+    auto* s = f.go(shell::kLeagues);
+    s->findChild<QAction*>("mnuColors(3)")->trigger();
+    s->findChild<QAction*>("mnuFonts(0)")->trigger();
+    QCOMPARE(f.edit("txtCity")->palette().color(QPalette::Text), QColor(128, 0, 0));
+    QCOMPARE(f.combo("cboState")->font().family(), QString("Arial"));
+    QCOMPARE(s->recordList()->font().family(), QApplication::font().family());
+    QVERIFY(s->findChild<QAction*>("mnuColors(3)")->isChecked());
+    QVERIFY(!s->findChild<QAction*>("mnuColors(0)")->isChecked());
+
+    QTest::mouseClick(s->navigationBar()->image(shell::kTeams), Qt::LeftButton);
+    auto* other = f.screen();
+    QCOMPARE(other->objectName(), QString("frmOther"));
+    QCOMPARE(f.edit("txtOther")->palette().color(QPalette::Text), QColor(128, 0, 0));
+    QCOMPARE(f.edit("txtOther")->font().family(), QString("Arial"));
+    QVERIFY(other->findChild<QAction*>("mnuColors(3)")->isChecked());
+    QVERIFY(other->findChild<QAction*>("mnuFonts(0)")->isChecked());
+    QVERIFY(!other->findChild<QAction*>("mnuFonts(1)")->isChecked());
+}
+
+void TestLeague::activationStartsAfresh()
+{
+    // Coming back from a report or help window drops unsaved input here.
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, Innings) VALUES ('A', '09')"));
+    f.go(shell::kLeagues);
+    QVERIFY(f.pick("A"));
+    f.type(f.edit("txtCity"), "x");
+    shell::modCommon::returnToCurrentForm();
+    QCOMPARE(f.edit("txtLeague")->text(), QString());
+    QVERIFY(f.list()->selectedItems().isEmpty());
+    QCOMPARE(f.buttons(), QString("0000"));
+    QVERIFY(!f.screen()->RecordChanged);
+}
+
+QTEST_MAIN(TestLeague)
+#include "tst_league.moc"

@@ -1,0 +1,168 @@
+// Key rules of the entry boxes and the telephone split.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+#include "shell/KeyFilters.h"
+#include "shell/Telephone.h"
+
+using namespace velmora::shell;
+
+class TestKeys : public QObject {
+    Q_OBJECT
+private slots:
+    void digitKeyFilter_data();
+    void digitKeyFilter();
+    void digitBoxTyping();
+    void nameBoxRefusesCharacters();
+    void nameBoxKeepsPastedText();
+    void notesBoxKeepsOneLine();
+    void enterMovesOn();
+    void telephoneSplit_data();
+    void telephoneSplit();
+};
+
+void TestKeys::digitKeyFilter_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("swallow");
+    QTest::addColumn<bool>("moveFocus");
+    QTest::newRow("digit into empty box") << int(Qt::Key_5) << "5" << 0 << 3 << false << false;
+    QTest::newRow("digit completing the box") << int(Qt::Key_5) << "5" << 2 << 3 << false << true;
+    QTest::newRow("letter swallowed") << int(Qt::Key_A) << "a" << 0 << 3 << true << false;
+    QTest::newRow("letter at length-1 swallowed, moves on") << int(Qt::Key_A) << "a" << 2 << 3 << true << true;
+    QTest::newRow("backspace passes") << int(Qt::Key_Backspace) << "\b" << 2 << 3 << false << false;
+    QTest::newRow("enter moves on") << int(Qt::Key_Return) << "\r" << 0 << 5 << true << true;
+    QTest::newRow("keypad enter moves on") << int(Qt::Key_Enter) << "\r" << 1 << 5 << true << true;
+    QTest::newRow("dash swallowed") << int(Qt::Key_Minus) << "-" << 1 << 4 << true << false;
+    QTest::newRow("four digits into year") << int(Qt::Key_9) << "9" << 3 << 4 << false << true;
+}
+
+void TestKeys::digitKeyFilter()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, current);
+    QFETCH(int, length);
+    QFETCH(bool, swallow);
+    QFETCH(bool, moveFocus);
+    const DigitKeyOutcome out = DigitKeyFilter(key, text, current, length);
+    QCOMPARE(out.swallow, swallow);
+    QCOMPARE(out.moveFocus, moveFocus);
+}
+
+void TestKeys::digitBoxTyping()
+{
+    QWidget w;
+    auto* area = new QLineEdit(&w);
+    auto* prefix = new QLineEdit(&w);
+    KeyRule::attach(area, KeyRule::Kind::Digit, prefix, 3);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    area->setFocus();
+    QTest::keyClicks(area, "5x5");
+    QCOMPARE(area->text(), QString("55"));
+    QVERIFY(area->hasFocus());
+    // Holding two digits, a letter is swallowed and still moves the focus on.
+    QTest::keyClick(area, Qt::Key_Q);
+    QCOMPARE(area->text(), QString("55"));
+    QVERIFY(prefix->hasFocus());
+    area->setFocus();
+    QTest::keyClick(area, Qt::Key_Backspace);
+    QCOMPARE(area->text(), QString("5"));
+    QTest::keyClicks(area, "12");
+    QCOMPARE(area->text(), QString("512"));
+    QVERIFY(prefix->hasFocus());
+}
+
+void TestKeys::nameBoxRefusesCharacters()
+{
+    QWidget w;
+    auto* name = new QLineEdit(&w);
+    KeyRule::attach(name, KeyRule::Kind::Name, nullptr);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    name->setFocus();
+    QTest::keyClicks(name, "O'Neil-Smith~Jr");
+    QCOMPARE(name->text(), QString("ONeilSmithJr"));
+    // Case stays as typed.
+    QTest::keyClicks(name, "aB");
+    QCOMPARE(name->text(), QString("ONeilSmithJraB"));
+}
+
+void TestKeys::nameBoxKeepsPastedText()
+{
+    QWidget w;
+    auto* name = new QLineEdit(&w);
+    KeyRule::attach(name, KeyRule::Kind::Name, nullptr);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    name->setFocus();
+    name->insert("O'Brien-Smith");  // as a paste puts it in
+    QCOMPARE(name->text(), QString("O'Brien-Smith"));
+}
+
+void TestKeys::notesBoxKeepsOneLine()
+{
+    QWidget w;
+    auto* notes = new QPlainTextEdit(&w);
+    auto* other = new QLineEdit(&w);
+    KeyRule::attach(notes, KeyRule::Kind::Notes, nullptr);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    notes->setFocus();
+    QTest::keyClicks(notes, "ab");
+    QTest::keyClick(notes, Qt::Key_Return);
+    QTest::keyClick(notes, Qt::Key_Enter);
+    QTest::keyClick(notes, Qt::Key_Tab);
+    QTest::keyClicks(notes, "cd");
+    QCOMPARE(notes->toPlainText(), QString("abcd"));
+    QVERIFY(notes->hasFocus());
+    Q_UNUSED(other);
+}
+
+void TestKeys::enterMovesOn()
+{
+    QWidget w;
+    auto* a = new QLineEdit(&w);
+    auto* b = new QLineEdit(&w);
+    KeyRule::attach(a, KeyRule::Kind::Plain, b);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    a->setFocus();
+    QTest::keyClick(a, Qt::Key_Return);
+    QVERIFY(b->hasFocus());
+}
+
+void TestKeys::telephoneSplit_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("ten digits") << "5551234567" << "555" << "123" << "4567";
+    QTest::newRow("empty") << "" << "" << "" << "";
+    QTest::newRow("three digits") << "555" << "555" << "" << "555";
+    QTest::newRow("five digits") << "55512" << "555" << "12" << "5512";
+    QTest::newRow("seven digits") << "5551234" << "555" << "123" << "1234";
+}
+
+void TestKeys::telephoneSplit()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, area);
+    QFETCH(QString, prefix);
+    QFETCH(QString, extension);
+    const TelephoneParts p = splitTelephone(stored);
+    QCOMPARE(p.areaCode, area);
+    QCOMPARE(p.prefix, prefix);
+    QCOMPARE(p.extension, extension);
+    if (stored.size() == 10)
+        QCOMPARE(joinTelephone(p.areaCode, p.prefix, p.extension), stored);
+}
+
+QTEST_MAIN(TestKeys)
+#include "tst_keys.moc"

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "shell/DataEntryScreen.h"
+#include "shell/ModCommon.h"
+#include "shell/NavigationBar.h"
+#include "support/ScriptedMessenger.h"
+#include "support/TestDatabase.h"
+
+namespace velmora::test {
+
+// A fresh database file opened as the program's own, a scripted messenger,
+// and helpers to find and drive a screen's controls.
+struct ScreenFixture {
+    TestDatabase data{QStringLiteral("fixture")};
+    ScriptedMessenger messages;
+
+    ScreenFixture()
+    {
+        shell::modCommon::setDatabasePath(data.path());
+        const auto opened = shell::modCommon::OpenDatabaseFile();
+        if (!opened.ok())
+            qFatal("cannot open the program's database: %s", qPrintable(opened.message));
+        shell::modCommon::FontChoice = 1;
+        shell::modCommon::ColorChoice = 0;
+        shell::modCommon::ClearingList = false;
+    }
+
+    ~ScreenFixture()
+    {
+        if (QWidget* w = shell::modCommon::CurrentForm) {
+            auto* s = qobject_cast<shell::DataEntryScreen*>(w);
+            if (s)
+                s->RecordChanged = false;
+            delete w;
+        }
+        shell::modCommon::CurrentForm = nullptr;
+        shell::modCommon::rsRecord.close();
+        shell::modCommon::rsWork.close();
+        shell::modCommon::dbLeague().close();
+    }
+
+    // Shows the screen of the index as the program does.
+    shell::DataEntryScreen* go(int index)
+    {
+        shell::modCommon::GoToScreen(index);
+        auto* s = qobject_cast<shell::DataEntryScreen*>(shell::modCommon::CurrentForm);
+        if (s) {
+            QApplication::setActiveWindow(s);
+            QCoreApplication::processEvents();
+        }
+        return s;
+    }
+
+    shell::DataEntryScreen* screen() const
+    {
+        return qobject_cast<shell::DataEntryScreen*>(shell::modCommon::CurrentForm);
+    }
+
+    template <typename T = QWidget>
+    T* find(const QString& name) const
+    {
+        T* w = screen()->findChild<T*>(name);
+        if (!w)
+            qWarning("no control %s", qPrintable(name));
+        return w;
+    }
+    QLineEdit* edit(const QString& name) const { return find<QLineEdit>(name); }
+    QComboBox* combo(const QString& name) const { return find<QComboBox>(name); }
+    QPushButton* button(int i) const { return screen()->actionButton(i); }
+    QListWidget* list() const { return screen()->recordList(); }
+
+    // The four buttons' states as "1010" (Add, Update, Delete, Clear).
+    QString buttons() const
+    {
+        QString s;
+        for (int i = 0; i < 4; ++i)
+            s += button(i)->isEnabled() ? '1' : '0';
+        return s;
+    }
+    // The nine navigation entries as "100000000".
+    QString navigation() const
+    {
+        QString s;
+        for (int i = 0; i < 9; ++i)
+            s += screen()->navigationBar()->isEntryEnabled(i) ? '1' : '0';
+        return s;
+    }
+
+    // Types into a control as the user would.
+    void type(QWidget* w, const QString& text) const
+    {
+        w->setFocus();
+        QTest::keyClicks(w, text);
+    }
+    void typeNotes(const QString& text) const
+    {
+        auto* notes = find<QPlainTextEdit>(QStringLiteral("txtNotes"));
+        notes->setFocus();
+        notes->moveCursor(QTextCursor::End);
+        notes->insertPlainText(text);
+    }
+    // Chooses an entry of a drop-down list as the user would.
+    void choose(QComboBox* w, const QString& text) const
+    {
+        const int i = w->findText(text);
+        if (i < 0)
+            qWarning("no entry %s in %s", qPrintable(text), qPrintable(w->objectName()));
+        w->setCurrentIndex(i);
+        emit w->activated(i);
+    }
+    void click(int button) const { QTest::mouseClick(this->button(button), Qt::LeftButton); }
+    // Clicks an entry of the record list.
+    bool pick(const QString& text) const
+    {
+        const auto items = list()->findItems(text, Qt::MatchExactly);
+        if (items.isEmpty())
+            return false;
+        const QRect r = list()->visualItemRect(items.first());
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, r.center());
+        return true;
+    }
+    QStringList listed() const
+    {
+        QStringList out;
+        for (int i = 0; i < list()->count(); ++i)
+            out << list()->item(i)->text();
+        return out;
+    }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+};
+
+}  // namespace velmora::test
