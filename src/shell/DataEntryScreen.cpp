@@ -604,11 +604,6 @@ void DataEntryScreen::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
-bool DataEntryScreen::event(QEvent* e)
-{
-    return QMainWindow::event(e);
-}
-
 bool DataEntryScreen::eventFilter(QObject* watched, QEvent* e)
 {
     // Moving through the record list with the arrow keys picks the record the
