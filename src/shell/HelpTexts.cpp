@@ -36,6 +36,7 @@ const char* const kMarks = "(R) = required: the record cannot be stored without 
 QStringList statisticsTools(const char* range, const char* reset, const char* review)
 {
     QStringList out;
+    out << QString();
     out << QStringLiteral("Drag and Drop: the figures are picked from lists of %1. Quicker still: "
                           "drag one of the numbered baseballs and drop it on a figure to set that "
                           "figure to the ball's number.")
@@ -300,6 +301,7 @@ QList<HelpText> buildTexts()
     all << make("frmHelpLeague", "Velmora", "League Information", lines({
         "Enter here the leagues you keep. Nothing else can be entered until a league exists.",
         kMarks,
+        "",
         "League Name (R) - the name of the league. It cannot hold the characters ' ~ or -.",
         "League Address (O) - two lines for the league's mailing address.",
         "City (O)",
@@ -312,6 +314,7 @@ QList<HelpText> buildTexts()
         "Innings in a Game (R) - the length of a regulation game in your league, 01 to 20. The "
         "pitching reports use it for the earned run average.",
         "Notes (O) - anything else worth keeping, up to 2000 characters.",
+        "",
         "Press Enter to move from one box to the next.",
         "Pick a league in the list to change or delete it. Changing the name and pressing Update "
         "renames the league everywhere.",
@@ -322,6 +325,7 @@ QList<HelpText> buildTexts()
         "Enter here the teams of each league. Choose the league first; the list then shows its "
         "teams.",
         kMarks,
+        "",
         "League Name (R) - pick the league the team plays in.",
         "Team Name (R) - it cannot hold the characters ' ~ or -.",
         "Manager (O) - it cannot hold the characters ' ~ or -.",
@@ -332,6 +336,7 @@ QList<HelpText> buildTexts()
         "Telephone (O) - in the form xxx xxx xxxx: area code, prefix and number in three boxes.",
         "Sponsor (O)",
         "Notes (O) - anything else worth keeping, up to 2000 characters.",
+        "",
         "Press Enter to move from one box to the next.",
         "Renaming a team also renames it in the schedules of the teams that play against it.",
         "Deleting a team deletes its roster, its games and its statistics, and the games the "
@@ -342,12 +347,14 @@ QList<HelpText> buildTexts()
         "Enter here the fields where each league plays. Choose the league first; the list then "
         "shows its fields.",
         kMarks,
+        "",
         "League Name (R) - pick the league that plays on the field.",
         "Field Name (R) - it cannot hold the characters ' ~ or -.",
         "Field Address (O) - two lines for the address.",
         "City (R)",
         "State or Country (R) - pick from the list or type your own.",
         "Notes (O) - directions, parking, anything worth keeping, up to 2000 characters.",
+        "",
         "Press Enter to move from one box to the next.",
         "The same field name may be used in different leagues.",
         "Renaming a field renames it in the league's schedule. Deleting a field deletes every "
@@ -358,6 +365,7 @@ QList<HelpText> buildTexts()
         "Enter here the players of each team. Choose the league, then the team; the list then "
         "shows the team's players, last name first.",
         kMarks,
+        "",
         "League Name (R) - only leagues that have teams are offered.",
         "Team Name (R)",
         "Name/First (R) - the player's first name. It cannot hold the characters ' ~ or -.",
@@ -377,6 +385,7 @@ QList<HelpText> buildTexts()
         "Telephone (O) - in the form xxx xxx xxxx; when entered, all three parts must be "
         "complete.",
         "Notes (O) - anything else worth keeping, up to 2000 characters.",
+        "",
         "Press Enter to move from one box to the next.",
         "A player is kept as Last, First Initial. His batting, pitching and fielding figures are "
         "kept under that name and follow it when you correct the spelling.",
@@ -387,6 +396,7 @@ QList<HelpText> buildTexts()
         "Put the games on each team's schedule here. Choose the league, then the team; the list "
         "shows the team's games in date order.",
         kMarks,
+        "",
         "League Name (R) - only leagues that have both a team and a field are offered.",
         "Team Name (R)",
         "Opponent (R) - pick another team of the league, or type the name of a team that is not "
@@ -398,6 +408,7 @@ QList<HelpText> buildTexts()
         "Game Time Hour (R), Minute (R) and AM / PM (R)",
         "Home/Visitors (R) - whether the team plays at home or as the visitor.",
         "Notes (O) - anything worth knowing about the game, up to 2000 characters.",
+        "",
         "When the opponent is a team kept in Velmora, the game goes on both teams' schedules at "
         "once, with home and visitors exchanged.",
         "A game cannot be added when the team, the opponent or the field already has a game at "
@@ -414,12 +425,14 @@ QList<HelpText> buildTexts()
         "Record the score of each game here. Choose the league, then the team; the list shows "
         "all the team's games, played or not.",
         kMarks,
+        "",
         "League Name (R)",
         "Team Name (R)",
         "Game (R) - pick the game in the list.",
         "Runs of the team (R) - the runs the team scored, 00 to 50, beside the team's name.",
         "Runs of the opponent (R) - the runs the opponent scored, beside the opponent's name.",
         "Notes (O) - notes on the game, up to 2000 characters.",
+        "",
         "Update stores the score. The opponent's record of the game gets the same score, turned "
         "around.",
         "A game whose score is 00 to 00 counts as not played: the Batting, Pitching and "
@@ -432,6 +445,7 @@ QList<HelpText> buildTexts()
         "Record each player's batting figures for one game here. Choose the league, the team "
         "and the game; the list then shows the team's roster.",
         kMarks,
+        "",
         "League Name (R)",
         "Team Name (R)",
         "Game (R) - only games that have a result are offered.",
@@ -459,6 +473,7 @@ QList<HelpText> buildTexts()
         "Record each pitcher's figures for one game here. Choose the league, the team and the "
         "game; the list then shows the team's roster.",
         kMarks,
+        "",
         "League Name (R)",
         "Team Name (R)",
         "Game (R) - only games that have a result are offered.",
@@ -477,6 +492,7 @@ QList<HelpText> buildTexts()
         "Start (O) and Complete Game (O) - a complete game is also a start, and it must have a "
         "Win or a Loss.",
         "Notes (O) - anything worth keeping about the pitcher's game, up to 2000 characters.",
+        "",
         "Changing only the decision or the two check boxes does not count as a change: press "
         "Add or Update before you move on, or it is lost.",
     }) + statisticsTools(
@@ -493,6 +509,7 @@ QList<HelpText> buildTexts()
         "played. Choose the league, the team, the game and the player; the list then shows the "
         "positions already stored for him in that game.",
         kMarks,
+        "",
         "League Name (R)",
         "Team Name (R)",
         "Game (R) - only games that have a result are offered.",
@@ -501,6 +518,7 @@ QList<HelpText> buildTexts()
         "Assists (O), Putouts (O), Errors (O) - 00 to 75 each.",
         "Notes (O) - up to 2000 characters. Notes can be typed once the position is stored: "
         "click it in the list.",
+        "",
         "Click a stored position in the list to change or delete it.",
     }) + statisticsTools(
         "00 to 75",

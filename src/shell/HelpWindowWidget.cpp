@@ -346,6 +346,7 @@ QWidget* HelpWindowWidget::makePicture(HelpPicture picture)
                                             " text-decoration: underline;"));
             l->setAccessibleName(QStringLiteral("Example %1 label").arg(t));
             h->addWidget(l);
+            h->addSpacing(12);
         }
         h->addStretch(1);
         return panel;
