@@ -1,6 +1,7 @@
 #include "screens/Screens.h"
 
 #include "screens/LeagueScreen.h"
+#include "screens/RosterScreen.h"
 #include "shell/ModCommon.h"
 
 namespace velmora::screens {
@@ -9,6 +10,7 @@ void registerScreens()
 {
     using shell::modCommon::registerScreen;
     registerScreen(shell::kLeagues, [] { return new LeagueScreen; });
+    registerScreen(shell::kRosters, [] { return new RosterScreen; });
 }
 
 }  // namespace velmora::screens

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace velmora::screens {
+
+// The Roster screen's rules that need no window: the composed player name,
+// the days offered for a birth month, and the checks of an entry with the
+// order in which they are made.
+class RosterRules {
+public:
+    // Where a check failed; the screen puts the focus there.
+    enum class Field {
+        None,
+        FirstName,
+        LastName,
+        BirthMonth,
+        BirthDay,
+        MainPos,
+        ZipCode,
+        AreaCode,
+        Prefix,
+        Extension,
+        BirthYear,
+    };
+    // Which message the failure shows.
+    enum class Problem {
+        None,
+        Required,        // "Information required for this field ...."
+        Length,          // the length message with Check::length
+        BirthYearRange,  // the year lies outside 1850 .. 2050
+    };
+
+    struct Check {
+        Problem problem = Problem::None;
+        Field field = Field::None;
+        int length = 0;  // the expected length, for Problem::Length
+        bool ok() const { return problem == Problem::None; }
+    };
+
+    // The texts of the boxes and lists the checks look at, as typed.
+    struct Entry {
+        QString firstName;
+        QString lastName;
+        QString birthYear;
+        QString birthMonth;
+        QString birthDay;
+        QString mainPos;
+        QString zipCode;
+        QString areaCode;
+        QString prefix;
+        QString extension;
+    };
+
+    static constexpr int kFirstBirthYear = 1850;
+    static constexpr int kLastBirthYear = 2050;
+
+    // The Player column: "Last, First Initial", each part as typed. A player
+    // without an initial keeps the blank before it, so "Lee, Ann " is how he
+    // is stored and found.
+    static QString composePlayerName(const QString& lastName, const QString& firstName,
+                                     const QString& initial);
+
+    // "Jan" .. "Dec".
+    static const QStringList& monthNames();
+    // The main positions in the order the list offers them.
+    static const QStringList& mainPositions();
+
+    // Whether the year box's text is a number divisible by four. An empty or
+    // non-numeric text is not; there is no century exception, so 1900 is.
+    static bool isLeapBirthYear(const QString& yearText);
+    // The day entries for a month: "01" up to "28", "29", "30" or "31";
+    // empty for a text that is not a month name.
+    static QStringList daysOfMonth(const QString& month, const QString& yearText);
+
+    // The first check the entry fails, in the screen's order; ok() when it
+    // passes them all. The initial is never required.
+    static Check check(const Entry& entry);
+};
+
+}  // namespace velmora::screens

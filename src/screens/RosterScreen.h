@@ -1,0 +1,68 @@
+#pragma once
+
+#include "shell/DataEntryScreen.h"
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace velmora::screens {
+
+// frmRoster: the players of each team, with name, birth date, main
+// position, uniform number, address, telephone and notes. The user chooses a
+// league (only leagues with teams are offered), then a team; the record
+// list holds that team's players by their composed name, the name their
+// batting, pitching and fielding figures are kept under.
+class RosterScreen : public shell::DataEntryScreen {
+    Q_OBJECT
+public:
+    explicit RosterScreen(QWidget* parent = nullptr);
+
+protected:
+    // Coming back from a report or help window keeps a chosen league.
+    bool activationGuard() const override;
+    void startFresh() override;
+    void ClearEntry() override;
+    void fillList() override { FillPlayerList(); }
+    void SaveRecord(Action action) override;
+    void loadRecord(const QString& text) override;
+    QString deletePrompt() const override;
+    void afterAction() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void FillPlayerList();
+    void fillLeagues();
+    void onLeagueChosen(int index);
+    void onTeamChosen(int index);
+    // Refills the day list for the chosen month and the typed year.
+    void fillBirthDays();
+    bool teamChosen() const;
+    QList<QWidget*> recordFields() const;
+
+    QComboBox* cboLeagues;
+    QComboBox* cboTeam;
+    QLineEdit* txtFirstName;
+    QLineEdit* txtInitial;
+    QLineEdit* txtLastName;
+    QLineEdit* txtBirthYear;
+    QComboBox* cboBirthMonth;
+    QComboBox* cboBirthDay;
+    QComboBox* cboMainPos;
+    QLineEdit* txtNumber;
+    QLineEdit* txtAddress1;
+    QLineEdit* txtAddress2;
+    QLineEdit* txtCity;
+    QComboBox* cboState;
+    QLineEdit* txtZipCode;
+    QLineEdit* txtAreaCode;
+    QLineEdit* txtPrefix;
+    QLineEdit* txtExtension;
+    QPlainTextEdit* txtNotes;
+
+    // The composed name of the player loaded from the list, as loaded.
+    QString LoadedPlayerName;
+    bool m_monthKeyForwarding = false;
+};
+
+}  // namespace velmora::screens
