@@ -180,10 +180,12 @@ QString mainPosition(const Team& team, int player)
         if (team.regulars[p] == player)
             return QString::fromLatin1(kPositionNames[p]);
     const qsizetype b = team.bench.indexOf(player);
-    // The first of the bench is the designated hitter; the others back up
-    // the positions in turn.
-    return b == 0 && team.bench.size() > 1 ? QStringLiteral("Designated Hitter")
-                                           : QString::fromLatin1(kPositionNames[b % kPitcher]);
+    // With more than one on the bench the first is the designated hitter;
+    // the others back up the positions in turn, the catcher first.
+    const bool hitter = team.bench.size() > 1;
+    if (hitter && b == 0)
+        return QStringLiteral("Designated Hitter");
+    return QString::fromLatin1(kPositionNames[(b - (hitter ? 1 : 0)) % kPitcher]);
 }
 
 StoreResult writeRoster(Context& cx, const League& league, const Team& team)
