@@ -1,7 +1,9 @@
 #include "screens/Screens.h"
 
+#include "screens/FieldScreen.h"
 #include "screens/LeagueScreen.h"
 #include "screens/RosterScreen.h"
+#include "screens/TeamScreen.h"
 #include "shell/ModCommon.h"
 
 namespace velmora::screens {
@@ -10,6 +12,8 @@ void registerScreens()
 {
     using shell::modCommon::registerScreen;
     registerScreen(shell::kLeagues, [] { return new LeagueScreen; });
+    registerScreen(shell::kTeams, [] { return new TeamScreen; });
+    registerScreen(shell::kFields, [] { return new FieldScreen; });
     registerScreen(shell::kRosters, [] { return new RosterScreen; });
 }
 

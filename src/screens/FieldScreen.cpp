@@ -1,0 +1,250 @@
+#include "screens/FieldScreen.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/ModCommon.h"
+
+namespace velmora::screens {
+
+using shell::modCommon::dbLeague;
+using shell::modCommon::rsRecord;
+using shell::modCommon::rsWork;
+using store::RecordSet;
+
+namespace {
+const QString kTable = QStringLiteral("tbFields");
+}
+
+FieldScreen::FieldScreen(QWidget* parent)
+    : DataEntryScreen(shell::kFields, QStringLiteral("frmField"), QStringLiteral("Field Information"),
+                      QStringLiteral("lstFields"), QStringLiteral("frmHelpField"), parent)
+{
+    // The league decides what the record list holds; it is not part of the
+    // record, so choosing one is not an edit.
+    cboLeagues = comboBox(QStringLiteral("cboLeagues"));
+    cboLeagues->setMinimumWidth(260);
+    auto* selection = new QHBoxLayout;
+    selection->addWidget(label(QStringLiteral("League Name"), cboLeagues));
+    selection->addWidget(cboLeagues);
+    selection->addStretch(1);
+    selectionArea()->addLayout(selection);
+    connect(cboLeagues, &QComboBox::activated, this, &FieldScreen::leagueChosen);
+
+    txtField = lineEdit(QStringLiteral("txtField"));
+    txtAddress1 = lineEdit(QStringLiteral("txtAddress1"));
+    txtAddress2 = lineEdit(QStringLiteral("txtAddress2"));
+    txtCity = lineEdit(QStringLiteral("txtCity"));
+    cboState = comboBox(QStringLiteral("cboState"), true);
+    trackEdits(cboState);
+    txtNotes = notesBox();
+    txtAddress2->setAccessibleName(QStringLiteral("Field Address line 2"));
+
+    QGridLayout* g = fieldsGrid();
+    int row = 0;
+    g->addWidget(label(QStringLiteral("Field Name"), txtField), row, 0);
+    g->addWidget(txtField, row++, 1);
+    g->addWidget(label(QStringLiteral("Field Address"), txtAddress1), row, 0);
+    g->addWidget(txtAddress1, row++, 1);
+    g->addWidget(txtAddress2, row++, 1);
+    g->addWidget(label(QStringLiteral("City"), txtCity), row, 0);
+    g->addWidget(txtCity, row++, 1);
+    g->addWidget(label(QStringLiteral("State or Country"), cboState), row, 0);
+    g->addWidget(cboState, row++, 1);
+    g->addWidget(label(QStringLiteral("Notes"), txtNotes), row, 0, Qt::AlignTop);
+    g->addWidget(txtNotes, row++, 1);
+    g->setColumnStretch(1, 1);
+
+    nameBox(txtField, txtAddress1);
+    plainBox(txtAddress1, txtAddress2);
+    plainBox(txtAddress2, txtCity);
+    plainBox(txtCity, cboState);
+    plainBox(cboState, txtNotes);
+    // Installed after the key rule, so it sees every key, Enter included.
+    cboState->installEventFilter(this);
+    if (cboState->lineEdit())
+        cboState->lineEdit()->installEventFilter(this);
+
+    setTabOrder(cboLeagues, txtField);
+    setTabOrder(txtField, txtAddress1);
+    setTabOrder(txtAddress1, txtAddress2);
+    setTabOrder(txtAddress2, txtCity);
+    setTabOrder(txtCity, cboState);
+    setTabOrder(cboState, txtNotes);
+}
+
+bool FieldScreen::activationGuard() const
+{
+    return leagueIsChosen();
+}
+
+bool FieldScreen::leagueIsChosen() const
+{
+    return !cboLeagues->currentText().trimmed().isEmpty();
+}
+
+void FieldScreen::setFieldsEnabled(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{txtField, txtAddress1, txtAddress2, txtCity,
+                                                       cboState, txtNotes})
+        w->setEnabled(on);
+}
+
+bool FieldScreen::eventFilter(QObject* watched, QEvent* e)
+{
+    // Typing a state makes a new field addable; only choosing one from the
+    // list is an edit of the record.
+    if (e->type() == QEvent::KeyPress && (watched == cboState || watched == cboState->lineEdit())
+        && !isOn(Action::Update))
+        actionButton(Action::Add)->setEnabled(true);
+    return DataEntryScreen::eventFilter(watched, e);
+}
+
+void FieldScreen::startFresh()
+{
+    ClearEntry();
+    fillStates(cboState);
+    const bool was = m_programmatic;
+    m_programmatic = true;
+    cboLeagues->clear();
+    rsWork = RecordSet::snapshot(dbLeague(), QStringLiteral("SELECT League FROM tbLeague ORDER BY League"));
+    for (; !rsWork.eof(); rsWork.moveNext())
+        cboLeagues->addItem(rsWork.text(QStringLiteral("League")));
+    rsWork.close();
+    cboLeagues->setCurrentIndex(-1);
+    m_programmatic = was;
+    FillFieldList();
+}
+
+void FieldScreen::FillFieldList()
+{
+    recordList()->clear();
+    rsWork = RecordSet::snapshot(dbLeague(),
+                                 QStringLiteral("SELECT Field FROM tbFields WHERE League = ? ORDER BY Field"),
+                                 {cboLeagues->currentText()});
+    if (!SizesLoaded) {
+        setMaxLength(txtField, kTable, QStringLiteral("Field"));
+        setMaxLength(txtAddress1, kTable, QStringLiteral("Address1"));
+        setMaxLength(txtAddress2, kTable, QStringLiteral("Address2"));
+        setMaxLength(txtCity, kTable, QStringLiteral("City"));
+        cboLeagues->setFocus();
+        SizesLoaded = true;
+    }
+    for (; !rsWork.eof(); rsWork.moveNext())
+        recordList()->addItem(rsWork.text(QStringLiteral("Field")));
+    rsWork.close();
+    setButtons(false, false, false, false);
+}
+
+void FieldScreen::ClearEntry()
+{
+    for (QLineEdit* w : {txtField, txtAddress1, txtAddress2, txtCity})
+        setText(w, QString());
+    setComboText(cboState, QString());
+    setText(txtNotes, QString());
+    if (!leagueIsChosen()) {
+        setButtons(false, false, false, false);
+        setFieldsEnabled(false);
+    }
+    shell::modCommon::EnableNavigation(shell::kFields);
+    cboLeagues->setEnabled(true);
+    cboLeagues->setFocus();
+    RecordChanged = false;
+}
+
+void FieldScreen::leagueChosen(int index)
+{
+    if (index < 0 || cboLeagues->itemText(index).trimmed().isEmpty())
+        return;
+    // The fields keep what was typed: it can be added for the chosen league
+    // once a further edit turns Add on.
+    setFieldsEnabled(true);
+    FillFieldList();
+    txtField->setFocus();
+}
+
+void FieldScreen::loadRecord(const QString& text)
+{
+    rsRecord = RecordSet::dynaset(dbLeague(), kTable, QStringLiteral("WHERE League = ? AND Field = ?"),
+                                  {cboLeagues->currentText(), text});
+    if (rsRecord.eof()) {
+        rsRecord.close();
+        return;
+    }
+    setComboText(cboLeagues, rsRecord.text(QStringLiteral("League")));
+    setText(txtField, rsRecord.text(QStringLiteral("Field")));
+    setText(txtAddress1, rsRecord.text(QStringLiteral("Address1")));
+    setText(txtAddress2, rsRecord.text(QStringLiteral("Address2")));
+    setText(txtCity, rsRecord.text(QStringLiteral("City")));
+    setComboText(cboState, rsRecord.text(QStringLiteral("State")));
+    setText(txtNotes, rsRecord.text(QStringLiteral("Notes")));
+    RecordChanged = false;
+    cboLeagues->setEnabled(false);
+    setButtons(false, true, true, true);
+    txtField->setFocus();
+}
+
+void FieldScreen::SaveRecord(Action action)
+{
+    if (action == Action::Delete) {
+        // The store removes the league's games on this field, both rows of
+        // each, with their statistics.
+        if (!rsRecord.deleteCurrent().ok())
+            return;
+        rsRecord.close();
+        ClearEntry();
+        return;
+    }
+    if (txtField->text().trimmed().isEmpty())
+        return ShowRequiredMessage(txtField);
+    if (txtCity->text().trimmed().isEmpty())
+        return ShowRequiredMessage(txtCity);
+    if (cboState->currentText().trimmed().isEmpty())
+        return ShowRequiredMessage(cboState);
+
+    if (action == Action::Add)
+        rsRecord = RecordSet::newRow(dbLeague(), kTable);
+    else
+        rsRecord.edit();
+    // A changed name renames the field; the league's games on it follow.
+    rsRecord.setValue(QStringLiteral("Field"), txtField->text());
+    rsRecord.setValue(QStringLiteral("League"), cboLeagues->currentText());
+    rsRecord.setValue(QStringLiteral("Address1"), txtAddress1->text());
+    rsRecord.setValue(QStringLiteral("Address2"), txtAddress2->text());
+    rsRecord.setValue(QStringLiteral("City"), txtCity->text());
+    rsRecord.setValue(QStringLiteral("State"), cboState->currentText());
+    rsRecord.setValue(QStringLiteral("Notes"), txtNotes->toPlainText());
+    const store::StoreResult stored = rsRecord.update();
+    if (!stored.ok())
+        return showSaveFailure(stored);
+    rsRecord.close();
+    ClearEntry();
+}
+
+QString FieldScreen::deletePrompt() const
+{
+    return cboLeagues->currentText() + QStringLiteral("\n\n") + txtField->text()
+           + QStringLiteral(
+               "\n\n"
+               "If you permanently DELETE this record all\n"
+               "Schedules, Batting, Pitching, and Fielding records \n"
+               "associated with this Field will also be permanently deleted.\n"
+               "\n"
+               "Do you really wish to delete this record ?");
+}
+
+void FieldScreen::afterAction()
+{
+    if (txtField->text().isEmpty())
+        txtField->setFocus();
+}
+
+}  // namespace velmora::screens

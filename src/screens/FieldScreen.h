@@ -1,0 +1,46 @@
+#pragma once
+
+#include "shell/DataEntryScreen.h"
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace velmora::screens {
+
+// frmField: the playing fields of a league, with address and notes. The
+// Schedule screen offers a league's fields for its games.
+class FieldScreen : public shell::DataEntryScreen {
+    Q_OBJECT
+public:
+    explicit FieldScreen(QWidget* parent = nullptr);
+
+protected:
+    // Coming back from a report or help window with a league chosen keeps
+    // the screen as it was.
+    bool activationGuard() const override;
+    void startFresh() override;
+    void ClearEntry() override;
+    void fillList() override { FillFieldList(); }
+    void SaveRecord(Action action) override;
+    void loadRecord(const QString& text) override;
+    QString deletePrompt() const override;
+    void afterAction() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void FillFieldList();
+    void leagueChosen(int index);
+    bool leagueIsChosen() const;
+    void setFieldsEnabled(bool on);
+
+    QComboBox* cboLeagues;
+    QLineEdit* txtField;
+    QLineEdit* txtAddress1;
+    QLineEdit* txtAddress2;
+    QLineEdit* txtCity;
+    QComboBox* cboState;
+    QPlainTextEdit* txtNotes;
+};
+
+}  // namespace velmora::screens

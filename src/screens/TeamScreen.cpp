@@ -1,0 +1,358 @@
+#include "screens/TeamScreen.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/ModCommon.h"
+#include "shell/Telephone.h"
+#include "store/Transaction.h"
+
+namespace velmora::screens {
+
+using shell::modCommon::dbLeague;
+using shell::modCommon::rsRecord;
+using shell::modCommon::rsWork;
+using store::RecordSet;
+using store::StoreResult;
+
+namespace {
+const QString kTable = QStringLiteral("tbTeam");
+// A game text starts with the game's date and time, 21 characters, and ends
+// with the opponent's name.
+constexpr int kGamePrefix = 21;
+}  // namespace
+
+TeamScreen::TeamScreen(QWidget* parent)
+    : DataEntryScreen(shell::kTeams, QStringLiteral("frmTeam"), QStringLiteral("Team Information"),
+                      QStringLiteral("lstTeams"), QStringLiteral("frmHelpTeam"), parent)
+{
+    // The league decides what the record list holds; it is not part of the
+    // record, so choosing one is not an edit.
+    cboLeagues = comboBox(QStringLiteral("cboLeagues"));
+    cboLeagues->setMinimumWidth(260);
+    auto* selection = new QHBoxLayout;
+    selection->addWidget(label(QStringLiteral("League Name"), cboLeagues));
+    selection->addWidget(cboLeagues);
+    selection->addStretch(1);
+    selectionArea()->addLayout(selection);
+    connect(cboLeagues, &QComboBox::activated, this, &TeamScreen::leagueChosen);
+
+    txtTeam = lineEdit(QStringLiteral("txtTeam"));
+    txtManager = lineEdit(QStringLiteral("txtManager"));
+    txtAddress1 = lineEdit(QStringLiteral("txtAddress1"));
+    txtAddress2 = lineEdit(QStringLiteral("txtAddress2"));
+    txtCity = lineEdit(QStringLiteral("txtCity"));
+    cboState = comboBox(QStringLiteral("cboState"), true);
+    trackEdits(cboState);
+    txtZipCode = lineEdit(QStringLiteral("txtZipCode"));
+    txtAreaCode = lineEdit(QStringLiteral("txtAreaCode"));
+    txtPrefix = lineEdit(QStringLiteral("txtPrefix"));
+    txtExtension = lineEdit(QStringLiteral("txtExtension"));
+    txtSponsor = lineEdit(QStringLiteral("txtSponsor"));
+    txtNotes = notesBox();
+
+    // Telephone parts share one label; each box has its own accessible name.
+    txtAreaCode->setAccessibleName(QStringLiteral("Telephone area code"));
+    txtPrefix->setAccessibleName(QStringLiteral("Telephone prefix"));
+    txtExtension->setAccessibleName(QStringLiteral("Telephone extension"));
+    txtAddress2->setAccessibleName(QStringLiteral("Manager/Team Address line 2"));
+    for (QLineEdit* w : {txtAreaCode, txtPrefix})
+        w->setMaximumWidth(50);
+    txtExtension->setMaximumWidth(60);
+    txtZipCode->setMaximumWidth(80);
+
+    QGridLayout* g = fieldsGrid();
+    int row = 0;
+    g->addWidget(label(QStringLiteral("Team Name"), txtTeam), row, 0);
+    g->addWidget(txtTeam, row++, 1);
+    g->addWidget(label(QStringLiteral("Manager"), txtManager), row, 0);
+    g->addWidget(txtManager, row++, 1);
+    g->addWidget(label(QStringLiteral("Manager/Team Address"), txtAddress1), row, 0);
+    g->addWidget(txtAddress1, row++, 1);
+    g->addWidget(txtAddress2, row++, 1);
+    g->addWidget(label(QStringLiteral("City"), txtCity), row, 0);
+    g->addWidget(txtCity, row++, 1);
+    g->addWidget(label(QStringLiteral("State or Country"), cboState), row, 0);
+    g->addWidget(cboState, row++, 1);
+    g->addWidget(label(QStringLiteral("Zip Code"), txtZipCode), row, 0);
+    g->addWidget(txtZipCode, row++, 1, Qt::AlignLeft);
+    auto* phone = new QHBoxLayout;
+    phone->addWidget(txtAreaCode);
+    phone->addWidget(txtPrefix);
+    phone->addWidget(txtExtension);
+    phone->addStretch(1);
+    g->addWidget(label(QStringLiteral("Telephone"), txtAreaCode), row, 0);
+    g->addLayout(phone, row++, 1);
+    g->addWidget(label(QStringLiteral("Sponsor"), txtSponsor), row, 0);
+    g->addWidget(txtSponsor, row++, 1);
+    g->addWidget(label(QStringLiteral("Notes"), txtNotes), row, 0, Qt::AlignTop);
+    g->addWidget(txtNotes, row++, 1);
+    g->setColumnStretch(1, 1);
+
+    nameBox(txtTeam, txtManager);
+    nameBox(txtManager, txtAddress1);
+    plainBox(txtAddress1, txtAddress2);
+    plainBox(txtAddress2, txtCity);
+    plainBox(txtCity, cboState);
+    plainBox(cboState, txtZipCode);
+    digitBox(txtZipCode, 5, txtAreaCode);
+    digitBox(txtAreaCode, 3, txtPrefix);
+    digitBox(txtPrefix, 3, txtExtension);
+    digitBox(txtExtension, 4, txtSponsor);
+    plainBox(txtSponsor, txtNotes);
+
+    setTabOrder(cboLeagues, txtTeam);
+    setTabOrder(txtTeam, txtManager);
+    setTabOrder(txtManager, txtAddress1);
+    setTabOrder(txtAddress1, txtAddress2);
+    setTabOrder(txtAddress2, txtCity);
+    setTabOrder(txtCity, cboState);
+    setTabOrder(cboState, txtZipCode);
+    setTabOrder(txtZipCode, txtAreaCode);
+    setTabOrder(txtAreaCode, txtPrefix);
+    setTabOrder(txtPrefix, txtExtension);
+    setTabOrder(txtExtension, txtSponsor);
+    setTabOrder(txtSponsor, txtNotes);
+}
+
+bool TeamScreen::activationGuard() const
+{
+    return leagueIsChosen();
+}
+
+bool TeamScreen::leagueIsChosen() const
+{
+    return !cboLeagues->currentText().trimmed().isEmpty();
+}
+
+void TeamScreen::setFieldsEnabled(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             txtTeam, txtManager, txtAddress1, txtAddress2, txtCity, cboState, txtZipCode,
+             txtAreaCode, txtPrefix, txtExtension, txtSponsor, txtNotes})
+        w->setEnabled(on);
+}
+
+void TeamScreen::startFresh()
+{
+    ClearEntry();
+    fillStates(cboState);
+    const bool was = m_programmatic;
+    m_programmatic = true;
+    cboLeagues->clear();
+    rsWork = RecordSet::snapshot(dbLeague(), QStringLiteral("SELECT League FROM tbLeague ORDER BY League"));
+    for (; !rsWork.eof(); rsWork.moveNext())
+        cboLeagues->addItem(rsWork.text(QStringLiteral("League")));
+    rsWork.close();
+    cboLeagues->setCurrentIndex(-1);
+    m_programmatic = was;
+    // With no league chosen the list stays empty, but the sizes are taken.
+    FillTeamList();
+}
+
+void TeamScreen::FillTeamList()
+{
+    recordList()->clear();
+    rsWork = RecordSet::snapshot(dbLeague(),
+                                 QStringLiteral("SELECT Team FROM tbTeam WHERE League = ? ORDER BY Team"),
+                                 {cboLeagues->currentText()});
+    if (!SizesLoaded) {
+        setMaxLength(txtTeam, kTable, QStringLiteral("Team"));
+        setMaxLength(txtManager, kTable, QStringLiteral("Manager"));
+        setMaxLength(txtAddress1, kTable, QStringLiteral("Address1"));
+        setMaxLength(txtAddress2, kTable, QStringLiteral("Address2"));
+        setMaxLength(txtCity, kTable, QStringLiteral("City"));
+        setMaxLength(txtZipCode, kTable, QStringLiteral("ZipCode"));
+        setMaxLength(txtSponsor, kTable, QStringLiteral("Sponsor"));
+        cboLeagues->setFocus();
+        SizesLoaded = true;
+    }
+    for (; !rsWork.eof(); rsWork.moveNext())
+        recordList()->addItem(rsWork.text(QStringLiteral("Team")));
+    rsWork.close();
+    setButtons(false, false, false, false);
+}
+
+void TeamScreen::ClearEntry()
+{
+    for (QLineEdit* w : {txtTeam, txtManager, txtAddress1, txtAddress2, txtCity, txtZipCode,
+                         txtAreaCode, txtPrefix, txtExtension, txtSponsor})
+        setText(w, QString());
+    setText(txtNotes, QString());
+    setComboText(cboState, QString());
+    if (!leagueIsChosen()) {
+        setButtons(false, false, false, false);
+        setFieldsEnabled(false);
+    }
+    shell::modCommon::EnableNavigation(shell::kTeams);
+    cboLeagues->setEnabled(true);
+    cboLeagues->setFocus();
+    RecordChanged = false;
+}
+
+void TeamScreen::leagueChosen(int index)
+{
+    if (index < 0 || cboLeagues->itemText(index).trimmed().isEmpty())
+        return;
+    // Choosing a league, also the same one again, starts a fresh entry.
+    setFieldsEnabled(true);
+    FillTeamList();
+    ClearEntry();
+    txtTeam->setFocus();
+}
+
+void TeamScreen::loadRecord(const QString& text)
+{
+    rsRecord = RecordSet::dynaset(dbLeague(), kTable, QStringLiteral("WHERE League = ? AND Team = ?"),
+                                  {cboLeagues->currentText(), text});
+    if (rsRecord.eof()) {
+        rsRecord.close();
+        return;
+    }
+    LoadedTeamName = text;
+    setComboText(cboLeagues, rsRecord.text(QStringLiteral("League")));
+    setText(txtTeam, rsRecord.text(QStringLiteral("Team")));
+    setText(txtManager, rsRecord.text(QStringLiteral("Manager")));
+    setText(txtAddress1, rsRecord.text(QStringLiteral("Address1")));
+    setText(txtAddress2, rsRecord.text(QStringLiteral("Address2")));
+    setText(txtCity, rsRecord.text(QStringLiteral("City")));
+    setComboText(cboState, rsRecord.text(QStringLiteral("State")));
+    setText(txtZipCode, rsRecord.text(QStringLiteral("ZipCode")));
+    const shell::TelephoneParts phone = shell::splitTelephone(rsRecord.text(QStringLiteral("Telephone")));
+    setText(txtAreaCode, phone.areaCode);
+    setText(txtPrefix, phone.prefix);
+    setText(txtExtension, phone.extension);
+    setText(txtSponsor, rsRecord.text(QStringLiteral("Sponsor")));
+    setText(txtNotes, rsRecord.text(QStringLiteral("Notes")));
+    RecordChanged = false;
+    cboLeagues->setEnabled(false);
+    setButtons(false, true, true, true);
+    txtTeam->setFocus();
+}
+
+void TeamScreen::SaveRecord(Action action)
+{
+    if (action == Action::Delete) {
+        if (deleteTeam().ok())
+            ClearEntry();
+        return;
+    }
+    if (txtTeam->text().trimmed().isEmpty())
+        return ShowRequiredMessage(txtTeam);
+    if (txtCity->text().trimmed().isEmpty())
+        return ShowRequiredMessage(txtCity);
+    if (cboState->currentText().trimmed().isEmpty())
+        return ShowRequiredMessage(cboState);
+
+    const StoreResult stored = storeTeam(action);
+    if (!stored.ok())
+        return showSaveFailure(stored);
+    rsRecord.close();
+    ClearEntry();
+}
+
+StoreResult TeamScreen::storeTeam(Action action)
+{
+    const QString league = cboLeagues->currentText();
+    const QString team = txtTeam->text();
+    // Nothing is kept unless the team row is stored too: a renaming onto an
+    // existing team leaves every opponent row as it was.
+    store::Transaction work(dbLeague());
+    if (!work.begun().ok())
+        return work.begun();
+
+    if (action == Action::Add) {
+        rsRecord = RecordSet::newRow(dbLeague(), kTable);
+    } else {
+        // The other teams' games against this team carry its name as text,
+        // which no relationship follows. Done on every update, also when
+        // the name stays: the rows then keep their values.
+        rsWork = RecordSet::dynaset(dbLeague(), QStringLiteral("tbSchedule"),
+                                    QStringLiteral("WHERE League = ? AND Opponent = ? ORDER BY Team"),
+                                    {league, LoadedTeamName});
+        for (; !rsWork.eof(); rsWork.moveNext()) {
+            rsWork.edit();
+            rsWork.setValue(QStringLiteral("Game"),
+                            rsWork.text(QStringLiteral("Game")).left(kGamePrefix) + team);
+            rsWork.setValue(QStringLiteral("Opponent"), team);
+            const StoreResult r = rsWork.update();
+            if (!r.ok()) {
+                rsWork.close();
+                return r;
+            }
+        }
+        rsWork.close();
+        rsRecord.edit();
+    }
+    rsRecord.setValue(QStringLiteral("Team"), team);
+    rsRecord.setValue(QStringLiteral("League"), league);
+    rsRecord.setValue(QStringLiteral("Manager"), txtManager->text());
+    rsRecord.setValue(QStringLiteral("Address1"), txtAddress1->text());
+    rsRecord.setValue(QStringLiteral("Address2"), txtAddress2->text());
+    rsRecord.setValue(QStringLiteral("City"), txtCity->text());
+    rsRecord.setValue(QStringLiteral("State"), cboState->currentText());
+    rsRecord.setValue(QStringLiteral("ZipCode"), txtZipCode->text());
+    rsRecord.setValue(QStringLiteral("Sponsor"), txtSponsor->text());
+    rsRecord.setValue(QStringLiteral("Telephone"),
+                      shell::joinTelephone(txtAreaCode->text(), txtPrefix->text(), txtExtension->text()));
+    rsRecord.setValue(QStringLiteral("Notes"), txtNotes->toPlainText());
+    const StoreResult r = rsRecord.update();
+    if (!r.ok())
+        return r;
+    return work.commit();
+}
+
+StoreResult TeamScreen::deleteTeam()
+{
+    // The other teams' rows of games against this team go with it; the
+    // store removes the team's own rows and every statistics row hanging on
+    // the deleted schedule rows.
+    store::Transaction work(dbLeague());
+    rsWork = RecordSet::dynaset(dbLeague(), QStringLiteral("tbSchedule"),
+                                QStringLiteral("WHERE League = ? AND Opponent = ? ORDER BY Team"),
+                                {cboLeagues->currentText(), LoadedTeamName});
+    while (!rsWork.eof()) {
+        const StoreResult r = rsWork.deleteCurrent();
+        if (!r.ok()) {
+            rsWork.close();
+            return r;
+        }
+    }
+    rsWork.close();
+    const StoreResult r = rsRecord.deleteCurrent();
+    if (!r.ok())
+        return r;
+    rsRecord.close();
+    const StoreResult committed = work.commit();
+    if (!committed.ok())
+        store::Database::reportQueryFailure(committed.message);
+    return committed;
+}
+
+QString TeamScreen::deletePrompt() const
+{
+    return cboLeagues->currentText() + QStringLiteral("\n\n") + txtTeam->text()
+           + QStringLiteral(
+               "\n\n"
+               "If you permanently DELETE this record all\n"
+               "Rosters, Schedules, Results, Batting, Pitching, \n"
+               "and Fielding records associated with this Team\n"
+               "will also be permanently deleted.\n"
+               "\n"
+               "Do you really wish to delete this record ?");
+}
+
+void TeamScreen::afterAction()
+{
+    if (txtTeam->text().isEmpty())
+        txtTeam->setFocus();
+}
+
+}  // namespace velmora::screens

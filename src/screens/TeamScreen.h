@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+
+#include "shell/DataEntryScreen.h"
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace velmora::screens {
+
+// frmTeam: the teams of a league, with manager, address, telephone, sponsor
+// and notes. Besides its own table it keeps the other teams' schedule rows
+// that name a team as their opponent in step with the team's name.
+class TeamScreen : public shell::DataEntryScreen {
+    Q_OBJECT
+public:
+    explicit TeamScreen(QWidget* parent = nullptr);
+
+protected:
+    // Coming back from a report or help window with a league chosen keeps
+    // the screen as it was.
+    bool activationGuard() const override;
+    void startFresh() override;
+    void ClearEntry() override;
+    void fillList() override { FillTeamList(); }
+    void SaveRecord(Action action) override;
+    void loadRecord(const QString& text) override;
+    QString deletePrompt() const override;
+    void afterAction() override;
+
+private:
+    void FillTeamList();
+    void leagueChosen(int index);
+    bool leagueIsChosen() const;
+    void setFieldsEnabled(bool on);
+    // The other teams' rows of games against the loaded team, and the team
+    // row, as one unit of work.
+    store::StoreResult storeTeam(Action action);
+    store::StoreResult deleteTeam();
+
+    QString LoadedTeamName;  // the loaded team's name as it was when loaded
+
+    QComboBox* cboLeagues;
+    QLineEdit* txtTeam;
+    QLineEdit* txtManager;
+    QLineEdit* txtAddress1;
+    QLineEdit* txtAddress2;
+    QLineEdit* txtCity;
+    QComboBox* cboState;
+    QLineEdit* txtZipCode;
+    QLineEdit* txtAreaCode;
+    QLineEdit* txtPrefix;
+    QLineEdit* txtExtension;
+    QLineEdit* txtSponsor;
+    QPlainTextEdit* txtNotes;
+};
+
+}  // namespace velmora::screens
