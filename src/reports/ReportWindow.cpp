@@ -34,8 +34,8 @@ ReportWindow::ReportWindow(const ReportDefinition& def, QWidget* over)
     buildControls();
 
     // Load: the column widths, the grid hidden until a fill.
-    for (int c = 0; c < m_def.columnCount(); ++c)
-        m_view->setColumnWidth(c, pixelsWide(m_def.columnWidths.at(c)));
+    m_model->setGrid(ReportGrid(m_def.columnCount(), 0));
+    applyColumnWidths();
     int width = m_view->frameWidth() * 2 + m_view->verticalScrollBar()->sizeHint().width();
     for (int twips : m_def.columnWidths)
         width += pixelsWide(twips);
@@ -160,6 +160,13 @@ void ReportWindow::buildControls()
     main->addLayout(body, 1);
 }
 
+// A new grid in the view resets its columns, so every fill sets them again.
+void ReportWindow::applyColumnWidths()
+{
+    for (int c = 0; c < m_def.columnCount(); ++c)
+        m_view->setColumnWidth(c, pixelsWide(m_def.columnWidths.at(c)));
+}
+
 int ReportWindow::pixelsWide(int twips) const
 {
     return twipsToPixels(twips, logicalDpiX());
@@ -259,6 +266,7 @@ void ReportWindow::fillGrid()
         shell::modCommon::OpenDatabaseFile();
     m_grid = buildReport(m_def, shell::modCommon::dbLeague(), selection(), QDate::currentDate());
     m_model->setGrid(m_grid);
+    applyColumnWidths();
     m_view->setFixedHeight(pixelsHigh(gridHeightTwips(m_grid.rowCount(), m_def.heightRule)));
     m_view->scrollToTop();
     m_view->show();

@@ -60,6 +60,7 @@ private:
     void selectorClicked(int selector);
     void fillGrid();
     void print();
+    void applyColumnWidths();
     int pixelsWide(int twips) const;
     int pixelsHigh(int twips) const;
 

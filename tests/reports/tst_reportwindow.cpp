@@ -1,0 +1,355 @@
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+#include "reports/CapturePrinter.h"
+#include "reports/GridRules.h"
+#include "reports/PrintSetup.h"
+#include "reports/ReportCatalog.h"
+#include "reports/ReportWindow.h"
+#include "reports/Reports.h"
+#include "shell/ModCommon.h"
+#include "support/TestDatabase.h"
+
+using namespace velmora;
+using namespace velmora::reports;
+
+namespace {
+
+// Answers the printer-setup dialog from the test and keeps what is printed.
+class ScriptedPrintSetup : public PrintSetup {
+public:
+    ScriptedPrintSetup() { setPrintSetup(this); }
+    ~ScriptedPrintSetup() override { setPrintSetup(nullptr); }
+    ReportPrinter* choosePrinter(QWidget*) override
+    {
+        ++asked;
+        return accept ? &printer : nullptr;
+    }
+    bool accept = true;
+    int asked = 0;
+    CapturePrinter printer;
+};
+
+void fill(test::TestDatabase& t)
+{
+    for (const char* league : {"League A", "League B"})
+        t.exec("INSERT INTO tbLeague (League) VALUES (?)", {league});
+    t.exec("INSERT INTO tbTeam (League, Team, City, State) VALUES (?,?,?,?)",
+           {"League A", "Tigers", "Dayton", "Ohio"});
+    t.exec("INSERT INTO tbTeam (League, Team) VALUES (?,?)", {"League A", "Bears"});
+    t.exec("INSERT INTO tbTeam (League, Team) VALUES (?,?)", {"League B", "Owls"});
+    t.exec("INSERT INTO tbRoster (League, Team, Player, FirstName, LastName) VALUES (?,?,?,?,?)",
+           {"League A", "Tigers", "Smith, John ", "John", "Smith"});
+}
+
+QStringList entries(const QComboBox* box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+}  // namespace
+
+class TestReportWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensOverTheScreen();
+    void pickLeagueShowsGrid();
+    void printOnceAfterEachFill();
+    void cancelledSetupPrintsNothing();
+    void twoListChain();
+    void leaguesFillOnActivation();
+    void emptyFirstList();
+    void ownDialogIsNoNewActivation();
+    void cancelCloses();
+    void registered();
+
+private:
+    ReportWindow* openReport(const QString& form);
+
+    std::unique_ptr<test::TestDatabase> m_db;
+    QPointer<ReportWindow> m_window;
+};
+
+void TestReportWindow::init()
+{
+    m_db = std::make_unique<test::TestDatabase>();
+    shell::modCommon::setDatabasePath(m_db->path());
+}
+
+void TestReportWindow::cleanup()
+{
+    delete m_window;
+    shell::modCommon::dbLeague().close();
+    m_db.reset();
+}
+
+ReportWindow* TestReportWindow::openReport(const QString& form)
+{
+    const ReportDefinition* def = findReport(form);
+    if (!def)
+        return nullptr;
+    m_window = ReportWindow::open(*def, nullptr);
+    if (!QTest::qWaitForWindowActive(m_window))
+        return nullptr;
+    return m_window;
+}
+
+void TestReportWindow::opensOverTheScreen()
+{
+    fill(*m_db);
+    ReportWindow* w = openReport("frmRptTeams");
+    QVERIFY(w);
+    QCOMPARE(w->objectName(), QStringLiteral("frmRptTeams"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Velmora"));
+    QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(w->isMaximized());
+    QCOMPARE(w->palette().color(QPalette::Window), QColor(Qt::black));
+
+    auto* band = w->findChild<QWidget*>("Shape1");
+    QVERIFY(band);
+    QCOMPARE(band->palette().color(QPalette::Window), QColor(224, 224, 224));
+    auto* label = w->findChild<QLabel*>("Label1");
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("Teams By League :"));
+
+    auto* league = w->findChild<QComboBox*>("cboLeague");
+    QVERIFY(league);
+    QCOMPARE(label->buddy(), league);
+    QCOMPARE(league->accessibleName(), QStringLiteral("Teams By League :"));
+    QVERIFY(!league->isEditable());
+    // The first activation filled the list, nothing chosen yet.
+    QCOMPARE(entries(league), (QStringList{"League A", "League B"}));
+    QCOMPARE(league->currentIndex(), -1);
+
+    auto* grid = w->findChild<QTableView*>("grdMembers");
+    QVERIFY(grid);
+    QVERIFY(!grid->isVisible());
+    const int dpi = grid->logicalDpiX();
+    QCOMPARE(grid->columnWidth(0), twipsToPixels(4000, dpi));
+    QCOMPARE(grid->columnWidth(1), twipsToPixels(7000, dpi));
+
+    auto* print = w->findChild<QPushButton*>("cmdPrint");
+    QVERIFY(print);
+    QCOMPARE(print->text(), QStringLiteral("Print"));
+    QVERIFY(!print->isEnabled());
+    auto* cancel = w->findChild<QPushButton*>("cmdCancel");
+    QVERIFY(cancel);
+    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+    QVERIFY(!w->findChild<QPushButton*>("cmdClose"));
+}
+
+void TestReportWindow::pickLeagueShowsGrid()
+{
+    fill(*m_db);
+    ReportWindow* w = openReport("frmRptTeamsSum");
+    QVERIFY(w);
+    auto* league = w->findChild<QComboBox*>("cboLeague");
+    auto* grid = w->findChild<QTableView*>("grdMembers");
+    auto* print = w->findChild<QPushButton*>("cmdPrint");
+
+    // The user picks the first league with the keyboard.
+    league->setFocus();
+    QTest::keyClick(league, Qt::Key_Down);
+    QCOMPARE(league->currentText(), QStringLiteral("League A"));
+    QTRY_VERIFY(grid->isVisible());
+    QVERIFY(print->isEnabled());
+
+    QCOMPARE(grid->model()->rowCount(), 3 + 2 + 1);
+    QCOMPARE(grid->model()->index(3, 0).data().toString(), QStringLiteral("Bears"));
+    QCOMPARE(grid->model()->index(4, 1).data().toString(), QStringLiteral("Dayton, Ohio"));
+    QCOMPARE(grid->model()->index(1, 0).data().toString(), QStringLiteral("League A"));
+    QCOMPARE(grid->height(), twipsToPixels(6 * 192 + 192, grid->logicalDpiY()));
+
+    // The same choice again rebuilds the grid: no rows of the earlier fill remain.
+    QVERIFY(w->choose(0, "League A"));
+    QCOMPARE(grid->model()->rowCount(), 6);
+    QVERIFY(w->choose(0, "League B"));
+    QCOMPARE(grid->model()->rowCount(), 5);
+    QCOMPARE(grid->model()->index(3, 0).data().toString(), QStringLiteral("Owls"));
+}
+
+void TestReportWindow::printOnceAfterEachFill()
+{
+    fill(*m_db);
+    ScriptedPrintSetup setup;
+    ReportWindow* w = openReport("frmRptTeams");
+    QVERIFY(w);
+    QVERIFY(w->choose(0, "League A"));
+    auto* print = w->findChild<QPushButton*>("cmdPrint");
+    QVERIFY(print->isEnabled());
+
+    QTest::mouseClick(print, Qt::LeftButton);
+    QCOMPARE(setup.asked, 1);
+    QVERIFY(setup.printer.ended());
+    QCOMPARE(setup.printer.lines().first().textAt(2), QStringLiteral("Velmora"));
+    QCOMPARE(setup.printer.lines().at(2).textAt(2), QStringLiteral("League A"));
+    QCOMPARE(setup.printer.lines().size(), 4 + w->grid().rowCount() - 2);
+    // Printed once: Print stays disabled until the next fill.
+    QVERIFY(!print->isEnabled());
+    QTest::mouseClick(print, Qt::LeftButton);
+    QCOMPARE(setup.asked, 1);
+
+    QVERIFY(w->choose(0, "League B"));
+    QVERIFY(print->isEnabled());
+}
+
+void TestReportWindow::cancelledSetupPrintsNothing()
+{
+    fill(*m_db);
+    ScriptedPrintSetup setup;
+    setup.accept = false;
+    ReportWindow* w = openReport("frmRptTeams");
+    QVERIFY(w);
+    QVERIFY(w->choose(0, "League A"));
+    auto* print = w->findChild<QPushButton*>("cmdPrint");
+    QTest::mouseClick(print, Qt::LeftButton);
+    QCOMPARE(setup.asked, 1);
+    QVERIFY(setup.printer.isEmpty());
+    QVERIFY(print->isEnabled());
+}
+
+void TestReportWindow::twoListChain()
+{
+    fill(*m_db);
+    ReportWindow* w = openReport("frmRptRosterTeam");
+    QVERIFY(w);
+    auto* league = w->findChild<QComboBox*>("cboLeague");
+    auto* team = w->findChild<QComboBox*>("cboTeam");
+    auto* grid = w->findChild<QTableView*>("grdMembers");
+    auto* print = w->findChild<QPushButton*>("cmdPrint");
+    QVERIFY(team);
+    QCOMPARE(w->findChild<QLabel*>("Label2")->text(), QStringLiteral("Players by Team:"));
+    QCOMPARE(w->findChild<QLabel*>("Label2")->buddy(), team);
+    QCOMPARE(entries(league), QStringList{"League A"});
+    QCOMPARE(team->count(), 0);
+
+    QVERIFY(w->choose(0, "League A"));
+    QCOMPARE(entries(team), QStringList{"Tigers"});
+    QVERIFY(team->isEnabled());
+    QCOMPARE(team->currentIndex(), -1);
+    QVERIFY(!grid->isVisible());
+    QVERIFY(!print->isEnabled());
+
+    QVERIFY(w->choose(1, "Tigers"));
+    QVERIFY(grid->isVisible());
+    QVERIFY(print->isEnabled());
+    QCOMPARE(w->grid().cell(0, 0), QStringLiteral("Velmora Players report for Tigers"));
+    QCOMPARE(w->grid().cell(5, 1), QStringLiteral("John  Smith"));
+
+    // Choosing the league again hides the grid until a team is chosen.
+    QVERIFY(w->choose(0, "League A"));
+    QVERIFY(!grid->isVisible());
+    QVERIFY(!print->isEnabled());
+}
+
+void TestReportWindow::leaguesFillOnActivation()
+{
+    fill(*m_db);
+    ReportWindow* w = openReport("frmRptLeagues");
+    QVERIFY(w);
+    QVERIFY(!w->findChild<QComboBox*>());
+    QCOMPARE(w->findChild<QLabel*>("Label1")->text(), QStringLiteral("Velmora Leagues"));
+    auto* grid = w->findChild<QTableView*>("grdMembers");
+    QVERIFY(grid->isVisible());
+    QVERIFY(w->findChild<QPushButton*>("cmdPrint")->isEnabled());
+    QCOMPARE(grid->columnWidth(1), twipsToPixels(7090, grid->logicalDpiX()));
+    QCOMPARE(w->grid().cell(4, 1), QStringLiteral("League A"));
+    // 3 title rows and two blocks of 9 rows and the closing row: 22 rows.
+    QCOMPARE(w->grid().rowCount(), 22);
+    QCOMPARE(grid->height(), twipsToPixels(22 * 192 + 192, grid->logicalDpiY()));
+}
+
+void TestReportWindow::emptyFirstList()
+{
+    ReportWindow* w = openReport("frmRptFields");
+    QVERIFY(w);
+    auto* league = w->findChild<QComboBox*>("cboLeague");
+    QCOMPARE(league->count(), 0);
+    QTest::keyClick(league, Qt::Key_Down);
+    QVERIFY(!w->findChild<QTableView*>("grdMembers")->isVisible());
+    QVERIFY(!w->findChild<QPushButton*>("cmdPrint")->isEnabled());
+}
+
+// Moves the program's activation the way the window system does when the
+// user switches windows (QApplication::activeWindow() names the new window
+// before the old one hears of it).
+static void switchTo(QWidget* window)
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(window);
+    QT_WARNING_POP
+}
+
+void TestReportWindow::ownDialogIsNoNewActivation()
+{
+    fill(*m_db);
+    ReportWindow* w = openReport("frmRptTeams");
+    QVERIFY(w);
+    QVERIFY(w->choose(0, "League A"));
+    auto* league = w->findChild<QComboBox*>("cboLeague");
+    auto* print = w->findChild<QPushButton*>("cmdPrint");
+
+    // A dialog of the window (such as the printer setup) comes and goes: the
+    // choice and the Print button stay as they were.
+    QDialog dialog(w);
+    switchTo(&dialog);
+    switchTo(w);
+    QCOMPARE(league->currentText(), QStringLiteral("League A"));
+    QVERIFY(print->isEnabled());
+
+    // So does a visit to another program.
+    switchTo(nullptr);
+    switchTo(w);
+    QCOMPARE(league->currentText(), QStringLiteral("League A"));
+    QVERIFY(print->isEnabled());
+
+    // Coming back from another window of the program is an activation: the
+    // list is refilled and Print disabled.
+    QWidget other;
+    switchTo(&other);
+    switchTo(w);
+    QCOMPARE(league->currentIndex(), -1);
+    QCOMPARE(entries(league), (QStringList{"League A", "League B"}));
+    QVERIFY(!print->isEnabled());
+}
+
+void TestReportWindow::cancelCloses()
+{
+    fill(*m_db);
+    ReportWindow* w = openReport("frmRptTeams");
+    QVERIFY(w);
+    QTest::mouseClick(w->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+    QTRY_VERIFY(m_window.isNull());
+}
+
+void TestReportWindow::registered()
+{
+    registerReports();
+    for (const char* form : {"frmRptLeagues", "frmRptTeams", "frmRptTeamsSum", "frmRptFields",
+                             "frmRptFieldsSum", "frmRptRosterLeague", "frmRptRosterLeagueSum",
+                             "frmRptRosterTeam", "frmRptRosterTeamSum"})
+        QVERIFY2(shell::modCommon::hasReport(form), form);
+    fill(*m_db);
+    QPointer<QWidget> w = shell::modCommon::openReport("frmRptFieldsSum");
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->objectName(), QStringLiteral("frmRptFieldsSum"));
+    w->close();
+    QTRY_VERIFY(w.isNull());
+}
+
+QTEST_MAIN(TestReportWindow)
+#include "tst_reportwindow.moc"

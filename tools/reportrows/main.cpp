@@ -1,0 +1,159 @@
+// velmora-reportrows: the grid rows of any report for a database file and a
+// selection, one row a line with a tab between cells; optionally the report
+// printed into a PDF file or a picture of its window.
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDate>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QTextStream>
+#include <QTimer>
+#include <memory>
+
+#include "reports/PrintReport.h"
+#include "reports/ReportCatalog.h"
+#include "reports/ReportGrid.h"
+#include "reports/ReportWindow.h"
+#include "shell/ModCommon.h"
+#include "store/Database.h"
+
+using namespace velmora;
+
+namespace {
+
+QTextStream& err()
+{
+    static QTextStream s(stderr);
+    return s;
+}
+
+QString selectorNames(const reports::ReportDefinition& def)
+{
+    QStringList names;
+    for (const auto& s : def.selectors)
+        names << s.objectName.mid(3);  // cboLeague -> League
+    return names.isEmpty() ? QStringLiteral("(no selection)") : names.join(QLatin1Char(' '));
+}
+
+void listReports(QTextStream& out)
+{
+    for (const auto& def : reports::allReports())
+        out << def.formName << '\t' << selectorNames(def) << '\n';
+}
+
+// Opens the report's window on the database, makes the choices of the
+// selection as the user would, and saves a picture of the window.
+int screenshot(const reports::ReportDefinition& def, const QString& dbPath,
+               const QStringList& selection, const QString& picture)
+{
+    shell::modCommon::setDatabasePath(QFileInfo(dbPath).absoluteFilePath());
+    reports::ReportWindow* w = reports::ReportWindow::open(def, nullptr);
+    // Without a window manager nothing activates the window: run the
+    // activation as the window system would.
+    QCoreApplication::processEvents();
+    if (!w->isActiveWindow())
+        w->activateReport();
+    for (int i = 0; i < selection.size(); ++i)
+        if (!w->choose(i, selection.at(i))) {
+            err() << "no entry \"" << selection.at(i) << "\" in " << def.selectors.at(i).objectName
+                  << '\n';
+            return 1;
+        }
+    // Let the layout settle before the picture is taken.
+    QTimer::singleShot(300, qApp, &QCoreApplication::quit);
+    qApp->exec();
+    const bool saved = w->grab().save(picture);
+    w->close();
+    if (!saved) {
+        err() << "cannot write " << picture << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    // The picture and the PDF need fonts and a screen; plain rows need neither.
+    bool gui = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        gui = gui || a.startsWith("--pdf") || a.startsWith("--screenshot");
+    }
+    std::unique_ptr<QCoreApplication> app(gui ? new QApplication(argc, argv)
+                                              : new QCoreApplication(argc, argv));
+    QCoreApplication::setApplicationName(QStringLiteral("velmora-reportrows"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Prints the grid rows of a Velmora report, one row a line, cells separated by a tab.\n"
+        "Example: velmora-reportrows VLMRA.mdb frmRptRosterTeam \"League A\" \"Tigers\""));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("database"), QStringLiteral("the database file"));
+    parser.addPositionalArgument(QStringLiteral("report"), QStringLiteral("form name, frmRptTeams"));
+    parser.addPositionalArgument(QStringLiteral("selection"),
+                                 QStringLiteral("one value per selection list, in order"),
+                                 QStringLiteral("[selection...]"));
+    QCommandLineOption list(QStringLiteral("list"), QStringLiteral("List the reports and their selections."));
+    QCommandLineOption date(QStringLiteral("date"),
+                            QStringLiteral("Today's date for the \"as of\" and printed dates."),
+                            QStringLiteral("yyyy-MM-dd"));
+    QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("Also print the report into a PDF file."),
+                           QStringLiteral("file"));
+    QCommandLineOption picture(QStringLiteral("screenshot"),
+                               QStringLiteral("Open the report window instead and save a picture of it."),
+                               QStringLiteral("file.png"));
+    parser.addOptions({list, date, pdf, picture});
+    parser.process(*app);
+
+    QTextStream out(stdout);
+    if (parser.isSet(list)) {
+        listReports(out);
+        return 0;
+    }
+    const QStringList args = parser.positionalArguments();
+    if (args.size() < 2) {
+        parser.showHelp(2);
+    }
+    const reports::ReportDefinition* def = reports::findReport(args.at(1));
+    if (!def) {
+        err() << "unknown report " << args.at(1) << "; the reports are:\n";
+        listReports(err());
+        return 2;
+    }
+    const QStringList selection = args.mid(2);
+    if (selection.size() != def->selectors.size()) {
+        err() << def->formName << " takes the selection: " << selectorNames(*def) << '\n';
+        return 2;
+    }
+    QDate today = QDate::currentDate();
+    if (parser.isSet(date)) {
+        today = QDate::fromString(parser.value(date), Qt::ISODate);
+        if (!today.isValid()) {
+            err() << "not a date: " << parser.value(date) << '\n';
+            return 2;
+        }
+    }
+
+    if (parser.isSet(picture))
+        return screenshot(*def, args.at(0), selection, parser.value(picture));
+
+    store::Database db(QStringLiteral("reportrows"));
+    const store::StoreResult opened = db.open(args.at(0));
+    if (!opened.ok()) {
+        err() << "cannot open " << args.at(0) << ": " << opened.message << '\n';
+        return 2;
+    }
+    const reports::ReportGrid grid = reports::buildReport(*def, db, selection, today);
+    for (const QString& row : grid.tabbedRows())
+        out << row << '\n';
+    out.flush();
+
+    if (parser.isSet(pdf) && !reports::printReportToPdf(grid, def->print, parser.value(pdf), today)) {
+        err() << "cannot write " << parser.value(pdf) << '\n';
+        return 1;
+    }
+    return 0;
+}
