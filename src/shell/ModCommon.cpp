@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 
 #include "shell/DataEntryScreen.h"
 #include "shell/Navigation.h"
@@ -79,6 +81,13 @@ bool hasScreen(int index)
     return screens().contains(index);
 }
 
+void showFillingScreen(QWidget* window)
+{
+    if (QScreen* s = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
+        window->setGeometry(s->availableGeometry());
+    window->showMaximized();
+}
+
 void GoToScreen(int index)
 {
     if (index < 0 || index >= kScreenCount || !hasScreen(index))
@@ -87,7 +96,7 @@ void GoToScreen(int index)
     DataEntryScreen* screen = screens().value(index)();
     CurrentForm = screen;
     EnableNavigation(index);
-    screen->showMaximized();
+    showFillingScreen(screen);
     screen->activate();
     if (QWidget* previous = PreviousForm) {
         PreviousForm = nullptr;

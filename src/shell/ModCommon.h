@@ -49,6 +49,10 @@ extern int FontChoice;   // 0 Arial, 1 Book Antiqua, 2 MS Sans Serif
 extern int ColorChoice;  // 0 black, 1 blue, 2 green, 3 red
 extern bool ClearingList;
 
+// Shows a window maximised over the whole of its screen's working area,
+// also where no window manager does the maximising.
+void showFillingScreen(QWidget* window);
+
 // Makes the screen of the index the current screen: loads it, enables its
 // navigation, shows it and closes the one before.
 void GoToScreen(int index);

@@ -47,7 +47,8 @@ SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent, kStartFlags)
     layout->addWidget(picture, 1);
     layout->addWidget(presents);
     // The splash takes no input.
-    setEnabled(false);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
 
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
@@ -64,7 +65,7 @@ void SplashWindow::onTimer()
 {
     auto* title = new TitleWindow;
     close();
-    title->showMaximized();
+    modCommon::showFillingScreen(title);
 }
 
 TitleWindow::TitleWindow(QWidget* parent) : QWidget(parent, kStartFlags)
@@ -106,7 +107,8 @@ bool TitleWindow::event(QEvent* e)
 void TitleWindow::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    m_image->setPixmap(titlePicture(size()));
+    if (width() > 0 && height() > 0)
+        m_image->setPixmap(titlePicture(size()));
 }
 
 void TitleWindow::onTimer()

@@ -233,6 +233,11 @@ QStringList schemaStatements()
     }
     // The Team screen looks up the other teams' rows by opponent.
     out << "CREATE INDEX ixtbSchedule_Opponent ON tbSchedule (\"League\", \"Opponent\")";
+    // Played games only: whether any game has a result is asked on every
+    // clear of every screen, and must not read the whole season's schedule
+    // while no game has been played yet.
+    out << "CREATE INDEX ixtbSchedule_Played ON tbSchedule (\"League\", \"Team\") "
+           "WHERE \"RunsFor\" > '00' OR \"RunsAgainst\" > '00'";
     return out;
 }
 
