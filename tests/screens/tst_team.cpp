@@ -1,0 +1,778 @@
+// The Team screen: league choice, the team list, checks, add, update, delete
+// and clear, and the other teams' games against a renamed or deleted team.
+#include <QLabel>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+#include "screens/LeagueScreen.h"
+#include "screens/TeamScreen.h"
+#include "shell/ModCommon.h"
+#include "shell/Navigation.h"
+#include "support/ScreenFixture.h"
+
+using namespace velmora;
+using shell::MessageAnswer;
+using shell::MessageIcon;
+using test::ScreenFixture;
+
+namespace {
+
+const QString kRequired = "Information required for this field ....";
+const QString kDuplicate = "Duplicate record ... cannot update data base.";
+const QString kQuestion = "Do you wish to update the current record ?";
+
+// Every row of a query, columns joined by "|".
+QStringList rows(ScreenFixture& f, const QString& sql, const QVariantList& binds = {})
+{
+    QSqlQuery q(f.data.db().connection());
+    q.prepare(sql);
+    for (const auto& b : binds)
+        q.addBindValue(b);
+    if (!q.exec())
+        qWarning("query failed: %s", qPrintable(sql));
+    QStringList out;
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.record().count(); ++i)
+            cells << q.value(i).toString();
+        out << cells.join('|');
+    }
+    return out;
+}
+
+// What a league holds in every table the Team screen can touch.
+struct LeagueRows {
+    QStringList teams, schedule, roster, batting, pitching, fielding;
+    bool operator==(const LeagueRows&) const = default;
+};
+
+LeagueRows leagueRows(ScreenFixture& f, const QString& league)
+{
+    LeagueRows r;
+    r.teams = rows(f, "SELECT Team, City FROM tbTeam WHERE League = ? ORDER BY Team", {league});
+    r.schedule = rows(f, "SELECT Team, Game, Opponent, Field, RunsFor, RunsAgainst FROM tbSchedule "
+                         "WHERE League = ? ORDER BY Team, Game", {league});
+    r.roster = rows(f, "SELECT Team, Player FROM tbRoster WHERE League = ? ORDER BY Team, Player", {league});
+    r.batting = rows(f, "SELECT Team, Game, Player, AB FROM tbBatting WHERE League = ? ORDER BY Team, Game",
+                     {league});
+    r.pitching = rows(f, "SELECT Team, Game, Player FROM tbPitching WHERE League = ? ORDER BY Team, Game",
+                      {league});
+    r.fielding = rows(f, "SELECT Team, Game, Player, Position FROM tbFielding WHERE League = ? "
+                         "ORDER BY Team, Game", {league});
+    return r;
+}
+
+const char* const kPlayerOf[][2] = {{"Tigers", "Lee, Ann "}, {"Bears", "Ray, Bo "}, {"Wolves", "Kim, Jo "}};
+
+QString playerOf(const QString& team)
+{
+    for (const auto& p : kPlayerOf)
+        if (team == p[0])
+            return p[1];
+    return {};
+}
+
+// Two leagues with the same three teams: Tigers against Bears, Wolves
+// against Tigers, Bears against Wolves, and Bears against a team from
+// outside; every game with a batting line for each side.
+void fillTwoLeagues(ScreenFixture& f)
+{
+    auto& d = f.data;
+    for (const QString l : {"East", "West"}) {
+        QVERIFY(d.exec("INSERT INTO tbLeague (League, Innings) VALUES (?, '09')", {l}));
+        QVERIFY(d.exec("INSERT INTO tbFields (League, Field) VALUES (?, 'Park')", {l}));
+        for (const auto& p : kPlayerOf) {
+            QVERIFY(d.exec("INSERT INTO tbTeam (League, Team, City, State) VALUES (?, ?, ?, 'Ohio')",
+                           {l, p[0], l + " town"}));
+            QVERIFY(d.exec("INSERT INTO tbRoster (League, Team, Player) VALUES (?, ?, ?)", {l, p[0], p[1]}));
+        }
+        struct Game {
+            const char* prefix;
+            const char* team;
+            const char* opponent;
+            const char* runsFor;
+            const char* runsAgainst;
+        };
+        const Game games[] = {
+            {"1997-Jun-15,07:30 PM,", "Tigers", "Bears", "05", "03"},
+            {"1997-Jun-15,07:30 PM,", "Bears", "Tigers", "03", "05"},
+            {"1997-Jun-20,01:05 PM,", "Wolves", "Tigers", "02", "07"},
+            {"1997-Jun-20,01:05 PM,", "Tigers", "Wolves", "07", "02"},
+            {"1997-Jul-01,06:00 PM,", "Bears", "Wolves", "00", "00"},
+            {"1997-Jul-01,06:00 PM,", "Wolves", "Bears", "00", "00"},
+            {"1997-Jul-04,11:00 AM,", "Bears", "Comets", "04", "01"},
+        };
+        for (const Game& g : games) {
+            const QString game = QString::fromLatin1(g.prefix) + g.opponent;
+            QVERIFY(d.exec("INSERT INTO tbSchedule (League, Team, Game, Opponent, Field, RunsFor, RunsAgainst) "
+                           "VALUES (?, ?, ?, ?, 'Park', ?, ?)",
+                           {l, g.team, game, g.opponent, g.runsFor, g.runsAgainst}));
+            QVERIFY(d.exec("INSERT INTO tbBatting (League, Team, Game, Player, AB) VALUES (?, ?, ?, ?, '04')",
+                           {l, g.team, game, playerOf(g.team)}));
+        }
+        QVERIFY(d.exec("INSERT INTO tbPitching (League, Team, Game, Player) VALUES "
+                       "(?, 'Bears', '1997-Jun-15,07:30 PM,Tigers', 'Ray, Bo ')", {l}));
+        QVERIFY(d.exec("INSERT INTO tbFielding (League, Team, Game, Player, Position) VALUES "
+                       "(?, 'Wolves', '1997-Jun-20,01:05 PM,Tigers', 'Kim, Jo ', 'Pitcher')", {l}));
+    }
+}
+
+QString focusedName(const ScreenFixture& f)
+{
+    QWidget* w = f.focused();
+    if (!w)
+        return {};
+    // The line edit inside an editable drop-down list stands for the list.
+    return w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget()->objectName()
+                                                          : w->objectName();
+}
+
+void replaceText(ScreenFixture& f, const QString& box, const QString& text)
+{
+    f.edit(box)->selectAll();
+    f.type(f.edit(box), text);
+}
+
+}  // namespace
+
+class TestTeam : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void arrivingWithoutLeague();
+    void maximumLengths_data();
+    void maximumLengths();
+    void choosingLeagueListsTeams();
+    void choosingLeagueAgainStartsAfresh();
+    void requiredChecks_data();
+    void requiredChecks();
+    void addStoresAsTyped();
+    void duplicateTeam();
+    void sameNameInAnotherLeague();
+    void pickLoadsRecord();
+    void clearKeepsLeague();
+    void updateWithoutRenaming();
+    void renamingCarriesToOpponents();
+    void failedRenamingChangesNothing();
+    void deleteAsksAndCarriesToOpponents();
+    void deletingLastTeamClosesRosters();
+    void saveFromQuestionUsesLoadedName();
+    void failedSaveFromQuestionStays();
+    void enterOrder();
+    void keyRules();
+    void activationGuard();
+};
+
+void TestTeam::initTestCase()
+{
+    shell::modCommon::registerScreen(shell::kLeagues, [] { return new screens::LeagueScreen; });
+    shell::modCommon::registerScreen(shell::kTeams, [] { return new screens::TeamScreen; });
+}
+
+void TestTeam::arrivingWithoutLeague()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('West'), ('East')"));
+    QVERIFY(f.data.exec("INSERT INTO tbTeam (League, Team) VALUES ('East', 'Tigers')"));
+    QVERIFY(f.go(shell::kTeams));
+    QCOMPARE(f.screen()->objectName(), QString("frmTeam"));
+    QCOMPARE(f.screen()->windowTitle(), QString("Velmora"));
+    QCOMPARE(f.list()->objectName(), QString("lstTeams"));
+    QCOMPARE(f.screen()->findChild<QLabel*>("lblHeading")->text(), QString("Team Information"));
+    QComboBox* leagues = f.combo("cboLeagues");
+    QCOMPARE(leagues->count(), 2);
+    QCOMPARE(leagues->itemText(0), QString("East"));
+    QCOMPARE(leagues->itemText(1), QString("West"));
+    QCOMPARE(leagues->currentIndex(), -1);
+    QVERIFY(leagues->isEnabled());
+    QCOMPARE(leagues->accessibleName(), QString("League Name"));
+    QCOMPARE(f.edit("txtTeam")->accessibleName(), QString("Team Name"));
+    QCOMPARE(focusedName(f), QString("cboLeagues"));
+    QVERIFY(f.listed().isEmpty());
+    QCOMPARE(f.buttons(), QString("0000"));
+    // The own entry is never offered; rosters since a team exists.
+    QCOMPARE(f.navigation(), QString("101100000"));
+    for (const char* name : {"txtTeam", "txtManager", "txtAddress1", "txtAddress2", "txtCity", "cboState",
+                             "txtZipCode", "txtAreaCode", "txtPrefix", "txtExtension", "txtSponsor",
+                             "txtNotes"})
+        QVERIFY2(!f.find(name)->isEnabled(), name);
+    QVERIFY(f.combo("cboState")->count() > 100);
+    QCOMPARE(f.combo("cboState")->currentText(), QString());
+}
+
+void TestTeam::maximumLengths_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("column");
+    QTest::newRow("team") << "txtTeam" << "Team";
+    QTest::newRow("manager") << "txtManager" << "Manager";
+    QTest::newRow("address 1") << "txtAddress1" << "Address1";
+    QTest::newRow("address 2") << "txtAddress2" << "Address2";
+    QTest::newRow("city") << "txtCity" << "City";
+    QTest::newRow("zip code") << "txtZipCode" << "ZipCode";
+    QTest::newRow("sponsor") << "txtSponsor" << "Sponsor";
+}
+
+void TestTeam::maximumLengths()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, column);
+    ScreenFixture f;
+    f.go(shell::kTeams);
+    const int size = f.data.db().columnSize("tbTeam", column);
+    QVERIFY(size > 0);
+    QCOMPARE(f.edit(box)->maxLength(), size);
+    // The telephone boxes take no size.
+    QCOMPARE(f.edit("txtAreaCode")->maxLength(), QLineEdit().maxLength());
+}
+
+void TestTeam::choosingLeagueListsTeams()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East'), ('West')"));
+    QVERIFY(f.data.exec("INSERT INTO tbTeam (League, Team) VALUES ('East', 'Wolves'), ('East', 'Bears'), "
+                        "('West', 'Tigers')"));
+    f.go(shell::kTeams);
+    f.choose(f.combo("cboLeagues"), "East");
+    QCOMPARE(f.listed(), QStringList({"Bears", "Wolves"}));
+    QCOMPARE(f.buttons(), QString("0000"));
+    QVERIFY(f.edit("txtTeam")->isEnabled());
+    QVERIFY(f.find("txtNotes")->isEnabled());
+    QCOMPARE(focusedName(f), QString("txtTeam"));
+    QVERIFY(!f.screen()->RecordChanged);
+
+    // A league without teams: an empty list, the fields open for a new one.
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('North')"));
+    f.screen()->activate();  // nothing: a league is chosen
+    QCOMPARE(f.combo("cboLeagues")->count(), 2);
+    f.choose(f.combo("cboLeagues"), "West");
+    QCOMPARE(f.listed(), QStringList({"Tigers"}));
+    f.type(f.edit("txtTeam"), "L");
+    QCOMPARE(f.buttons(), QString("1001"));
+    QVERIFY(f.screen()->RecordChanged);
+}
+
+void TestTeam::choosingLeagueAgainStartsAfresh()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
+    f.go(shell::kTeams);
+    f.choose(f.combo("cboLeagues"), "East");
+    f.type(f.edit("txtTeam"), "Lions");
+    f.type(f.edit("txtCity"), "Ames");
+    QCOMPARE(f.buttons(), QString("1001"));
+    f.choose(f.combo("cboLeagues"), "East");
+    QCOMPARE(f.edit("txtTeam")->text(), QString());
+    QCOMPARE(f.edit("txtCity")->text(), QString());
+    QCOMPARE(f.buttons(), QString("0000"));
+    QVERIFY(!f.screen()->RecordChanged);
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(focusedName(f), QString("txtTeam"));
+}
+
+void TestTeam::requiredChecks_data()
+{
+    QTest::addColumn<QString>("team");
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("failing");  // empty: accepted
+    QTest::newRow("all three") << "Lions" << "Ames" << "Iowa" << "";
+    QTest::newRow("no team") << "" << "Ames" << "Iowa" << "txtTeam";
+    QTest::newRow("blank team") << "   " << "Ames" << "Iowa" << "txtTeam";
+    QTest::newRow("no city") << "Lions" << "" << "Iowa" << "txtCity";
+    QTest::newRow("blank city") << "Lions" << "  " << "Iowa" << "txtCity";
+    QTest::newRow("no state") << "Lions" << "Ames" << "" << "cboState";
+    QTest::newRow("blank typed state") << "Lions" << "Ames" << "  " << "cboState";
+    QTest::newRow("typed state") << "Lions" << "Ames" << "Atlantis" << "";
+    QTest::newRow("team before city") << "" << "" << "" << "txtTeam";
+    QTest::newRow("city before state") << "Lions" << "" << "" << "txtCity";
+}
+
+void TestTeam::requiredChecks()
+{
+    QFETCH(QString, team);
+    QFETCH(QString, city);
+    QFETCH(QString, state);
+    QFETCH(QString, failing);
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
+    f.go(shell::kTeams);
+    f.choose(f.combo("cboLeagues"), "East");
+    f.type(f.edit("txtManager"), "Pat");
+    f.type(f.edit("txtTeam"), team);
+    f.type(f.edit("txtCity"), city);
+    if (f.combo("cboState")->findText(state) >= 0 && !state.trimmed().isEmpty())
+        f.choose(f.combo("cboState"), state);
+    else
+        f.type(f.combo("cboState"), state);
+    f.click(0);
+    if (failing.isEmpty()) {
+        QVERIFY(f.messages.shown.isEmpty());
+        QCOMPARE(rows(f, "SELECT League, Team, City, State FROM tbTeam"),
+                 QStringList({"East|" + team + "|" + city + "|" + state}));
+        QCOMPARE(f.buttons(), QString("0000"));
+        QCOMPARE(f.listed(), QStringList({team}));
+        return;
+    }
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.lastText(), kRequired);
+    QCOMPARE(f.messages.shown.last().title, QString("Velmora"));
+    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Information);
+    QCOMPARE(focusedName(f), failing);
+    QCOMPARE(f.data.count("SELECT count(*) FROM tbTeam"), 0);
+    QCOMPARE(f.buttons(), QString("1001"));
+    QVERIFY(f.screen()->RecordChanged);
+    QCOMPARE(f.edit("txtManager")->text(), QString("Pat"));
+}
+
+void TestTeam::addStoresAsTyped()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
+    f.go(shell::kTeams);
+    QCOMPARE(f.navigation(), QString("101000000"));
+    f.choose(f.combo("cboLeagues"), "East");
+    f.type(f.edit("txtTeam"), "Lions ");
+    f.type(f.edit("txtManager"), "Pat Doe");
+    f.type(f.edit("txtAddress1"), "1 Main St");
+    f.type(f.edit("txtAddress2"), "Suite 2");
+    f.type(f.edit("txtCity"), "Ames");
+    f.choose(f.combo("cboState"), "Iowa");
+    f.type(f.edit("txtZipCode"), "50010");
+    f.type(f.edit("txtAreaCode"), "515");
+    f.type(f.edit("txtPrefix"), "555");
+    f.type(f.edit("txtExtension"), "0199");
+    f.type(f.edit("txtSponsor"), "Hardware & Co.");
+    f.typeNotes("Founded 1990");
+    f.click(0);
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(rows(f, "SELECT League, Team, Manager, Address1, Address2, City, State, ZipCode, Telephone, "
+                     "Sponsor, Notes FROM tbTeam"),
+             QStringList({"East|Lions |Pat Doe|1 Main St|Suite 2|Ames|Iowa|50010|5155550199|Hardware & Co.|"
+                          "Founded 1990"}));
+    QCOMPARE(f.listed(), QStringList({"Lions "}));
+    QCOMPARE(f.buttons(), QString("0000"));
+    QVERIFY(!f.screen()->RecordChanged);
+    QCOMPARE(f.edit("txtTeam")->text(), QString());
+    QCOMPARE(f.combo("cboState")->currentText(), QString());
+    QCOMPARE(f.combo("cboLeagues")->currentText(), QString("East"));
+    QCOMPARE(focusedName(f), QString("txtTeam"));
+    // A team exists now: rosters are offered.
+    QCOMPARE(f.navigation(), QString("101100000"));
+}
+
+void TestTeam::duplicateTeam()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
+    QVERIFY(f.data.exec("INSERT INTO tbTeam (League, Team, City) VALUES ('East', 'Tigers', 'Old')"));
+    f.go(shell::kTeams);
+    f.choose(f.combo("cboLeagues"), "East");
+    f.type(f.edit("txtTeam"), "Tigers");
+    f.type(f.edit("txtCity"), "Reno");
+    f.choose(f.combo("cboState"), "Nevada");
+    f.click(0);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.lastText(), kDuplicate);
+    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Stop);
+    QCOMPARE(f.edit("txtTeam")->text(), QString("Tigers"));
+    QCOMPARE(f.edit("txtCity")->text(), QString("Reno"));
+    QCOMPARE(f.buttons(), QString("1001"));
+    QVERIFY(f.screen()->RecordChanged);
+    QCOMPARE(rows(f, "SELECT Team, City FROM tbTeam"), QStringList({"Tigers|Old"}));
+    QCOMPARE(f.listed(), QStringList({"Tigers"}));
+}
+
+void TestTeam::sameNameInAnotherLeague()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East'), ('West')"));
+    QVERIFY(f.data.exec("INSERT INTO tbTeam (League, Team) VALUES ('East', 'Tigers')"));
+    f.go(shell::kTeams);
+    f.choose(f.combo("cboLeagues"), "West");
+    f.type(f.edit("txtTeam"), "Tigers");
+    f.type(f.edit("txtCity"), "Reno");
+    f.choose(f.combo("cboState"), "Nevada");
+    f.click(0);
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(rows(f, "SELECT League, Team FROM tbTeam ORDER BY League"),
+             QStringList({"East|Tigers", "West|Tigers"}));
+    QCOMPARE(f.listed(), QStringList({"Tigers"}));
+}
+
+void TestTeam::pickLoadsRecord()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
+    QVERIFY(f.data.exec("INSERT INTO tbTeam (League, Team, Manager, Address1, Address2, City, State, ZipCode, "
+                        "Telephone, Sponsor, Notes) VALUES ('East', 'Tigers', 'Pat', 'A1', 'A2', 'Reno', "
+                        "'Atlantis', '89501', '5551234567', 'Acme', 'Some notes'), ('East', 'Bears', '', '', "
+                        "'', 'Ames', 'Iowa', '', '555', '', '')"));
+    f.go(shell::kTeams);
+    f.choose(f.combo("cboLeagues"), "East");
+    QVERIFY(f.pick("Tigers"));
+    QCOMPARE(f.edit("txtTeam")->text(), QString("Tigers"));
+    QCOMPARE(f.edit("txtManager")->text(), QString("Pat"));
+    QCOMPARE(f.edit("txtAddress1")->text(), QString("A1"));
+    QCOMPARE(f.edit("txtAddress2")->text(), QString("A2"));
+    QCOMPARE(f.edit("txtCity")->text(), QString("Reno"));
+    // A state typed by the user, not in the list, loads as it was stored.
+    QCOMPARE(f.combo("cboState")->currentText(), QString("Atlantis"));
+    QCOMPARE(f.edit("txtZipCode")->text(), QString("89501"));
+    QCOMPARE(f.edit("txtAreaCode")->text(), QString("555"));
+    QCOMPARE(f.edit("txtPrefix")->text(), QString("123"));
+    QCOMPARE(f.edit("txtExtension")->text(), QString("4567"));
+    QCOMPARE(f.edit("txtSponsor")->text(), QString("Acme"));
+    QCOMPARE(f.find<QPlainTextEdit>("txtNotes")->toPlainText(), QString("Some notes"));
+    QCOMPARE(f.buttons(), QString("0111"));
+    QVERIFY(!f.screen()->RecordChanged);
+    QVERIFY(!f.combo("cboLeagues")->isEnabled());
+    QCOMPARE(f.combo("cboLeagues")->currentText(), QString("East"));
+    QCOMPARE(focusedName(f), QString("txtTeam"));
+
+    // Unchanged: the next pick asks nothing. A short telephone splits by position.
+    QVERIFY(f.pick("Bears"));
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(f.edit("txtAreaCode")->text(), QString("555"));
+    QCOMPARE(f.edit("txtPrefix")->text(), QString());
+    QCOMPARE(f.edit("txtExtension")->text(), QString("555"));
+    QCOMPARE(f.edit("txtManager")->text(), QString());
+
+    // An edit of a loaded record keeps Add off.
+    f.type(f.edit("txtSponsor"), "x");
+    QCOMPARE(f.buttons(), QString("0111"));
+    QVERIFY(f.screen()->RecordChanged);
+}
+
+void TestTeam::clearKeepsLeague()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
+    QVERIFY(f.data.exec("INSERT INTO tbTeam (League, Team, City) VALUES ('East', 'Tigers', 'Reno')"));
+    f.go(shell::kTeams);
+    f.choose(f.combo("cboLeagues"), "East");
+    QVERIFY(f.pick("Tigers"));
+    QVERIFY(!f.combo("cboLeagues")->isEnabled());
+    f.type(f.edit("txtCity"), "x");
+    f.click(3);
+    QVERIFY(f.messages.shown.isEmpty());
+    QVERIFY(f.combo("cboLeagues")->isEnabled());
+    QCOMPARE(f.combo("cboLeagues")->currentText(), QString("East"));
+    QCOMPARE(f.listed(), QStringList({"Tigers"}));
+    QVERIFY(f.list()->selectedItems().isEmpty());
+    QCOMPARE(f.edit("txtCity")->text(), QString());
+    QCOMPARE(f.buttons(), QString("0000"));
+    QVERIFY(!f.screen()->RecordChanged);
+    QVERIFY(!shell::modCommon::ClearingList);
+    QVERIFY(f.edit("txtTeam")->isEnabled());
+    QCOMPARE(focusedName(f), QString("txtTeam"));
+    QCOMPARE(f.data.text("SELECT City FROM tbTeam"), QString("Reno"));
+    // The next click on the same entry loads it.
+    QVERIFY(f.pick("Tigers"));
+    QCOMPARE(f.edit("txtCity")->text(), QString("Reno"));
+}
+
+void TestTeam::updateWithoutRenaming()
+{
+    ScreenFixture f;
+    fillTwoLeagues(f);
+    const LeagueRows east = leagueRows(f, "East");
+    const LeagueRows west = leagueRows(f, "West");
+    f.go(shell::kTeams);
+    f.choose(f.combo("cboLeagues"), "East");
+    QVERIFY(f.pick("Tigers"));
+    replaceText(f, "txtCity", "Dayton");
+    f.click(1);
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(f.buttons(), QString("0000"));
+    QCOMPARE(f.listed(), QStringList({"Bears", "Tigers", "Wolves"}));
+    QVERIFY(f.combo("cboLeagues")->isEnabled());
+    LeagueRows expected = east;
+    expected.teams = QStringList({"Bears|East town", "Tigers|Dayton", "Wolves|East town"});
+    QCOMPARE(leagueRows(f, "East"), expected);
+    QCOMPARE(leagueRows(f, "West"), west);
+}
+
+void TestTeam::renamingCarriesToOpponents()
+{
+    ScreenFixture f;
+    fillTwoLeagues(f);
+    const LeagueRows west = leagueRows(f, "West");
+    f.go(shell::kTeams);
+    f.choose(f.combo("cboLeagues"), "East");
+    QVERIFY(f.pick("Tigers"));
+    replaceText(f, "txtTeam", "Lions");
+    QCOMPARE(f.buttons(), QString("0111"));
+    f.click(1);
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(f.listed(), QStringList({"Bears", "Lions", "Wolves"}));
+    QCOMPARE(f.buttons(), QString("0000"));
+
+    const LeagueRows east = leagueRows(f, "East");
+    QCOMPARE(east.teams, QStringList({"Bears|East town", "Lions|East town", "Wolves|East town"}));
+    // The other teams' games name the Lions behind the unchanged date and
+    // time; the Lions' own games keep their texts.
+    QCOMPARE(east.schedule, QStringList({
+                                "Bears|1997-Jul-01,06:00 PM,Wolves|Wolves|Park|00|00",
+                                "Bears|1997-Jul-04,11:00 AM,Comets|Comets|Park|04|01",
+                                "Bears|1997-Jun-15,07:30 PM,Lions|Lions|Park|03|05",
+                                "Lions|1997-Jun-15,07:30 PM,Bears|Bears|Park|05|03",
+                                "Lions|1997-Jun-20,01:05 PM,Wolves|Wolves|Park|07|02",
+                                "Wolves|1997-Jul-01,06:00 PM,Bears|Bears|Park|00|00",
+                                "Wolves|1997-Jun-20,01:05 PM,Lions|Lions|Park|02|07",
+                            }));
+    QCOMPARE(east.roster, QStringList({"Bears|Ray, Bo ", "Lions|Lee, Ann ", "Wolves|Kim, Jo "}));
+    QCOMPARE(east.batting, QStringList({
+                               "Bears|1997-Jul-01,06:00 PM,Wolves|Ray, Bo |04",
+                               "Bears|1997-Jul-04,11:00 AM,Comets|Ray, Bo |04",
+                               "Bears|1997-Jun-15,07:30 PM,Lions|Ray, Bo |04",
+                               "Lions|1997-Jun-15,07:30 PM,Bears|Lee, Ann |04",
+                               "Lions|1997-Jun-20,01:05 PM,Wolves|Lee, Ann |04",
+                               "Wolves|1997-Jul-01,06:00 PM,Bears|Kim, Jo |04",
+                               "Wolves|1997-Jun-20,01:05 PM,Lions|Kim, Jo |04",
+                           }));
+    QCOMPARE(east.pitching, QStringList({"Bears|1997-Jun-15,07:30 PM,Lions|Ray, Bo "}));
+    QCOMPARE(east.fielding, QStringList({"Wolves|1997-Jun-20,01:05 PM,Lions|Kim, Jo |Pitcher"}));
+    // The Tigers of the other league keep everything.
+    QCOMPARE(leagueRows(f, "West"), west);
+}
+
+void TestTeam::failedRenamingChangesNothing()
+{
+    ScreenFixture f;
+    fillTwoLeagues(f);
+    const LeagueRows east = leagueRows(f, "East");
+    const LeagueRows west = leagueRows(f, "West");
+    f.go(shell::kTeams);
+    f.choose(f.combo("cboLeagues"), "East");
+    QVERIFY(f.pick("Tigers"));
+    replaceText(f, "txtTeam", "Wolves");
+    f.click(1);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.lastText(), kDuplicate);
+    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Stop);
+    QCOMPARE(leagueRows(f, "East"), east);
+    QCOMPARE(leagueRows(f, "West"), west);
+    QCOMPARE(f.edit("txtTeam")->text(), QString("Wolves"));
+    QCOMPARE(f.buttons(), QString("0111"));
+    QVERIFY(f.screen()->RecordChanged);
+    QVERIFY(!f.combo("cboLeagues")->isEnabled());
+
+    // Corrected, the same press goes through from the rows as they were.
+    replaceText(f, "txtTeam", "Lions");
+    f.click(1);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.data.text("SELECT group_concat(Game, ';') FROM (SELECT Game FROM tbSchedule "
+                         "WHERE League = 'East' AND Opponent = 'Lions' ORDER BY Game)"),
+             QString("1997-Jun-15,07:30 PM,Lions;1997-Jun-20,01:05 PM,Lions"));
+    QCOMPARE(f.data.count("SELECT count(*) FROM tbSchedule WHERE Opponent = 'Wolves' AND Game LIKE '%Lions'"),
+             0);
+}
+
+void TestTeam::deleteAsksAndCarriesToOpponents()
+{
+    ScreenFixture f;
+    fillTwoLeagues(f);
+    const LeagueRows east = leagueRows(f, "East");
+    const LeagueRows west = leagueRows(f, "West");
+    f.go(shell::kTeams);
+    f.choose(f.combo("cboLeagues"), "East");
+    QVERIFY(f.pick("Tigers"));
+    f.messages.answers << MessageAnswer::No;
+    f.click(2);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.lastText(),
+             QString("East\n\nTigers\n\n"
+                     "If you permanently DELETE this record all\n"
+                     "Rosters, Schedules, Results, Batting, Pitching, \n"
+                     "and Fielding records associated with this Team\n"
+                     "will also be permanently deleted.\n\n"
+                     "Do you really wish to delete this record ?"));
+    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Stop);
+    QCOMPARE(f.messages.shown.last().buttons, shell::MessageButtons::YesNo);
+    QCOMPARE(f.messages.shown.last().title, QString("Velmora"));
+    QCOMPARE(leagueRows(f, "East"), east);
+    QCOMPARE(f.buttons(), QString("0111"));
+
+    f.messages.answers << MessageAnswer::Yes;
+    f.click(2);
+    QCOMPARE(f.messages.shown.size(), 2);
+    QCOMPARE(f.listed(), QStringList({"Bears", "Wolves"}));
+    QCOMPARE(f.buttons(), QString("0000"));
+    QVERIFY(f.combo("cboLeagues")->isEnabled());
+    QCOMPARE(focusedName(f), QString("txtTeam"));
+    const LeagueRows after = leagueRows(f, "East");
+    QCOMPARE(after.teams, QStringList({"Bears|East town", "Wolves|East town"}));
+    QCOMPARE(after.schedule, QStringList({
+                                 "Bears|1997-Jul-01,06:00 PM,Wolves|Wolves|Park|00|00",
+                                 "Bears|1997-Jul-04,11:00 AM,Comets|Comets|Park|04|01",
+                                 "Wolves|1997-Jul-01,06:00 PM,Bears|Bears|Park|00|00",
+                             }));
+    QCOMPARE(after.roster, QStringList({"Bears|Ray, Bo ", "Wolves|Kim, Jo "}));
+    QCOMPARE(after.batting, QStringList({
+                                "Bears|1997-Jul-01,06:00 PM,Wolves|Ray, Bo |04",
+                                "Bears|1997-Jul-04,11:00 AM,Comets|Ray, Bo |04",
+                                "Wolves|1997-Jul-01,06:00 PM,Bears|Kim, Jo |04",
+                            }));
+    QVERIFY(after.pitching.isEmpty());
+    QVERIFY(after.fielding.isEmpty());
+    QCOMPARE(leagueRows(f, "West"), west);
+}
+
+void TestTeam::deletingLastTeamClosesRosters()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
+    QVERIFY(f.data.exec("INSERT INTO tbTeam (League, Team) VALUES ('East', 'Tigers')"));
+    f.go(shell::kTeams);
+    QCOMPARE(f.navigation(), QString("101100000"));
+    f.choose(f.combo("cboLeagues"), "East");
+    QVERIFY(f.pick("Tigers"));
+    f.messages.answers << MessageAnswer::Yes;
+    f.click(2);
+    QCOMPARE(f.navigation(), QString("101000000"));
+    QVERIFY(!f.screen()->reportMenu(shell::kMenuTeams)->isEnabled());
+    QVERIFY(f.listed().isEmpty());
+}
+
+void TestTeam::saveFromQuestionUsesLoadedName()
+{
+    ScreenFixture f;
+    fillTwoLeagues(f);
+    f.go(shell::kTeams);
+    f.choose(f.combo("cboLeagues"), "East");
+    QVERIFY(f.pick("Tigers"));
+    replaceText(f, "txtTeam", "Lions");
+    f.messages.answers << MessageAnswer::Yes;
+    QVERIFY(f.pick("Bears"));
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.lastText(), kQuestion);
+    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Question);
+    // The Bears are loaded now, after the Tigers were saved as the Lions.
+    QCOMPARE(f.edit("txtTeam")->text(), QString("Bears"));
+    QCOMPARE(f.buttons(), QString("0111"));
+    QVERIFY(!f.screen()->RecordChanged);
+    QCOMPARE(f.listed(), QStringList({"Bears", "Lions", "Wolves"}));
+    // Only games against the Tigers were renamed; those against the Bears
+    // still name the Bears.
+    QCOMPARE(rows(f, "SELECT Team, Game FROM tbSchedule WHERE League = 'East' AND Opponent = 'Lions' "
+                     "ORDER BY Team"),
+             QStringList({"Bears|1997-Jun-15,07:30 PM,Lions", "Wolves|1997-Jun-20,01:05 PM,Lions"}));
+    QCOMPARE(rows(f, "SELECT Team, Game FROM tbSchedule WHERE League = 'East' AND Opponent = 'Bears' "
+                     "ORDER BY Team"),
+             QStringList({"Lions|1997-Jun-15,07:30 PM,Bears", "Wolves|1997-Jul-01,06:00 PM,Bears"}));
+
+    // The Bears' own save works on the Bears.
+    replaceText(f, "txtTeam", "Cubs");
+    f.click(1);
+    QCOMPARE(rows(f, "SELECT Team, Game FROM tbSchedule WHERE League = 'East' AND Opponent = 'Cubs' "
+                     "ORDER BY Team"),
+             QStringList({"Lions|1997-Jun-15,07:30 PM,Cubs", "Wolves|1997-Jul-01,06:00 PM,Cubs"}));
+    QCOMPARE(f.data.count("SELECT count(*) FROM tbSchedule WHERE League = 'East' AND Opponent = 'Lions'"), 2);
+}
+
+void TestTeam::failedSaveFromQuestionStays()
+{
+    ScreenFixture f;
+    fillTwoLeagues(f);
+    const LeagueRows east = leagueRows(f, "East");
+    f.go(shell::kTeams);
+    f.choose(f.combo("cboLeagues"), "East");
+    QVERIFY(f.pick("Tigers"));
+    f.edit("txtCity")->selectAll();
+    QTest::keyClick(f.edit("txtCity"), Qt::Key_Delete);
+    f.messages.answers << MessageAnswer::Yes;
+    QVERIFY(f.pick("Bears"));
+    QCOMPARE(f.messages.shown.size(), 2);
+    QCOMPARE(f.messages.shown.at(0).text, kQuestion);
+    QCOMPARE(f.messages.shown.at(1).text, kRequired);
+    QCOMPARE(focusedName(f), QString("txtCity"));
+    // Still on the changed Tigers, nothing selected, nothing written.
+    QCOMPARE(f.edit("txtTeam")->text(), QString("Tigers"));
+    QVERIFY(f.screen()->RecordChanged);
+    QCOMPARE(f.buttons(), QString("0111"));
+    QVERIFY(f.list()->selectedItems().isEmpty());
+    QCOMPARE(leagueRows(f, "East"), east);
+}
+
+void TestTeam::enterOrder()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
+    f.go(shell::kTeams);
+    f.choose(f.combo("cboLeagues"), "East");
+    const QStringList order{"txtTeam", "txtManager", "txtAddress1", "txtAddress2", "txtCity", "cboState",
+                            "txtZipCode", "txtAreaCode", "txtPrefix", "txtExtension", "txtSponsor",
+                            "txtNotes"};
+    for (int i = 0; i + 1 < order.size(); ++i) {
+        f.find(order[i])->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(focusedName(f), order[i + 1]);
+    }
+    // Enter in the notes stays there and adds no line break.
+    f.typeNotes("ab");
+    QTest::keyClick(f.find("txtNotes"), Qt::Key_Return);
+    QCOMPARE(focusedName(f), QString("txtNotes"));
+    QCOMPARE(f.find<QPlainTextEdit>("txtNotes")->toPlainText(), QString("ab"));
+    // Enter in the league list does nothing.
+    f.combo("cboLeagues")->setFocus();
+    QTest::keyClick(f.combo("cboLeagues"), Qt::Key_Return);
+    QCOMPARE(focusedName(f), QString("cboLeagues"));
+    QCOMPARE(f.combo("cboLeagues")->currentText(), QString("East"));
+}
+
+void TestTeam::keyRules()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
+    f.go(shell::kTeams);
+    f.choose(f.combo("cboLeagues"), "East");
+    f.type(f.edit("txtTeam"), "O'Neil-Town~s");
+    QCOMPARE(f.edit("txtTeam")->text(), QString("ONeilTowns"));
+    f.type(f.edit("txtManager"), "Ann-Marie O'Hara");
+    QCOMPARE(f.edit("txtManager")->text(), QString("AnnMarie OHara"));
+    f.type(f.edit("txtSponsor"), "Smith's - Co.");
+    QCOMPARE(f.edit("txtSponsor")->text(), QString("Smith's - Co."));
+    // A full zip code moves on to the telephone, whose boxes move on in turn.
+    f.type(f.edit("txtZipCode"), "4a5402");
+    QCOMPARE(f.edit("txtZipCode")->text(), QString("45402"));
+    QCOMPARE(focusedName(f), QString("txtAreaCode"));
+    // Each key goes where the focus is, as when a person types.
+    for (const QChar c : QString("9375551234"))
+        QTest::keyClick(f.focused(), c.toLatin1());
+    QCOMPARE(f.edit("txtAreaCode")->text(), QString("937"));
+    QCOMPARE(f.edit("txtPrefix")->text(), QString("555"));
+    QCOMPARE(f.edit("txtExtension")->text(), QString("1234"));
+    QCOMPARE(focusedName(f), QString("txtSponsor"));
+}
+
+void TestTeam::activationGuard()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
+    auto* screen = f.go(shell::kTeams);
+    // No league chosen: coming back starts afresh and sees new leagues.
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('West')"));
+    shell::modCommon::returnToCurrentForm();
+    QCOMPARE(f.combo("cboLeagues")->count(), 2);
+
+    // A league chosen: coming back from a report keeps the input.
+    QVERIFY(f.data.exec("INSERT INTO tbTeam (League, Team) VALUES ('West', 'Tigers')"));
+    f.choose(f.combo("cboLeagues"), "West");
+    QVERIFY(f.pick("Tigers"));
+    f.type(f.edit("txtCity"), "Reno");
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('North')"));
+    shell::modCommon::returnToCurrentForm();
+    QCOMPARE(f.screen(), screen);
+    QCOMPARE(f.combo("cboLeagues")->count(), 2);
+    QCOMPARE(f.combo("cboLeagues")->currentText(), QString("West"));
+    QCOMPARE(f.edit("txtTeam")->text(), QString("Tigers"));
+    QCOMPARE(f.edit("txtCity")->text(), QString("Reno"));
+    QCOMPARE(f.buttons(), QString("0111"));
+    QVERIFY(f.screen()->RecordChanged);
+    QVERIFY(!f.combo("cboLeagues")->isEnabled());
+}
+
+QTEST_MAIN(TestTeam)
+#include "tst_team.moc"
