@@ -91,9 +91,9 @@ QPixmap navigationPicture(int index)
     case 2: drawDiamond(p, r); break;
     case 3:  // rosters: a cap
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(20, 40, 160));
+        p.setBrush(QColor(200, 30, 30));
         p.drawChord(QRectF(6, 8, 28, 30), 0, 180 * 16);
-        p.setBrush(QColor(20, 40, 120));
+        p.setBrush(QColor(150, 20, 20));
         p.drawRect(QRectF(4, 22, 34, 4));
         break;
     case 4:  // schedules: a calendar page
