@@ -32,6 +32,13 @@ bool isEnter(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+// Text columns hold the empty text, never null: a list with nothing chosen
+// reports a null text, which is written as an empty one.
+QString asStored(const QString& text)
+{
+    return text.isNull() ? QString(QLatin1String("")) : text;
+}
+
 // Keys that type something (the ones that reach a box as a character);
 // Tab only moves between controls.
 bool typesSomething(const QKeyEvent* e)
@@ -472,29 +479,31 @@ void RosterScreen::SaveRecord(Action action)
         rsRecord = RecordSet::newRow(shell::modCommon::dbLeague(), kTable);
     else
         rsRecord.edit();
+    auto setStored = [](const QString& column, const QString& value) {
+        rsRecord.setValue(column, asStored(value));
+    };
     // Changing a name part changes the key; the player's statistics rows
     // follow it through the store's relationships.
-    rsRecord.setValue(QStringLiteral("Player"),
-                      RosterRules::composePlayerName(txtLastName->text(), txtFirstName->text(),
-                                                     txtInitial->text()));
-    rsRecord.setValue(QStringLiteral("Team"), cboTeam->currentText());
-    rsRecord.setValue(QStringLiteral("League"), cboLeagues->currentText());
-    rsRecord.setValue(QStringLiteral("FirstName"), txtFirstName->text());
-    rsRecord.setValue(QStringLiteral("Initial"), txtInitial->text());
-    rsRecord.setValue(QStringLiteral("LastName"), txtLastName->text());
-    rsRecord.setValue(QStringLiteral("Address1"), txtAddress1->text());
-    rsRecord.setValue(QStringLiteral("Address2"), txtAddress2->text());
-    rsRecord.setValue(QStringLiteral("City"), txtCity->text());
-    rsRecord.setValue(QStringLiteral("State"), cboState->currentText());
-    rsRecord.setValue(QStringLiteral("ZipCode"), txtZipCode->text());
-    rsRecord.setValue(QStringLiteral("Number"), txtNumber->text());
-    rsRecord.setValue(QStringLiteral("Telephone"),
-                      shell::joinTelephone(txtAreaCode->text(), txtPrefix->text(), txtExtension->text()));
-    rsRecord.setValue(QStringLiteral("MainPos"), cboMainPos->currentText());
-    rsRecord.setValue(QStringLiteral("BirthMonth"), cboBirthMonth->currentText());
-    rsRecord.setValue(QStringLiteral("BirthDay"), cboBirthDay->currentText());
-    rsRecord.setValue(QStringLiteral("BirthYear"), txtBirthYear->text());
-    rsRecord.setValue(QStringLiteral("Notes"), txtNotes->toPlainText());
+    setStored(QStringLiteral("Player"),
+              RosterRules::composePlayerName(txtLastName->text(), txtFirstName->text(), txtInitial->text()));
+    setStored(QStringLiteral("Team"), cboTeam->currentText());
+    setStored(QStringLiteral("League"), cboLeagues->currentText());
+    setStored(QStringLiteral("FirstName"), txtFirstName->text());
+    setStored(QStringLiteral("Initial"), txtInitial->text());
+    setStored(QStringLiteral("LastName"), txtLastName->text());
+    setStored(QStringLiteral("Address1"), txtAddress1->text());
+    setStored(QStringLiteral("Address2"), txtAddress2->text());
+    setStored(QStringLiteral("City"), txtCity->text());
+    setStored(QStringLiteral("State"), cboState->currentText());
+    setStored(QStringLiteral("ZipCode"), txtZipCode->text());
+    setStored(QStringLiteral("Number"), txtNumber->text());
+    setStored(QStringLiteral("Telephone"),
+              shell::joinTelephone(txtAreaCode->text(), txtPrefix->text(), txtExtension->text()));
+    setStored(QStringLiteral("MainPos"), cboMainPos->currentText());
+    setStored(QStringLiteral("BirthMonth"), cboBirthMonth->currentText());
+    setStored(QStringLiteral("BirthDay"), cboBirthDay->currentText());
+    setStored(QStringLiteral("BirthYear"), txtBirthYear->text());
+    setStored(QStringLiteral("Notes"), txtNotes->toPlainText());
     const store::StoreResult stored = rsRecord.update();
     if (!stored.ok())
         return showSaveFailure(stored);
