@@ -1,0 +1,597 @@
+// The Field screen: league choice, the field list, checks, add, update,
+// delete and clear, and the games that follow a field renamed or deleted.
+#include <QLabel>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+#include "screens/FieldScreen.h"
+#include "shell/ModCommon.h"
+#include "shell/Navigation.h"
+#include "support/ScreenFixture.h"
+
+using namespace velmora;
+using shell::MessageAnswer;
+using shell::MessageIcon;
+using test::ScreenFixture;
+
+namespace {
+
+const QString kRequired = "Information required for this field ....";
+const QString kDuplicate = "Duplicate record ... cannot update data base.";
+const QString kQuestion = "Do you wish to update the current record ?";
+
+// Every row of a query, columns joined by "|".
+QStringList rows(ScreenFixture& f, const QString& sql, const QVariantList& binds = {})
+{
+    QSqlQuery q(f.data.db().connection());
+    q.prepare(sql);
+    for (const auto& b : binds)
+        q.addBindValue(b);
+    if (!q.exec())
+        qWarning("query failed: %s", qPrintable(sql));
+    QStringList out;
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.record().count(); ++i)
+            cells << q.value(i).toString();
+        out << cells.join('|');
+    }
+    return out;
+}
+
+// What a league holds in every table a field's change can reach.
+struct LeagueRows {
+    QStringList fields, schedule, batting, pitching, fielding;
+    bool operator==(const LeagueRows&) const = default;
+};
+
+LeagueRows leagueRows(ScreenFixture& f, const QString& league)
+{
+    LeagueRows r;
+    r.fields = rows(f, "SELECT Field, City, State FROM tbFields WHERE League = ? ORDER BY Field", {league});
+    r.schedule = rows(f, "SELECT Team, Game, Field FROM tbSchedule WHERE League = ? ORDER BY Team, Game",
+                      {league});
+    r.batting = rows(f, "SELECT Team, Game, Player FROM tbBatting WHERE League = ? ORDER BY Team, Game",
+                     {league});
+    r.pitching = rows(f, "SELECT Team, Game, Player FROM tbPitching WHERE League = ? ORDER BY Team, Game",
+                      {league});
+    r.fielding = rows(f, "SELECT Team, Game, Player FROM tbFielding WHERE League = ? ORDER BY Team, Game",
+                      {league});
+    return r;
+}
+
+// Two leagues with the fields Park and Yard: Tigers against Bears at the
+// Park, Bears against Tigers in the Yard, each game with its two rows and a
+// batting line on each side, and a pitching and a fielding line at the Park.
+void fillTwoLeagues(ScreenFixture& f)
+{
+    auto& d = f.data;
+    for (const QString l : {"East", "West"}) {
+        QVERIFY(d.exec("INSERT INTO tbLeague (League, Innings) VALUES (?, '09')", {l}));
+        QVERIFY(d.exec("INSERT INTO tbFields (League, Field, City, State) VALUES (?, 'Park', 'Ames', 'Iowa'), "
+                       "(?, 'Yard', 'Reno', 'Nevada')", {l, l}));
+        QVERIFY(d.exec("INSERT INTO tbTeam (League, Team) VALUES (?, 'Tigers'), (?, 'Bears')", {l, l}));
+        QVERIFY(d.exec("INSERT INTO tbRoster (League, Team, Player) VALUES (?, 'Tigers', 'Lee, Ann '), "
+                       "(?, 'Bears', 'Ray, Bo ')", {l, l}));
+        struct Row {
+            const char* team;
+            const char* game;
+            const char* field;
+            const char* player;
+        };
+        const Row games[] = {
+            {"Tigers", "1997-Jun-15,07:30 PM,Bears", "Park", "Lee, Ann "},
+            {"Bears", "1997-Jun-15,07:30 PM,Tigers", "Park", "Ray, Bo "},
+            {"Bears", "1997-Jun-20,01:05 PM,Tigers", "Yard", "Ray, Bo "},
+            {"Tigers", "1997-Jun-20,01:05 PM,Bears", "Yard", "Lee, Ann "},
+        };
+        for (const Row& r : games) {
+            QVERIFY(d.exec("INSERT INTO tbSchedule (League, Team, Game, Field) VALUES (?, ?, ?, ?)",
+                           {l, r.team, r.game, r.field}));
+            QVERIFY(d.exec("INSERT INTO tbBatting (League, Team, Game, Player) VALUES (?, ?, ?, ?)",
+                           {l, r.team, r.game, r.player}));
+        }
+        QVERIFY(d.exec("INSERT INTO tbPitching (League, Team, Game, Player) VALUES "
+                       "(?, 'Tigers', '1997-Jun-15,07:30 PM,Bears', 'Lee, Ann ')", {l}));
+        QVERIFY(d.exec("INSERT INTO tbFielding (League, Team, Game, Player, Position) VALUES "
+                       "(?, 'Bears', '1997-Jun-15,07:30 PM,Tigers', 'Ray, Bo ', 'Catcher')", {l}));
+    }
+}
+
+QString focusedName(const ScreenFixture& f)
+{
+    QWidget* w = f.focused();
+    if (!w)
+        return {};
+    // The line edit inside an editable drop-down list stands for the list.
+    return w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget()->objectName()
+                                                          : w->objectName();
+}
+
+void replaceText(ScreenFixture& f, const QString& box, const QString& text)
+{
+    f.edit(box)->selectAll();
+    f.type(f.edit(box), text);
+}
+
+}  // namespace
+
+class TestField : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void arrivingWithoutLeague();
+    void maximumLengths_data();
+    void maximumLengths();
+    void choosingLeagueListsFields();
+    void choosingLeagueKeepsTypedValues();
+    void requiredChecks_data();
+    void requiredChecks();
+    void addStoresAsTyped();
+    void duplicateField();
+    void pickLoadsRecord();
+    void clearKeepsLeague();
+    void renamingCarriesToGames();
+    void renamingOntoExistingField();
+    void deleteAsksAndRemovesGames();
+    void saveFromQuestion_data();
+    void saveFromQuestion();
+    void keyInStateTurnsAddOn();
+    void enterOrderAndKeys();
+    void activationGuard();
+};
+
+void TestField::initTestCase()
+{
+    shell::modCommon::registerScreen(shell::kFields, [] { return new screens::FieldScreen; });
+}
+
+void TestField::arrivingWithoutLeague()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('West'), ('East')"));
+    QVERIFY(f.data.exec("INSERT INTO tbFields (League, Field) VALUES ('East', 'Park')"));
+    QVERIFY(f.go(shell::kFields));
+    QCOMPARE(f.screen()->objectName(), QString("frmField"));
+    QCOMPARE(f.screen()->windowTitle(), QString("Velmora"));
+    QCOMPARE(f.list()->objectName(), QString("lstFields"));
+    QCOMPARE(f.screen()->findChild<QLabel*>("lblHeading")->text(), QString("Field Information"));
+    QComboBox* leagues = f.combo("cboLeagues");
+    QCOMPARE(leagues->count(), 2);
+    QCOMPARE(leagues->itemText(0), QString("East"));
+    QCOMPARE(leagues->itemText(1), QString("West"));
+    QCOMPARE(leagues->currentIndex(), -1);
+    QCOMPARE(leagues->accessibleName(), QString("League Name"));
+    QCOMPARE(f.edit("txtField")->accessibleName(), QString("Field Name"));
+    QCOMPARE(f.edit("txtAddress1")->accessibleName(), QString("Field Address"));
+    QCOMPARE(focusedName(f), QString("cboLeagues"));
+    QVERIFY(f.listed().isEmpty());
+    QCOMPARE(f.buttons(), QString("0000"));
+    QCOMPARE(f.navigation(), QString("110000000"));
+    for (const char* name : {"txtField", "txtAddress1", "txtAddress2", "txtCity", "cboState", "txtNotes"})
+        QVERIFY2(!f.find(name)->isEnabled(), name);
+    QVERIFY(f.combo("cboState")->count() > 100);
+}
+
+void TestField::maximumLengths_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("column");
+    QTest::newRow("field") << "txtField" << "Field";
+    QTest::newRow("address 1") << "txtAddress1" << "Address1";
+    QTest::newRow("address 2") << "txtAddress2" << "Address2";
+    QTest::newRow("city") << "txtCity" << "City";
+}
+
+void TestField::maximumLengths()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, column);
+    ScreenFixture f;
+    f.go(shell::kFields);
+    const int size = f.data.db().columnSize("tbFields", column);
+    QVERIFY(size > 0);
+    QCOMPARE(f.edit(box)->maxLength(), size);
+}
+
+void TestField::choosingLeagueListsFields()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East'), ('West'), ('North')"));
+    QVERIFY(f.data.exec("INSERT INTO tbFields (League, Field) VALUES ('East', 'Yard'), ('East', 'Park'), "
+                        "('West', 'Oval')"));
+    f.go(shell::kFields);
+    f.choose(f.combo("cboLeagues"), "East");
+    QCOMPARE(f.listed(), QStringList({"Park", "Yard"}));
+    QCOMPARE(f.buttons(), QString("0000"));
+    QVERIFY(f.edit("txtField")->isEnabled());
+    QVERIFY(f.combo("cboState")->isEnabled());
+    QCOMPARE(focusedName(f), QString("txtField"));
+    f.choose(f.combo("cboLeagues"), "North");
+    QVERIFY(f.listed().isEmpty());
+    f.type(f.edit("txtField"), "P");
+    QCOMPARE(f.buttons(), QString("1001"));
+}
+
+void TestField::choosingLeagueKeepsTypedValues()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East'), ('West')"));
+    QVERIFY(f.data.exec("INSERT INTO tbFields (League, Field) VALUES ('West', 'Yard')"));
+    f.go(shell::kFields);
+    f.choose(f.combo("cboLeagues"), "East");
+    f.type(f.edit("txtField"), "Oval");
+    f.type(f.edit("txtCity"), "Ames");
+    f.choose(f.combo("cboState"), "Iowa");
+    QCOMPARE(f.buttons(), QString("1001"));
+    f.choose(f.combo("cboLeagues"), "West");
+    QCOMPARE(f.listed(), QStringList({"Yard"}));
+    QCOMPARE(f.edit("txtField")->text(), QString("Oval"));
+    QCOMPARE(f.edit("txtCity")->text(), QString("Ames"));
+    QCOMPARE(f.combo("cboState")->currentText(), QString("Iowa"));
+    QCOMPARE(f.buttons(), QString("0000"));
+    QCOMPARE(focusedName(f), QString("txtField"));
+    // A further edit makes the kept values addable for the chosen league.
+    f.type(f.edit("txtAddress1"), "1 Oval Rd");
+    QCOMPARE(f.buttons(), QString("1001"));
+    f.click(0);
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(rows(f, "SELECT League, Field, Address1, City, State FROM tbFields ORDER BY Field"),
+             QStringList({"West|Oval|1 Oval Rd|Ames|Iowa", "West|Yard|||"}));
+    QCOMPARE(f.listed(), QStringList({"Oval", "Yard"}));
+}
+
+void TestField::requiredChecks_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("failing");  // empty: accepted
+    QTest::newRow("all three") << "Park" << "Ames" << "Iowa" << "";
+    QTest::newRow("no field") << "" << "Ames" << "Iowa" << "txtField";
+    QTest::newRow("blank field") << "  " << "Ames" << "Iowa" << "txtField";
+    QTest::newRow("name but no city") << "Park" << "" << "Iowa" << "txtCity";
+    QTest::newRow("blank city") << "Park" << " " << "Iowa" << "txtCity";
+    QTest::newRow("city but no state") << "Park" << "Ames" << "" << "cboState";
+    QTest::newRow("blank typed state") << "Park" << "Ames" << "   " << "cboState";
+    QTest::newRow("typed state") << "Park" << "Ames" << "Atlantis" << "";
+    QTest::newRow("field before city") << "" << "" << "" << "txtField";
+    QTest::newRow("city before state") << "Park" << "" << "" << "txtCity";
+}
+
+void TestField::requiredChecks()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, city);
+    QFETCH(QString, state);
+    QFETCH(QString, failing);
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
+    f.go(shell::kFields);
+    f.choose(f.combo("cboLeagues"), "East");
+    f.type(f.edit("txtAddress1"), "1 Main St");
+    f.type(f.edit("txtField"), field);
+    f.type(f.edit("txtCity"), city);
+    if (!state.trimmed().isEmpty() && f.combo("cboState")->findText(state) >= 0)
+        f.choose(f.combo("cboState"), state);
+    else
+        f.type(f.combo("cboState"), state);
+    f.click(0);
+    if (failing.isEmpty()) {
+        QVERIFY(f.messages.shown.isEmpty());
+        QCOMPARE(rows(f, "SELECT League, Field, Address1, City, State FROM tbFields"),
+                 QStringList({"East|" + field + "|1 Main St|" + city + "|" + state}));
+        QCOMPARE(f.buttons(), QString("0000"));
+        QCOMPARE(f.listed(), QStringList({field}));
+        return;
+    }
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.lastText(), kRequired);
+    QCOMPARE(f.messages.shown.last().title, QString("Velmora"));
+    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Information);
+    QCOMPARE(focusedName(f), failing);
+    QCOMPARE(f.data.count("SELECT count(*) FROM tbFields"), 0);
+    QCOMPARE(f.buttons(), QString("1001"));
+    QVERIFY(f.screen()->RecordChanged);
+}
+
+void TestField::addStoresAsTyped()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
+    QVERIFY(f.data.exec("INSERT INTO tbTeam (League, Team) VALUES ('East', 'Tigers')"));
+    f.go(shell::kFields);
+    QCOMPARE(f.navigation(), QString("110100000"));
+    f.choose(f.combo("cboLeagues"), "East");
+    f.type(f.edit("txtField"), "Memorial Park ");
+    f.type(f.edit("txtAddress1"), "1 Main St");
+    f.type(f.edit("txtAddress2"), "Gate 3");
+    f.type(f.edit("txtCity"), "Ames");
+    f.choose(f.combo("cboState"), "Iowa");
+    f.typeNotes("Lights until 10");
+    f.click(0);
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(rows(f, "SELECT League, Field, Address1, Address2, City, State, Notes FROM tbFields"),
+             QStringList({"East|Memorial Park |1 Main St|Gate 3|Ames|Iowa|Lights until 10"}));
+    QCOMPARE(f.listed(), QStringList({"Memorial Park "}));
+    QCOMPARE(f.buttons(), QString("0000"));
+    QVERIFY(!f.screen()->RecordChanged);
+    QCOMPARE(f.edit("txtField")->text(), QString());
+    QCOMPARE(f.combo("cboState")->currentText(), QString());
+    QCOMPARE(f.find<QPlainTextEdit>("txtNotes")->toPlainText(), QString());
+    QCOMPARE(f.combo("cboLeagues")->currentText(), QString("East"));
+    QCOMPARE(focusedName(f), QString("txtField"));
+    // A league with a team and a field: schedules are offered.
+    QCOMPARE(f.navigation(), QString("110110000"));
+    QVERIFY(f.screen()->reportMenu(shell::kMenuFields)->isEnabled());
+}
+
+void TestField::duplicateField()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East'), ('West')"));
+    QVERIFY(f.data.exec("INSERT INTO tbFields (League, Field, City) VALUES ('East', 'Park', 'Old')"));
+    f.go(shell::kFields);
+    f.choose(f.combo("cboLeagues"), "East");
+    f.type(f.edit("txtField"), "Park");
+    f.type(f.edit("txtCity"), "Reno");
+    f.choose(f.combo("cboState"), "Nevada");
+    f.click(0);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.lastText(), kDuplicate);
+    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Stop);
+    QCOMPARE(f.edit("txtField")->text(), QString("Park"));
+    QCOMPARE(f.edit("txtCity")->text(), QString("Reno"));
+    QCOMPARE(f.buttons(), QString("1001"));
+    QVERIFY(f.screen()->RecordChanged);
+    QCOMPARE(rows(f, "SELECT League, Field, City FROM tbFields"), QStringList({"East|Park|Old"}));
+
+    // The same name in another league is another field.
+    f.choose(f.combo("cboLeagues"), "West");
+    f.type(f.edit("txtAddress1"), "x");
+    f.click(0);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(rows(f, "SELECT League, Field, City FROM tbFields ORDER BY League"),
+             QStringList({"East|Park|Old", "West|Park|Reno"}));
+    QCOMPARE(f.listed(), QStringList({"Park"}));
+}
+
+void TestField::pickLoadsRecord()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
+    QVERIFY(f.data.exec("INSERT INTO tbFields (League, Field, Address1, Address2, City, State, Notes) VALUES "
+                        "('East', 'Park', 'A1', 'A2', 'Ames', 'Iowa', 'Some notes'), "
+                        "('East', 'Yard', '', '', 'Reno', 'Atlantis', '')"));
+    f.go(shell::kFields);
+    f.choose(f.combo("cboLeagues"), "East");
+    QVERIFY(f.pick("Park"));
+    QCOMPARE(f.edit("txtField")->text(), QString("Park"));
+    QCOMPARE(f.edit("txtAddress1")->text(), QString("A1"));
+    QCOMPARE(f.edit("txtAddress2")->text(), QString("A2"));
+    QCOMPARE(f.edit("txtCity")->text(), QString("Ames"));
+    QCOMPARE(f.combo("cboState")->currentText(), QString("Iowa"));
+    QCOMPARE(f.find<QPlainTextEdit>("txtNotes")->toPlainText(), QString("Some notes"));
+    QCOMPARE(f.buttons(), QString("0111"));
+    QVERIFY(!f.screen()->RecordChanged);
+    QVERIFY(!f.combo("cboLeagues")->isEnabled());
+    QCOMPARE(focusedName(f), QString("txtField"));
+    QVERIFY(f.pick("Yard"));
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(f.combo("cboState")->currentText(), QString("Atlantis"));
+    QCOMPARE(f.edit("txtAddress1")->text(), QString());
+}
+
+void TestField::clearKeepsLeague()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
+    QVERIFY(f.data.exec("INSERT INTO tbFields (League, Field, City) VALUES ('East', 'Park', 'Ames')"));
+    f.go(shell::kFields);
+    f.choose(f.combo("cboLeagues"), "East");
+    QVERIFY(f.pick("Park"));
+    f.type(f.edit("txtCity"), "x");
+    f.click(3);
+    QVERIFY(f.messages.shown.isEmpty());
+    QVERIFY(f.combo("cboLeagues")->isEnabled());
+    QCOMPARE(f.combo("cboLeagues")->currentText(), QString("East"));
+    QCOMPARE(f.listed(), QStringList({"Park"}));
+    QVERIFY(f.list()->selectedItems().isEmpty());
+    QCOMPARE(f.edit("txtCity")->text(), QString());
+    QCOMPARE(f.buttons(), QString("0000"));
+    QVERIFY(!f.screen()->RecordChanged);
+    QCOMPARE(focusedName(f), QString("txtField"));
+    QCOMPARE(f.data.text("SELECT City FROM tbFields"), QString("Ames"));
+    QVERIFY(f.pick("Park"));
+    QCOMPARE(f.edit("txtCity")->text(), QString("Ames"));
+}
+
+void TestField::renamingCarriesToGames()
+{
+    ScreenFixture f;
+    fillTwoLeagues(f);
+    const LeagueRows east = leagueRows(f, "East");
+    const LeagueRows west = leagueRows(f, "West");
+    f.go(shell::kFields);
+    f.choose(f.combo("cboLeagues"), "East");
+    QVERIFY(f.pick("Park"));
+    replaceText(f, "txtField", "Meadow");
+    QCOMPARE(f.buttons(), QString("0111"));
+    f.click(1);
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(f.listed(), QStringList({"Meadow", "Yard"}));
+    QCOMPARE(f.buttons(), QString("0000"));
+    LeagueRows expected = east;
+    expected.fields = QStringList({"Meadow|Ames|Iowa", "Yard|Reno|Nevada"});
+    expected.schedule = QStringList({
+        "Bears|1997-Jun-15,07:30 PM,Tigers|Meadow",
+        "Bears|1997-Jun-20,01:05 PM,Tigers|Yard",
+        "Tigers|1997-Jun-15,07:30 PM,Bears|Meadow",
+        "Tigers|1997-Jun-20,01:05 PM,Bears|Yard",
+    });
+    QCOMPARE(leagueRows(f, "East"), expected);
+    QCOMPARE(leagueRows(f, "West"), west);
+}
+
+void TestField::renamingOntoExistingField()
+{
+    ScreenFixture f;
+    fillTwoLeagues(f);
+    const LeagueRows east = leagueRows(f, "East");
+    f.go(shell::kFields);
+    f.choose(f.combo("cboLeagues"), "East");
+    QVERIFY(f.pick("Park"));
+    replaceText(f, "txtField", "Yard");
+    f.click(1);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.lastText(), kDuplicate);
+    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Stop);
+    QCOMPARE(leagueRows(f, "East"), east);
+    QCOMPARE(f.edit("txtField")->text(), QString("Yard"));
+    QCOMPARE(f.buttons(), QString("0111"));
+    QVERIFY(f.screen()->RecordChanged);
+}
+
+void TestField::deleteAsksAndRemovesGames()
+{
+    ScreenFixture f;
+    fillTwoLeagues(f);
+    const LeagueRows east = leagueRows(f, "East");
+    const LeagueRows west = leagueRows(f, "West");
+    f.go(shell::kFields);
+    f.choose(f.combo("cboLeagues"), "East");
+    QVERIFY(f.pick("Park"));
+    f.messages.answers << MessageAnswer::No;
+    f.click(2);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.lastText(),
+             QString("East\n\nPark\n\n"
+                     "If you permanently DELETE this record all\n"
+                     "Schedules, Batting, Pitching, and Fielding records \n"
+                     "associated with this Field will also be permanently deleted.\n\n"
+                     "Do you really wish to delete this record ?"));
+    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Stop);
+    QCOMPARE(f.messages.shown.last().buttons, shell::MessageButtons::YesNo);
+    QCOMPARE(f.messages.shown.last().title, QString("Velmora"));
+    QCOMPARE(leagueRows(f, "East"), east);
+    QCOMPARE(f.buttons(), QString("0111"));
+
+    f.messages.answers << MessageAnswer::Yes;
+    f.click(2);
+    QCOMPARE(f.messages.shown.size(), 2);
+    QCOMPARE(f.listed(), QStringList({"Yard"}));
+    QCOMPARE(f.buttons(), QString("0000"));
+    QVERIFY(f.combo("cboLeagues")->isEnabled());
+    QCOMPARE(focusedName(f), QString("txtField"));
+    // Both rows of the game at the Park went, with every statistics line.
+    LeagueRows expected;
+    expected.fields = QStringList({"Yard|Reno|Nevada"});
+    expected.schedule = QStringList({"Bears|1997-Jun-20,01:05 PM,Tigers|Yard", "Tigers|1997-Jun-20,01:05 PM,Bears|Yard"});
+    expected.batting = QStringList({"Bears|1997-Jun-20,01:05 PM,Tigers|Ray, Bo ",
+                                    "Tigers|1997-Jun-20,01:05 PM,Bears|Lee, Ann "});
+    QCOMPARE(leagueRows(f, "East"), expected);
+    QCOMPARE(leagueRows(f, "West"), west);
+}
+
+void TestField::saveFromQuestion_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("city");  // as stored afterwards
+    QTest::newRow("No drops the change") << false << "Ames";
+    QTest::newRow("Yes saves first") << true << "Albia";
+}
+
+void TestField::saveFromQuestion()
+{
+    QFETCH(bool, yes);
+    QFETCH(QString, city);
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
+    QVERIFY(f.data.exec("INSERT INTO tbFields (League, Field, City, State) VALUES "
+                        "('East', 'Park', 'Ames', 'Iowa'), ('East', 'Yard', 'Reno', 'Nevada')"));
+    f.go(shell::kFields);
+    f.choose(f.combo("cboLeagues"), "East");
+    QVERIFY(f.pick("Park"));
+    replaceText(f, "txtCity", "Albia");
+    f.messages.answers << (yes ? MessageAnswer::Yes : MessageAnswer::No);
+    QVERIFY(f.pick("Yard"));
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.lastText(), kQuestion);
+    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Question);
+    QCOMPARE(f.edit("txtField")->text(), QString("Yard"));
+    QCOMPARE(f.edit("txtCity")->text(), QString("Reno"));
+    QCOMPARE(f.buttons(), QString("0111"));
+    QVERIFY(!f.screen()->RecordChanged);
+    QCOMPARE(f.data.text("SELECT City FROM tbFields WHERE Field = 'Park'"), city);
+    QCOMPARE(f.data.text("SELECT City FROM tbFields WHERE Field = 'Yard'"), QString("Reno"));
+}
+
+void TestField::keyInStateTurnsAddOn()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
+    QVERIFY(f.data.exec("INSERT INTO tbFields (League, Field) VALUES ('East', 'Park')"));
+    f.go(shell::kFields);
+    f.choose(f.combo("cboLeagues"), "East");
+    QCOMPARE(f.buttons(), QString("0000"));
+    f.type(f.combo("cboState"), "A");
+    QCOMPARE(f.buttons(), QString("1000"));
+    QVERIFY(!f.screen()->RecordChanged);
+
+    // A loaded record: Update is on, so a key there leaves Add off.
+    QVERIFY(f.pick("Park"));
+    f.type(f.combo("cboState"), "Ohio");
+    QCOMPARE(f.buttons(), QString("0111"));
+    QVERIFY(!f.screen()->RecordChanged);
+    // Choosing a state from the list is an edit.
+    f.choose(f.combo("cboState"), "Iowa");
+    QVERIFY(f.screen()->RecordChanged);
+    QCOMPARE(f.buttons(), QString("0111"));
+}
+
+void TestField::enterOrderAndKeys()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
+    f.go(shell::kFields);
+    f.choose(f.combo("cboLeagues"), "East");
+    const QStringList order{"txtField", "txtAddress1", "txtAddress2", "txtCity", "cboState", "txtNotes"};
+    for (int i = 0; i + 1 < order.size(); ++i) {
+        f.find(order[i])->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(focusedName(f), order[i + 1]);
+    }
+    f.typeNotes("ab");
+    QTest::keyClick(f.find("txtNotes"), Qt::Key_Return);
+    QTest::keyClick(f.find("txtNotes"), Qt::Key_Tab);
+    QCOMPARE(focusedName(f), QString("txtNotes"));
+    QCOMPARE(f.find<QPlainTextEdit>("txtNotes")->toPlainText(), QString("ab"));
+    f.type(f.edit("txtField"), "O'Brien-Park~");
+    QCOMPARE(f.edit("txtField")->text(), QString("OBrienPark"));
+    f.type(f.edit("txtAddress1"), "12-14 O'Hare St");
+    QCOMPARE(f.edit("txtAddress1")->text(), QString("12-14 O'Hare St"));
+}
+
+void TestField::activationGuard()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
+    f.go(shell::kFields);
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('West')"));
+    shell::modCommon::returnToCurrentForm();
+    QCOMPARE(f.combo("cboLeagues")->count(), 2);
+
+    f.choose(f.combo("cboLeagues"), "West");
+    f.type(f.edit("txtField"), "Oval");
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('North')"));
+    shell::modCommon::returnToCurrentForm();
+    QCOMPARE(f.combo("cboLeagues")->count(), 2);
+    QCOMPARE(f.combo("cboLeagues")->currentText(), QString("West"));
+    QCOMPARE(f.edit("txtField")->text(), QString("Oval"));
+    QCOMPARE(f.buttons(), QString("1001"));
+    QVERIFY(f.screen()->RecordChanged);
+}
+
+QTEST_MAIN(TestField)
+#include "tst_field.moc"
