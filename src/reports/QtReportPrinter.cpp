@@ -5,6 +5,27 @@
 
 namespace velmora::reports {
 
+namespace {
+
+// The average character width of a font as printers have long measured it:
+// the widths of the lower-case letters and the space weighted by how often
+// they occur in English text. Newer font files state an average over all
+// their glyphs, which comes out a quarter wider for Arial's look-alikes and
+// would push the date and page columns off the paper; this weighting gives
+// the same columns whichever Arial the system has.
+qreal averageCharacterWidth(const QFontMetricsF& fm)
+{
+    static const int weights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                    56, 17, 4,  49, 56, 71,  31, 10, 18, 3,  18, 2, 166};
+    qreal sum = 0;
+    for (int i = 0; i < 26; ++i)
+        sum += weights[i] * fm.horizontalAdvance(QChar(u'a' + i));
+    sum += weights[26] * fm.horizontalAdvance(QChar(u' '));
+    return sum / 1000.0;
+}
+
+}  // namespace
+
 QtReportPrinter::QtReportPrinter(QPrinter* printer) : m_printer(printer) {}
 
 QtReportPrinter::~QtReportPrinter()
@@ -37,7 +58,7 @@ bool QtReportPrinter::begin()
         return false;
     }
     m_begun = true;
-    m_columnWidth = QFontMetricsF(font(8, true), m_printer).averageCharWidth();
+    m_columnWidth = averageCharacterWidth(QFontMetricsF(font(8, true), m_printer));
     m_y = 0;
     return true;
 }

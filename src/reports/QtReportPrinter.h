@@ -11,7 +11,8 @@ namespace velmora::reports {
 
 // Prints on a QPrinter (the system printer or a PDF file) with a painter.
 // A print column is a multiple of the average character width of Arial
-// bold 8, measured on the printer, so columns line up like tab stops.
+// bold 8 (letters and space weighted by their frequency), measured on the
+// printer, so columns line up like tab stops.
 // Lines run down from the top of the printable area; each line is as high
 // as the largest font placed on it.
 class QtReportPrinter : public ReportPrinter {

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -51,6 +52,9 @@ ReportWindow* ReportWindow::open(const ReportDefinition& def, QWidget* over)
 {
     auto* w = new ReportWindow(def, over);
     w->setAttribute(Qt::WA_DeleteOnClose);
+    // Fill the screen also where no window manager maximises windows.
+    if (QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen())
+        w->setGeometry(screen->availableGeometry());
     w->showMaximized();
     return w;
 }
@@ -117,7 +121,10 @@ void ReportWindow::buildControls()
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_view->setWordWrap(false);
-    QFont gridFont = font();
+    // Small enough that a row of 192 twips shows the underscores of the
+    // separator rows.
+    QFont gridFont(QStringLiteral("Arial"));
+    gridFont.setStyleHint(QFont::SansSerif);
     gridFont.setPointSize(8);
     m_view->setFont(gridFont);
     const int rowPixels = pixelsHigh(kRowTwips);

@@ -1,7 +1,9 @@
+#include <QPrinter>
 #include <QtTest>
 
 #include "reports/CapturePrinter.h"
 #include "reports/PrintReport.h"
+#include "reports/QtReportPrinter.h"
 #include "reports/ReportCatalog.h"
 #include "reports/ReportGrid.h"
 #include "support/TestDatabase.h"
@@ -78,6 +80,8 @@ private slots:
     void noRowLimit();
     void headingLine();
     void pdfThroughQtPrinter();
+    void headerFitsThePaper_data();
+    void headerFitsThePaper();
 };
 
 void TestPrintReport::pageHeader()
@@ -262,6 +266,41 @@ void TestPrintReport::pdfThroughQtPrinter()
 
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     QVERIFY(!printReportToPdf(grid, def.print, dir.filePath("no/such/folder/x.pdf"), kPrinted));
+}
+
+void TestPrintReport::headerFitsThePaper_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("A4") << int(QPageSize::A4);
+    QTest::newRow("Letter") << int(QPageSize::Letter);
+}
+
+void TestPrintReport::headerFitsThePaper()
+{
+    // The longest long date, printed at column 100, and "Page 9999" at
+    // column 110 end inside the printable width of the paper.
+    QFETCH(int, page);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("fit.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::PageSizeId(page)));
+    QtReportPrinter out(&printer);
+    out.printText(2, "Velmora", 16, true);
+    out.newLine();
+    out.endDoc();
+    QVERIFY(!out.failed());
+    QVERIFY(out.columnWidth() > 0);
+
+    QFont arial("Arial");
+    arial.setPointSizeF(8);
+    arial.setBold(true);
+    const QFontMetricsF fm(arial, &printer);
+    const qreal width = printer.pageLayout().paintRectPixels(printer.resolution()).width();
+    const qreal dateEnd = 100 * out.columnWidth() + fm.horizontalAdvance("Wednesday,September30,2026");
+    const qreal pageEnd = 110 * out.columnWidth() + fm.horizontalAdvance("Page 9999");
+    QVERIFY2(dateEnd <= width, qPrintable(QString("%1 > %2").arg(dateEnd).arg(width)));
+    QVERIFY2(pageEnd <= width, qPrintable(QString("%1 > %2").arg(pageEnd).arg(width)));
 }
 
 QTEST_MAIN(TestPrintReport)

@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDate>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QPointer>
+#include <QSqlDatabase>
 #include <QTextStream>
 #include <QTimer>
 #include <memory>
@@ -47,8 +50,11 @@ void listReports(QTextStream& out)
 int screenshot(const reports::ReportDefinition& def, const QString& dbPath,
                const QStringList& selection, const QString& picture)
 {
+    // The engine's list of connections must outlive the program-wide
+    // connection, which is a static made on first use: make the list first.
+    QSqlDatabase::contains(QString());
     shell::modCommon::setDatabasePath(QFileInfo(dbPath).absoluteFilePath());
-    reports::ReportWindow* w = reports::ReportWindow::open(def, nullptr);
+    QPointer<reports::ReportWindow> w = reports::ReportWindow::open(def, nullptr);
     // Without a window manager nothing activates the window: run the
     // activation as the window system would.
     QCoreApplication::processEvents();
@@ -61,8 +67,13 @@ int screenshot(const reports::ReportDefinition& def, const QString& dbPath,
             return 1;
         }
     // Let the layout settle before the picture is taken.
-    QTimer::singleShot(300, qApp, &QCoreApplication::quit);
-    qApp->exec();
+    QEventLoop settle;
+    QTimer::singleShot(300, &settle, &QEventLoop::quit);
+    settle.exec();
+    if (!w) {
+        err() << "the report window closed before its picture was taken\n";
+        return 1;
+    }
     const bool saved = w->grab().save(picture);
     w->close();
     if (!saved) {
