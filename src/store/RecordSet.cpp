@@ -123,7 +123,12 @@ void RecordSet::setValue(const QString& column, const QVariant& value)
     const int c = columnIndex(column);
     if (m_mode == Mode::None || c < 0)
         return;
-    m_pending.insert(c, value);
+    // An empty entry is stored as the empty text, never as a null: a list
+    // with nothing chosen gives a null text.
+    if (value.typeId() == QMetaType::QString && value.toString().isNull())
+        m_pending.insert(c, QString(QLatin1String("")));
+    else
+        m_pending.insert(c, value);
 }
 
 StoreResult RecordSet::update()

@@ -18,6 +18,7 @@ private slots:
     void valuesRoundTrip_data();
     void valuesRoundTrip();
     void updateChangesOnlyItsRow();
+    void nullTextIsStoredEmpty();
     void failedUpdateWritesNothingAndCanBeRetried();
     void deleteRemovesTheRow();
     void setsSurviveReopening();
@@ -83,6 +84,16 @@ void TestRecordSet::updateChangesOnlyItsRow()
     QCOMPARE(t.text("SELECT City FROM tbLeague WHERE League = 'A'"), QString("Old"));
     QCOMPARE(t.text("SELECT City FROM tbLeague WHERE League = 'B2'"), QString("New"));
     QCOMPARE(rs.text("League"), QString("B2"));
+}
+
+void TestRecordSet::nullTextIsStoredEmpty()
+{
+    TestDatabase t;
+    RecordSet add = RecordSet::newRow(t.db(), "tbLeague");
+    add.setValue("League", "A");
+    add.setValue("State", QString());  // a list with nothing chosen
+    QVERIFY(add.update().ok());
+    QCOMPARE(t.count("SELECT count(*) FROM tbLeague WHERE State = ''"), 1);
 }
 
 void TestRecordSet::failedUpdateWritesNothingAndCanBeRetried()
