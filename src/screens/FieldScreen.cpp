@@ -112,24 +112,13 @@ void FieldScreen::startFresh()
 {
     ClearEntry();
     fillStates(cboState);
-    const bool was = m_programmatic;
-    m_programmatic = true;
-    cboLeagues->clear();
-    rsWork = RecordSet::snapshot(dbLeague(), QStringLiteral("SELECT League FROM tbLeague ORDER BY League"));
-    for (; !rsWork.eof(); rsWork.moveNext())
-        cboLeagues->addItem(rsWork.text(QStringLiteral("League")));
-    rsWork.close();
-    cboLeagues->setCurrentIndex(-1);
-    m_programmatic = was;
+    fillCombo(cboLeagues, QStringLiteral("SELECT League FROM tbLeague ORDER BY League"),
+              QStringLiteral("League"));
     FillFieldList();
 }
 
 void FieldScreen::FillFieldList()
 {
-    recordList()->clear();
-    rsWork = RecordSet::snapshot(dbLeague(),
-                                 QStringLiteral("SELECT Field FROM tbFields WHERE League = ? ORDER BY Field"),
-                                 {cboLeagues->currentText()});
     if (!SizesLoaded) {
         setMaxLength(txtField, kTable, QStringLiteral("Field"));
         setMaxLength(txtAddress1, kTable, QStringLiteral("Address1"));
@@ -138,9 +127,8 @@ void FieldScreen::FillFieldList()
         cboLeagues->setFocus();
         SizesLoaded = true;
     }
-    for (; !rsWork.eof(); rsWork.moveNext())
-        recordList()->addItem(rsWork.text(QStringLiteral("Field")));
-    rsWork.close();
+    fillRecordList(QStringLiteral("SELECT Field FROM tbFields WHERE League = ? ORDER BY Field"),
+                   QStringLiteral("Field"), {cboLeagues->currentText()});
     setButtons(false, false, false, false);
 }
 

@@ -116,9 +116,6 @@ void LeagueScreen::startFresh()
 
 void LeagueScreen::FillLeagueList()
 {
-    recordList()->clear();
-    rsWork = RecordSet::snapshot(shell::modCommon::dbLeague(),
-                                 QStringLiteral("SELECT League FROM tbLeague ORDER BY League"));
     if (!SizesLoaded) {
         setMaxLength(txtLeague, kTable, QStringLiteral("League"));
         setMaxLength(txtAddress1, kTable, QStringLiteral("Address1"));
@@ -129,9 +126,7 @@ void LeagueScreen::FillLeagueList()
         txtLeague->setFocus();
         SizesLoaded = true;
     }
-    for (; !rsWork.eof(); rsWork.moveNext())
-        recordList()->addItem(rsWork.text(QStringLiteral("League")));
-    rsWork.close();
+    fillRecordList(QStringLiteral("SELECT League FROM tbLeague ORDER BY League"), QStringLiteral("League"));
 }
 
 void LeagueScreen::ClearEntry()

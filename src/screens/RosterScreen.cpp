@@ -231,26 +231,17 @@ void RosterScreen::fillLeagues()
     // Only a league with teams can hold players.
     const bool was = m_programmatic;
     m_programmatic = true;
-    cboLeagues->clear();
     cboTeam->clear();
-    rsWork = RecordSet::snapshot(shell::modCommon::dbLeague(),
-                                 QStringLiteral("SELECT League FROM tbLeague WHERE EXISTS "
-                                                "(SELECT 1 FROM tbTeam WHERE tbTeam.League = tbLeague.League) "
-                                                "ORDER BY League"));
-    for (; !rsWork.eof(); rsWork.moveNext())
-        cboLeagues->addItem(rsWork.text(QStringLiteral("League")));
-    rsWork.close();
-    cboLeagues->setCurrentIndex(-1);
     m_programmatic = was;
+    fillCombo(cboLeagues,
+              QStringLiteral("SELECT League FROM tbLeague WHERE EXISTS "
+                             "(SELECT 1 FROM tbTeam WHERE tbTeam.League = tbLeague.League) "
+                             "ORDER BY League"),
+              QStringLiteral("League"));
 }
 
 void RosterScreen::FillPlayerList()
 {
-    recordList()->clear();
-    rsWork = RecordSet::snapshot(shell::modCommon::dbLeague(),
-                                 QStringLiteral("SELECT Player FROM tbRoster WHERE League = ? AND Team = ? "
-                                                "ORDER BY Player"),
-                                 {cboLeagues->currentText(), cboTeam->currentText()});
     if (!SizesLoaded) {
         setMaxLength(txtFirstName, kTable, QStringLiteral("FirstName"));
         setMaxLength(txtInitial, kTable, QStringLiteral("Initial"));
@@ -264,9 +255,9 @@ void RosterScreen::FillPlayerList()
         cboLeagues->setFocus();
         SizesLoaded = true;
     }
-    for (; !rsWork.eof(); rsWork.moveNext())
-        recordList()->addItem(rsWork.text(QStringLiteral("Player")));
-    rsWork.close();
+    fillRecordList(QStringLiteral("SELECT Player FROM tbRoster WHERE League = ? AND Team = ? "
+                                  "ORDER BY Player"),
+                   QStringLiteral("Player"), {cboLeagues->currentText(), cboTeam->currentText()});
     setButtons(false, false, false, false);
 }
 
@@ -296,20 +287,9 @@ void RosterScreen::onLeagueChosen(int index)
     if (cboLeagues->itemText(index).trimmed().isEmpty())
         return;
     recordList()->clear();
-    {
-        const bool was = m_programmatic;
-        m_programmatic = true;
-        cboTeam->clear();
-        rsWork = RecordSet::snapshot(shell::modCommon::dbLeague(),
-                                     QStringLiteral("SELECT Team FROM tbTeam WHERE League = ? ORDER BY Team"),
-                                     {cboLeagues->itemText(index)});
-        for (; !rsWork.eof(); rsWork.moveNext())
-            cboTeam->addItem(rsWork.text(QStringLiteral("Team")));
-        rsWork.close();
-        // The list offers the teams; none is chosen yet.
-        cboTeam->setCurrentIndex(-1);
-        m_programmatic = was;
-    }
+    // The list offers the teams; none is chosen yet.
+    fillCombo(cboTeam, QStringLiteral("SELECT Team FROM tbTeam WHERE League = ? ORDER BY Team"),
+              QStringLiteral("Team"), {cboLeagues->itemText(index)});
     ClearEntry();
     cboLeagues->setEnabled(false);
     cboTeam->setEnabled(true);

@@ -144,25 +144,14 @@ void TeamScreen::startFresh()
 {
     ClearEntry();
     fillStates(cboState);
-    const bool was = m_programmatic;
-    m_programmatic = true;
-    cboLeagues->clear();
-    rsWork = RecordSet::snapshot(dbLeague(), QStringLiteral("SELECT League FROM tbLeague ORDER BY League"));
-    for (; !rsWork.eof(); rsWork.moveNext())
-        cboLeagues->addItem(rsWork.text(QStringLiteral("League")));
-    rsWork.close();
-    cboLeagues->setCurrentIndex(-1);
-    m_programmatic = was;
+    fillCombo(cboLeagues, QStringLiteral("SELECT League FROM tbLeague ORDER BY League"),
+              QStringLiteral("League"));
     // With no league chosen the list stays empty, but the sizes are taken.
     FillTeamList();
 }
 
 void TeamScreen::FillTeamList()
 {
-    recordList()->clear();
-    rsWork = RecordSet::snapshot(dbLeague(),
-                                 QStringLiteral("SELECT Team FROM tbTeam WHERE League = ? ORDER BY Team"),
-                                 {cboLeagues->currentText()});
     if (!SizesLoaded) {
         setMaxLength(txtTeam, kTable, QStringLiteral("Team"));
         setMaxLength(txtManager, kTable, QStringLiteral("Manager"));
@@ -174,9 +163,8 @@ void TeamScreen::FillTeamList()
         cboLeagues->setFocus();
         SizesLoaded = true;
     }
-    for (; !rsWork.eof(); rsWork.moveNext())
-        recordList()->addItem(rsWork.text(QStringLiteral("Team")));
-    rsWork.close();
+    fillRecordList(QStringLiteral("SELECT Team FROM tbTeam WHERE League = ? ORDER BY Team"),
+                   QStringLiteral("Team"), {cboLeagues->currentText()});
     setButtons(false, false, false, false);
 }
 

@@ -522,17 +522,32 @@ void DataEntryScreen::setComboText(QComboBox* w, const QString& text)
 
 void DataEntryScreen::fillStates(QComboBox* w)
 {
+    fillCombo(w, QStringLiteral("SELECT State FROM tbStates ORDER BY State"), QStringLiteral("State"));
+}
+
+void DataEntryScreen::fillCombo(QComboBox* w, const QString& sql, const QString& column,
+                                const QVariantList& binds)
+{
     const bool was = m_programmatic;
     m_programmatic = true;
     w->clear();
-    modCommon::rsWork = store::RecordSet::snapshot(modCommon::dbLeague(),
-                                                   QStringLiteral("SELECT * FROM tbStates ORDER BY State"));
+    modCommon::rsWork = store::RecordSet::snapshot(modCommon::dbLeague(), sql, binds);
     for (auto& rs = modCommon::rsWork; !rs.eof(); rs.moveNext())
-        w->addItem(rs.text(QStringLiteral("State")));
+        w->addItem(rs.text(column));
     modCommon::rsWork.close();
     w->setCurrentIndex(-1);
-    w->setEditText(QString());
+    if (w->isEditable())
+        w->setEditText(QString());
     m_programmatic = was;
+}
+
+void DataEntryScreen::fillRecordList(const QString& sql, const QString& column, const QVariantList& binds)
+{
+    m_list->clear();
+    modCommon::rsWork = store::RecordSet::snapshot(modCommon::dbLeague(), sql, binds);
+    for (auto& rs = modCommon::rsWork; !rs.eof(); rs.moveNext())
+        m_list->addItem(rs.text(column));
+    modCommon::rsWork.close();
 }
 
 void DataEntryScreen::clearListSelection()

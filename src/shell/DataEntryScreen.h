@@ -114,6 +114,13 @@ protected:
     void setComboText(QComboBox* w, const QString& text);
     // Fills the "State or Country" list from tbStates.
     void fillStates(QComboBox* w);
+    // Fills a drop-down list with one column of a query's rows, in the
+    // query's order, with nothing chosen.
+    void fillCombo(QComboBox* w, const QString& sql, const QString& column,
+                   const QVariantList& binds = {});
+    // Empties the record list and refills it with one column of a query's
+    // rows, in the query's order.
+    void fillRecordList(const QString& sql, const QString& column, const QVariantList& binds = {});
     // Removes the record list's selection without it counting as a pick.
     void clearListSelection();
     // Sets maximum lengths from the defined column sizes.
