@@ -4,13 +4,11 @@
 #include "reports/ReportFormats.h"
 #include "reports/ReportGrid.h"
 #include "reports/RptCells.h"
-#include "store/RecordSet.h"
+#include "reports/ReportQuery.h"
 
 namespace velmora::reports {
 
 namespace {
-
-using store::RecordSet;
 
 const QColor kLeagueBand(255, 255, 0);
 const QColor kTeamBand(224, 224, 224);
@@ -104,68 +102,71 @@ QString selected(const QStringList& selection, int index)
 // A detail report: one block per record, rows 0 to labels.size() of
 // RptCells, then the record's notes in the value column. Blocks after the
 // first open with the separator row.
-using BlockValues = std::function<QStringList(const RecordSet& rs)>;
+using BlockValues = std::function<QStringList(ReportQuery& rs)>;
 ReportDefinition::Fill detailFill(const QString& sql, const QString& firstHeading,
                                   const QStringList& labels, BlockValues values)
 {
     return [=](const store::Database& db, const QStringList& selection, ReportGrid& grid) {
-        RecordSet rs = RecordSet::snapshot(db, sql, binds(selection));
-        if (rs.recordCount() == 0)
-            return;
+        ReportQuery rs(db, sql, binds(selection));
         const int last = int(labels.size());
         RptCells cells;
         cells.setLabel(0, firstHeading);
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        bool any = false;
+        while (rs.next()) {
+            any = true;
             const QStringList v = values(rs);
             for (int i = 0; i < last; ++i)
                 cells.set(i + 1, labels.at(i), v.value(i));
             cells.appendRows(grid, 0, last);
-            const QString notes = rs.text(QStringLiteral("Notes"));
+            const QString notes = rs.text("Notes");
             if (notes.size() > 0)
                 addNoteLines(grid, int(notes.size()), notes, NoteStyle::ValueColumn);
             cells.set(0, kBlockSeparator, kBlockSeparator);
         }
-        grid.addRow({kClosingDashes, kClosingDashes});
+        if (any)
+            grid.addRow({kClosingDashes, kClosingDashes});
     };
 }
 
 // A summary report: one row of two cells per record.
-using SummaryCells = std::function<QStringList(const RecordSet& rs)>;
+using SummaryCells = std::function<QStringList(ReportQuery& rs)>;
 ReportDefinition::Fill summaryFill(const QString& sql, SummaryCells cells)
 {
     return [=](const store::Database& db, const QStringList& selection, ReportGrid& grid) {
-        RecordSet rs = RecordSet::snapshot(db, sql, binds(selection));
-        if (rs.recordCount() == 0)
-            return;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        ReportQuery rs(db, sql, binds(selection));
+        bool any = false;
+        while (rs.next()) {
+            any = true;
             grid.addRow(cells(rs));
-        grid.addRow({kClosingDashes, kClosingDashes});
+        }
+        if (any)
+            grid.addRow({kClosingDashes, kClosingDashes});
     };
 }
 
-QString col(const RecordSet& rs, const char* name)
+QString col(ReportQuery& rs, const char* name)
 {
-    return rs.text(QLatin1String(name));
+    return rs.text(name);
 }
 
-AddressLines address(const RecordSet& rs, CityLine form)
+AddressLines address(ReportQuery& rs, CityLine form)
 {
     return addressLines(col(rs, "Address1"), col(rs, "Address2"), col(rs, "City"),
                         col(rs, "State"), col(rs, "ZipCode"), form);
 }
 
-QString playerName(const RecordSet& rs)
+QString playerName(ReportQuery& rs)
 {
     return rosterName(col(rs, "FirstName"), col(rs, "Initial"), col(rs, "LastName"));
 }
 
-QString cityAndState(const RecordSet& rs)
+QString cityAndState(ReportQuery& rs)
 {
     return col(rs, "City") + QStringLiteral(", ") + col(rs, "State");
 }
 
 // The lines of a player's block after his name and team.
-QStringList playerDetails(const RecordSet& rs)
+QStringList playerDetails(ReportQuery& rs)
 {
     const AddressLines a = address(rs, CityLine::WithZipCode);
     return {a.a,
@@ -197,7 +198,7 @@ ReportDefinition leagues()
          QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("     League President"),
          QStringLiteral("     President Phone #"), QStringLiteral("     Game Length in Innings"),
          QStringLiteral("     Notes")},
-        [](const RecordSet& rs) {
+        [](ReportQuery& rs) {
             const AddressLines a = address(rs, CityLine::WithZipCode);
             return QStringList{col(rs, "League"), a.a, a.b, a.c, col(rs, "President"),
                                telephoneText(col(rs, "Telephone")), col(rs, "Innings"),
@@ -219,7 +220,7 @@ ReportDefinition teams()
          QStringLiteral(" "), QStringLiteral("     Manager Name"),
          QStringLiteral("     Manager Phone #"), QStringLiteral("     Sponsor Name"),
          QStringLiteral("     Notes")},
-        [](const RecordSet& rs) {
+        [](ReportQuery& rs) {
             const AddressLines a = address(rs, CityLine::WithZipCode);
             return QStringList{col(rs, "Team"), a.a, a.b, a.c, col(rs, "Manager"),
                                telephoneText(col(rs, "Telephone")), col(rs, "Sponsor"),
@@ -235,7 +236,7 @@ ReportDefinition teamsSummary()
     d.titles = labelValueTitles(
         [](const QStringList&) { return QStringLiteral("Velmora Teams Summary report for"); },
         [](const QStringList& s) { return selected(s, 0); });
-    d.fill = summaryFill(kTeamsQuery, [](const RecordSet& rs) {
+    d.fill = summaryFill(kTeamsQuery, [](ReportQuery& rs) {
         return QStringList{col(rs, "Team"), cityAndState(rs)};
     });
     return d;
@@ -251,7 +252,7 @@ ReportDefinition fields()
     d.fill = detailFill(kFieldsQuery, QStringLiteral("Field Information for"),
                         {QStringLiteral("     Field Name"), QStringLiteral("     Address"),
                          QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("     Notes")},
-                        [](const RecordSet& rs) {
+                        [](ReportQuery& rs) {
                             const AddressLines a = address(rs, CityLine::WithoutZipCode);
                             return QStringList{col(rs, "Field"), a.a, a.b, a.c,
                                                QStringLiteral(" ")};
@@ -266,7 +267,7 @@ ReportDefinition fieldsSummary()
     d.titles = labelValueTitles(
         [](const QStringList&) { return QStringLiteral("Velmora Fields Summary report for"); },
         [](const QStringList& s) { return selected(s, 0); });
-    d.fill = summaryFill(kFieldsQuery, [](const RecordSet& rs) {
+    d.fill = summaryFill(kFieldsQuery, [](ReportQuery& rs) {
         return QStringList{col(rs, "Field"), cityAndState(rs)};
     });
     return d;
@@ -283,7 +284,7 @@ ReportDefinition rosterLeague()
         kRosterLeagueQuery, QStringLiteral(" "),
         QStringList{QStringLiteral("     Player Name"), QStringLiteral("     Team Name")}
             + kPlayerDetailLabels,
-        [](const RecordSet& rs) {
+        [](ReportQuery& rs) {
             return QStringList{playerName(rs), col(rs, "Team")} + playerDetails(rs);
         });
     return d;
@@ -297,7 +298,7 @@ ReportDefinition rosterLeagueSummary()
     d.titles = labelValueTitles(
         [](const QStringList&) { return QStringLiteral("Velmora Players Summary report for"); },
         [](const QStringList& s) { return selected(s, 0); });
-    d.fill = summaryFill(kRosterLeagueQuery, [](const RecordSet& rs) {
+    d.fill = summaryFill(kRosterLeagueQuery, [](ReportQuery& rs) {
         return QStringList{playerName(rs), col(rs, "Team")};
     });
     return d;
@@ -321,7 +322,7 @@ ReportDefinition rosterTeam()
         kRosterTeamQuery, QStringLiteral(" "),
         QStringList{QStringLiteral("     Team Name"), QStringLiteral("     Player Name")}
             + kPlayerDetailLabels,
-        [](const RecordSet& rs) {
+        [](ReportQuery& rs) {
             return QStringList{col(rs, "Team"), playerName(rs)} + playerDetails(rs);
         });
     return d;
@@ -336,7 +337,7 @@ ReportDefinition rosterTeamSummary()
             return QStringLiteral("Velmora Players Summary report for ") + selected(s, 1);
         },
         [](const QStringList& s) { return selected(s, 0); });
-    d.fill = summaryFill(kRosterTeamQuery, [](const RecordSet& rs) {
+    d.fill = summaryFill(kRosterTeamQuery, [](ReportQuery& rs) {
         return QStringList{playerName(rs), col(rs, "MainPos")};
     });
     return d;

@@ -62,6 +62,15 @@ void ReportGrid::addRow(const QStringList& cells)
     m_rows.append(std::move(r));
 }
 
+void ReportGrid::addRow(QStringList&& cells)
+{
+    if (cells.size() != m_columns) {
+        addRow(static_cast<const QStringList&>(cells));
+        return;
+    }
+    m_rows.append(std::move(cells));
+}
+
 QStringList ReportGrid::tabbedRows() const
 {
     QStringList out;

@@ -32,6 +32,7 @@ public:
     void addItem(const QString& tabbedText);
     // Appends one row from its cells.
     void addRow(const QStringList& cells);
+    void addRow(QStringList&& cells);
 
     const QStringList& row(int row) const { return m_rows.at(row); }
     const QList<QStringList>& rows() const { return m_rows; }
