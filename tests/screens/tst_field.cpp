@@ -14,31 +14,12 @@ using namespace velmora;
 using shell::MessageAnswer;
 using shell::MessageIcon;
 using test::ScreenFixture;
+using test::kDuplicate;
+using test::kQuestion;
+using test::kRequired;
 
 namespace {
 
-const QString kRequired = "Information required for this field ....";
-const QString kDuplicate = "Duplicate record ... cannot update data base.";
-const QString kQuestion = "Do you wish to update the current record ?";
-
-// Every row of a query, columns joined by "|".
-QStringList rows(ScreenFixture& f, const QString& sql, const QVariantList& binds = {})
-{
-    QSqlQuery q(f.data.db().connection());
-    q.prepare(sql);
-    for (const auto& b : binds)
-        q.addBindValue(b);
-    if (!q.exec())
-        qWarning("query failed: %s", qPrintable(sql));
-    QStringList out;
-    while (q.next()) {
-        QStringList cells;
-        for (int i = 0; i < q.record().count(); ++i)
-            cells << q.value(i).toString();
-        out << cells.join('|');
-    }
-    return out;
-}
 
 // What a league holds in every table a field's change can reach.
 struct LeagueRows {
@@ -49,14 +30,14 @@ struct LeagueRows {
 LeagueRows leagueRows(ScreenFixture& f, const QString& league)
 {
     LeagueRows r;
-    r.fields = rows(f, "SELECT Field, City, State FROM tbFields WHERE League = ? ORDER BY Field", {league});
-    r.schedule = rows(f, "SELECT Team, Game, Field FROM tbSchedule WHERE League = ? ORDER BY Team, Game",
+    r.fields = f.rows("SELECT Field, City, State FROM tbFields WHERE League = ? ORDER BY Field", {league});
+    r.schedule = f.rows("SELECT Team, Game, Field FROM tbSchedule WHERE League = ? ORDER BY Team, Game",
                       {league});
-    r.batting = rows(f, "SELECT Team, Game, Player FROM tbBatting WHERE League = ? ORDER BY Team, Game",
+    r.batting = f.rows("SELECT Team, Game, Player FROM tbBatting WHERE League = ? ORDER BY Team, Game",
                      {league});
-    r.pitching = rows(f, "SELECT Team, Game, Player FROM tbPitching WHERE League = ? ORDER BY Team, Game",
+    r.pitching = f.rows("SELECT Team, Game, Player FROM tbPitching WHERE League = ? ORDER BY Team, Game",
                       {league});
-    r.fielding = rows(f, "SELECT Team, Game, Player FROM tbFielding WHERE League = ? ORDER BY Team, Game",
+    r.fielding = f.rows("SELECT Team, Game, Player FROM tbFielding WHERE League = ? ORDER BY Team, Game",
                       {league});
     return r;
 }
@@ -97,22 +78,6 @@ void fillTwoLeagues(ScreenFixture& f)
         QVERIFY(d.exec("INSERT INTO tbFielding (League, Team, Game, Player, Position) VALUES "
                        "(?, 'Bears', '1997-Jun-15,07:30 PM,Tigers', 'Ray, Bo ', 'Catcher')", {l}));
     }
-}
-
-QString focusedName(const ScreenFixture& f)
-{
-    QWidget* w = f.focused();
-    if (!w)
-        return {};
-    // The line edit inside an editable drop-down list stands for the list.
-    return w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget()->objectName()
-                                                          : w->objectName();
-}
-
-void replaceText(ScreenFixture& f, const QString& box, const QString& text)
-{
-    f.edit(box)->selectAll();
-    f.type(f.edit(box), text);
 }
 
 }  // namespace
@@ -165,7 +130,7 @@ void TestField::arrivingWithoutLeague()
     QCOMPARE(leagues->accessibleName(), QString("League Name"));
     QCOMPARE(f.edit("txtField")->accessibleName(), QString("Field Name"));
     QCOMPARE(f.edit("txtAddress1")->accessibleName(), QString("Field Address"));
-    QCOMPARE(focusedName(f), QString("cboLeagues"));
+    QCOMPARE(f.focusedName(), QString("cboLeagues"));
     QVERIFY(f.listed().isEmpty());
     QCOMPARE(f.buttons(), QString("0000"));
     QCOMPARE(f.navigation(), QString("110000000"));
@@ -207,7 +172,7 @@ void TestField::choosingLeagueListsFields()
     QCOMPARE(f.buttons(), QString("0000"));
     QVERIFY(f.edit("txtField")->isEnabled());
     QVERIFY(f.combo("cboState")->isEnabled());
-    QCOMPARE(focusedName(f), QString("txtField"));
+    QCOMPARE(f.focusedName(), QString("txtField"));
     f.choose(f.combo("cboLeagues"), "North");
     QVERIFY(f.listed().isEmpty());
     f.type(f.edit("txtField"), "P");
@@ -231,13 +196,13 @@ void TestField::choosingLeagueKeepsTypedValues()
     QCOMPARE(f.edit("txtCity")->text(), QString("Ames"));
     QCOMPARE(f.combo("cboState")->currentText(), QString("Iowa"));
     QCOMPARE(f.buttons(), QString("0000"));
-    QCOMPARE(focusedName(f), QString("txtField"));
+    QCOMPARE(f.focusedName(), QString("txtField"));
     // A further edit makes the kept values addable for the chosen league.
     f.type(f.edit("txtAddress1"), "1 Oval Rd");
     QCOMPARE(f.buttons(), QString("1001"));
     f.click(0);
     QVERIFY(f.messages.shown.isEmpty());
-    QCOMPARE(rows(f, "SELECT League, Field, Address1, City, State FROM tbFields ORDER BY Field"),
+    QCOMPARE(f.rows("SELECT League, Field, Address1, City, State FROM tbFields ORDER BY Field"),
              QStringList({"West|Oval|1 Oval Rd|Ames|Iowa", "West|Yard|||"}));
     QCOMPARE(f.listed(), QStringList({"Oval", "Yard"}));
 }
@@ -280,7 +245,7 @@ void TestField::requiredChecks()
     f.click(0);
     if (failing.isEmpty()) {
         QVERIFY(f.messages.shown.isEmpty());
-        QCOMPARE(rows(f, "SELECT League, Field, Address1, City, State FROM tbFields"),
+        QCOMPARE(f.rows("SELECT League, Field, Address1, City, State FROM tbFields"),
                  QStringList({"East|" + field + "|1 Main St|" + city + "|" + state}));
         QCOMPARE(f.buttons(), QString("0000"));
         QCOMPARE(f.listed(), QStringList({field}));
@@ -290,7 +255,7 @@ void TestField::requiredChecks()
     QCOMPARE(f.messages.lastText(), kRequired);
     QCOMPARE(f.messages.shown.last().title, QString("Velmora"));
     QCOMPARE(f.messages.shown.last().icon, MessageIcon::Information);
-    QCOMPARE(focusedName(f), failing);
+    QCOMPARE(f.focusedName(), failing);
     QCOMPARE(f.data.count("SELECT count(*) FROM tbFields"), 0);
     QCOMPARE(f.buttons(), QString("1001"));
     QVERIFY(f.screen()->RecordChanged);
@@ -312,7 +277,7 @@ void TestField::addStoresAsTyped()
     f.typeNotes("Lights until 10");
     f.click(0);
     QVERIFY(f.messages.shown.isEmpty());
-    QCOMPARE(rows(f, "SELECT League, Field, Address1, Address2, City, State, Notes FROM tbFields"),
+    QCOMPARE(f.rows("SELECT League, Field, Address1, Address2, City, State, Notes FROM tbFields"),
              QStringList({"East|Memorial Park |1 Main St|Gate 3|Ames|Iowa|Lights until 10"}));
     QCOMPARE(f.listed(), QStringList({"Memorial Park "}));
     QCOMPARE(f.buttons(), QString("0000"));
@@ -321,7 +286,7 @@ void TestField::addStoresAsTyped()
     QCOMPARE(f.combo("cboState")->currentText(), QString());
     QCOMPARE(f.find<QPlainTextEdit>("txtNotes")->toPlainText(), QString());
     QCOMPARE(f.combo("cboLeagues")->currentText(), QString("East"));
-    QCOMPARE(focusedName(f), QString("txtField"));
+    QCOMPARE(f.focusedName(), QString("txtField"));
     // A league with a team and a field: schedules are offered.
     QCOMPARE(f.navigation(), QString("110110000"));
     QVERIFY(f.screen()->reportMenu(shell::kMenuFields)->isEnabled());
@@ -345,14 +310,14 @@ void TestField::duplicateField()
     QCOMPARE(f.edit("txtCity")->text(), QString("Reno"));
     QCOMPARE(f.buttons(), QString("1001"));
     QVERIFY(f.screen()->RecordChanged);
-    QCOMPARE(rows(f, "SELECT League, Field, City FROM tbFields"), QStringList({"East|Park|Old"}));
+    QCOMPARE(f.rows("SELECT League, Field, City FROM tbFields"), QStringList({"East|Park|Old"}));
 
     // The same name in another league is another field.
     f.choose(f.combo("cboLeagues"), "West");
     f.type(f.edit("txtAddress1"), "x");
     f.click(0);
     QCOMPARE(f.messages.shown.size(), 1);
-    QCOMPARE(rows(f, "SELECT League, Field, City FROM tbFields ORDER BY League"),
+    QCOMPARE(f.rows("SELECT League, Field, City FROM tbFields ORDER BY League"),
              QStringList({"East|Park|Old", "West|Park|Reno"}));
     QCOMPARE(f.listed(), QStringList({"Park"}));
 }
@@ -376,7 +341,7 @@ void TestField::pickLoadsRecord()
     QCOMPARE(f.buttons(), QString("0111"));
     QVERIFY(!f.screen()->RecordChanged);
     QVERIFY(!f.combo("cboLeagues")->isEnabled());
-    QCOMPARE(focusedName(f), QString("txtField"));
+    QCOMPARE(f.focusedName(), QString("txtField"));
     QVERIFY(f.pick("Yard"));
     QVERIFY(f.messages.shown.isEmpty());
     QCOMPARE(f.combo("cboState")->currentText(), QString("Atlantis"));
@@ -401,7 +366,7 @@ void TestField::clearKeepsLeague()
     QCOMPARE(f.edit("txtCity")->text(), QString());
     QCOMPARE(f.buttons(), QString("0000"));
     QVERIFY(!f.screen()->RecordChanged);
-    QCOMPARE(focusedName(f), QString("txtField"));
+    QCOMPARE(f.focusedName(), QString("txtField"));
     QCOMPARE(f.data.text("SELECT City FROM tbFields"), QString("Ames"));
     QVERIFY(f.pick("Park"));
     QCOMPARE(f.edit("txtCity")->text(), QString("Ames"));
@@ -416,7 +381,7 @@ void TestField::renamingCarriesToGames()
     f.go(shell::kFields);
     f.choose(f.combo("cboLeagues"), "East");
     QVERIFY(f.pick("Park"));
-    replaceText(f, "txtField", "Meadow");
+    f.replaceText("txtField", "Meadow");
     QCOMPARE(f.buttons(), QString("0111"));
     f.click(1);
     QVERIFY(f.messages.shown.isEmpty());
@@ -442,7 +407,7 @@ void TestField::renamingOntoExistingField()
     f.go(shell::kFields);
     f.choose(f.combo("cboLeagues"), "East");
     QVERIFY(f.pick("Park"));
-    replaceText(f, "txtField", "Yard");
+    f.replaceText("txtField", "Yard");
     f.click(1);
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.messages.lastText(), kDuplicate);
@@ -483,7 +448,7 @@ void TestField::deleteAsksAndRemovesGames()
     QCOMPARE(f.listed(), QStringList({"Yard"}));
     QCOMPARE(f.buttons(), QString("0000"));
     QVERIFY(f.combo("cboLeagues")->isEnabled());
-    QCOMPARE(focusedName(f), QString("txtField"));
+    QCOMPARE(f.focusedName(), QString("txtField"));
     // Both rows of the game at the Park went, with every statistics line.
     LeagueRows expected;
     expected.fields = QStringList({"Yard|Reno|Nevada"});
@@ -513,7 +478,7 @@ void TestField::saveFromQuestion()
     f.go(shell::kFields);
     f.choose(f.combo("cboLeagues"), "East");
     QVERIFY(f.pick("Park"));
-    replaceText(f, "txtCity", "Albia");
+    f.replaceText("txtCity", "Albia");
     f.messages.answers << (yes ? MessageAnswer::Yes : MessageAnswer::No);
     QVERIFY(f.pick("Yard"));
     QCOMPARE(f.messages.shown.size(), 1);
@@ -560,12 +525,12 @@ void TestField::enterOrderAndKeys()
     for (int i = 0; i + 1 < order.size(); ++i) {
         f.find(order[i])->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(focusedName(f), order[i + 1]);
+        QCOMPARE(f.focusedName(), order[i + 1]);
     }
     f.typeNotes("ab");
     QTest::keyClick(f.find("txtNotes"), Qt::Key_Return);
     QTest::keyClick(f.find("txtNotes"), Qt::Key_Tab);
-    QCOMPARE(focusedName(f), QString("txtNotes"));
+    QCOMPARE(f.focusedName(), QString("txtNotes"));
     QCOMPARE(f.find<QPlainTextEdit>("txtNotes")->toPlainText(), QString("ab"));
     f.type(f.edit("txtField"), "O'Brien-Park~");
     QCOMPARE(f.edit("txtField")->text(), QString("OBrienPark"));

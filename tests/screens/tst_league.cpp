@@ -15,12 +15,12 @@ using namespace velmora;
 using shell::MessageAnswer;
 using shell::MessageIcon;
 using test::ScreenFixture;
+using test::kDuplicate;
+using test::kQuestion;
+using test::kRequired;
 
 namespace {
 
-const QString kRequired = "Information required for this field ....";
-const QString kDuplicate = "Duplicate record ... cannot update data base.";
-const QString kQuestion = "Do you wish to update the current record ?";
 
 // A stand-in for the next screen, so that moving between screens can be
 // shown before the Team screen exists in this test.

@@ -16,12 +16,12 @@ using screens::RosterRules;
 using shell::MessageAnswer;
 using shell::MessageIcon;
 using test::ScreenFixture;
+using test::kDuplicate;
+using test::kQuestion;
+using test::kRequired;
 
 namespace {
 
-const QString kRequired = "Information required for this field ....";
-const QString kDuplicate = "Duplicate record ... cannot update data base.";
-const QString kQuestion = "Do you wish to update the current record ?";
 const QString kYearRange = "Birth year must be between\nthe years 1850 and 2050 ....";
 
 QString lengthMessage(int n)
@@ -54,16 +54,6 @@ struct RosterFixture : ScreenFixture {
         choose(combo("cboLeagues"), league);
         if (!team.isEmpty())
             choose(combo("cboTeam"), team);
-    }
-
-    QString focusName() const
-    {
-        QWidget* w = focused();
-        if (!w)
-            return {};
-        // An editable list's focus lies in its line edit.
-        return w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget()->objectName()
-                                                              : w->objectName();
     }
 
     QStringList items(const QString& comboName) const
@@ -277,7 +267,7 @@ void TestRoster::arrivingShowsLeaguesWithTeams()
         QVERIFY2(!f.find(name)->isEnabled(), qPrintable(name));
     QCOMPARE(f.buttons(), QString("0000"));
     QCOMPARE(f.navigation(), QString("111000000"));
-    QCOMPARE(f.focusName(), QString("cboLeagues"));
+    QCOMPARE(f.focusedName(), QString("cboLeagues"));
     QVERIFY(f.listed().isEmpty());
     QVERIFY(f.combo("cboState")->count() > 100);
     QCOMPARE(f.items("cboMainPos"), RosterRules::mainPositions());
@@ -310,7 +300,7 @@ void TestRoster::leagueThenTeamCascade()
     QVERIFY(!f.edit("txtFirstName")->isEnabled());
     QVERIFY(f.listed().isEmpty());
     QCOMPARE(f.buttons(), QString("0001"));
-    QCOMPARE(f.focusName(), QString("cboTeam"));
+    QCOMPARE(f.focusedName(), QString("cboTeam"));
     QVERIFY(!f.screen()->RecordChanged);
 
     f.choose(f.combo("cboTeam"), "Tigers");
@@ -322,7 +312,7 @@ void TestRoster::leagueThenTeamCascade()
     }
     QCOMPARE(f.listed(), QStringList({"Cobb, Ty ", "Ruth, George H"}));
     QCOMPARE(f.buttons(), QString("0001"));
-    QCOMPARE(f.focusName(), QString("txtFirstName"));
+    QCOMPARE(f.focusedName(), QString("txtFirstName"));
     QVERIFY(!f.screen()->RecordChanged);
 
     f.type(f.edit("txtFirstName"), "B");
@@ -338,7 +328,7 @@ void TestRoster::clearAfterLeagueReturnsToLeagueChoice()
     QVERIFY(f.combo("cboLeagues")->isEnabled());
     QVERIFY(!f.combo("cboTeam")->isEnabled());
     QCOMPARE(f.buttons(), QString("0000"));
-    QCOMPARE(f.focusName(), QString("cboLeagues"));
+    QCOMPARE(f.focusedName(), QString("cboLeagues"));
     // Another league can be chosen now.
     f.choose(f.combo("cboLeagues"), "Central");
     QCOMPARE(f.items("cboTeam"), QStringList({"Bears"}));
@@ -355,7 +345,7 @@ void TestRoster::addPlayerMainPath()
     f.type(f.edit("txtInitial"), "H");
     f.type(f.edit("txtLastName"), "Ruth");
     f.type(f.edit("txtBirthYear"), "1895");
-    QCOMPARE(f.focusName(), QString("cboBirthMonth"));
+    QCOMPARE(f.focusedName(), QString("cboBirthMonth"));
     QVERIFY(f.combo("cboBirthMonth")->isEnabled());
     f.choose(f.combo("cboBirthMonth"), "Feb");
     QVERIFY(f.combo("cboBirthDay")->isEnabled());
@@ -394,7 +384,7 @@ void TestRoster::addPlayerMainPath()
     QCOMPARE(f.combo("cboLeagues")->currentText(), QString("Western"));
     QCOMPARE(f.combo("cboTeam")->currentText(), QString("Tigers"));
     QVERIFY(f.edit("txtFirstName")->isEnabled());
-    QCOMPARE(f.focusName(), QString("txtFirstName"));
+    QCOMPARE(f.focusedName(), QString("txtFirstName"));
 
     // The next player goes straight in.
     f.type(f.edit("txtFirstName"), "Ty");
@@ -522,14 +512,14 @@ void TestRoster::screenChecks()
         QCOMPARE(f.players(), 1);
         QCOMPARE(f.data.text("SELECT BirthYear || BirthMonth || BirthDay FROM tbRoster"), year + month + day);
         QCOMPARE(f.buttons(), QString("0000"));
-        QCOMPARE(f.focusName(), QString("txtFirstName"));
+        QCOMPARE(f.focusedName(), QString("txtFirstName"));
         return;
     }
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.messages.lastText(), message);
     QCOMPARE(f.messages.shown.last().icon, MessageIcon::Information);
     QCOMPARE(f.messages.shown.last().title, QString("Velmora"));
-    QCOMPARE(f.focusName(), failing);
+    QCOMPARE(f.focusedName(), failing);
     QCOMPARE(f.players(), 0);
     QCOMPARE(f.buttons(), QString("1001"));
     QVERIFY(f.screen()->RecordChanged);
@@ -622,7 +612,7 @@ void TestRoster::pickLoadsEverything()
     QVERIFY(!f.combo("cboTeam")->isEnabled());
     QCOMPARE(f.buttons(), QString("0111"));
     QVERIFY(!f.screen()->RecordChanged);
-    QCOMPARE(f.focusName(), QString("txtFirstName"));
+    QCOMPARE(f.focusedName(), QString("txtFirstName"));
     QVERIFY(f.messages.shown.isEmpty());
 
     // An update without changes writes the same row back.
@@ -686,7 +676,7 @@ void TestRoster::renameCarriesToStatistics()
         QCOMPARE(f.data.count(QString("SELECT count(*) FROM %1 WHERE Player = 'Cobb, Ty '").arg(table)), 1);
     }
     QCOMPARE(f.buttons(), QString("0000"));
-    QCOMPARE(f.focusName(), QString("txtFirstName"));
+    QCOMPARE(f.focusedName(), QString("txtFirstName"));
 }
 
 void TestRoster::deleteAsksAndRemovesStatistics()
@@ -728,7 +718,7 @@ void TestRoster::deleteAsksAndRemovesStatistics()
     QCOMPARE(f.messages.shown.size(), 2);
     QCOMPARE(f.listed(), QStringList({"Cobb, Ty "}));
     QCOMPARE(f.buttons(), QString("0000"));
-    QCOMPARE(f.focusName(), QString("txtFirstName"));
+    QCOMPARE(f.focusedName(), QString("txtFirstName"));
     QCOMPARE(f.edit("txtFirstName")->text(), QString());
     for (const char* table : {"tbRoster", "tbBatting", "tbPitching", "tbFielding"}) {
         QCOMPARE(f.data.count(QString("SELECT count(*) FROM %1 WHERE Player = 'Lee, Ann '").arg(table)), 0);
@@ -750,7 +740,7 @@ void TestRoster::clearAfterPick()
     QCOMPARE(f.edit("txtFirstName")->text(), QString());
     QCOMPARE(f.buttons(), QString("0000"));
     QVERIFY(!shell::modCommon::ClearingList);
-    QCOMPARE(f.focusName(), QString("txtFirstName"));
+    QCOMPARE(f.focusedName(), QString("txtFirstName"));
     // The team stays chosen; the league list opens again for another choice.
     QCOMPARE(f.combo("cboTeam")->currentText(), QString("Tigers"));
     QVERIFY(f.combo("cboLeagues")->isEnabled());
@@ -813,7 +803,7 @@ void TestRoster::yearKeyReopensMonth()
     QCOMPARE(year->text(), QString("199"));
     QCOMPARE(f.combo("cboBirthMonth")->currentIndex(), -1);
     QTest::keyClick(year, Qt::Key_6);
-    QCOMPARE(f.focusName(), QString("cboBirthMonth"));
+    QCOMPARE(f.focusedName(), QString("cboBirthMonth"));
     f.choose(f.combo("cboBirthMonth"), "Feb");
     QCOMPARE(f.combo("cboBirthDay")->count(), 29);
 }
@@ -851,11 +841,11 @@ void TestRoster::enterOrder()
     for (int i = 0; i + 1 < order.size(); ++i) {
         f.find(order[i])->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(f.focusName(), order[i + 1]);
+        QCOMPARE(f.focusedName(), order[i + 1]);
     }
     // Enter in the notes stays there and adds no line.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(f.focusName(), QString("txtNotes"));
+    QCOMPARE(f.focusedName(), QString("txtNotes"));
     QCOMPARE(f.find<QPlainTextEdit>("txtNotes")->toPlainText(), QString());
 
     // Enter in the year box reopened the month list without a month.
@@ -869,7 +859,7 @@ void TestRoster::enterOrder()
     QVERIFY(!g.combo("cboBirthDay")->isEnabled());
     g.combo("cboBirthMonth")->setFocus();
     QTest::keyClick(g.combo("cboBirthMonth"), Qt::Key_Return);
-    QCOMPARE(g.focusName(), QString("cboMainPos"));
+    QCOMPARE(g.focusedName(), QString("cboMainPos"));
 }
 
 void TestRoster::monthListKeys()
@@ -879,11 +869,11 @@ void TestRoster::monthListKeys()
     f.open();
     f.type(f.edit("txtBirthYear"), "1996");
     QComboBox* month = f.combo("cboBirthMonth");
-    QCOMPARE(f.focusName(), QString("cboBirthMonth"));
+    QCOMPARE(f.focusedName(), QString("cboBirthMonth"));
     // A letter still picks its month, then the focus moves on.
     QTest::keyClick(month, Qt::Key_F);
     QCOMPARE(month->currentText(), QString("Feb"));
-    QCOMPARE(f.focusName(), QString("cboMainPos"));
+    QCOMPARE(f.focusedName(), QString("cboMainPos"));
     QCOMPARE(f.combo("cboBirthDay")->count(), 29);
     QVERIFY(f.combo("cboBirthDay")->isEnabled());
     QVERIFY(f.screen()->RecordChanged);
@@ -893,7 +883,7 @@ void TestRoster::monthListKeys()
     g.go(shell::kRosters);
     g.combo("cboLeagues")->setFocus();
     QTest::keyClick(g.combo("cboLeagues"), Qt::Key_Return);
-    QCOMPARE(g.focusName(), QString("cboLeagues"));
+    QCOMPARE(g.focusedName(), QString("cboLeagues"));
     QCOMPARE(g.buttons(), QString("0000"));
 }
 
@@ -917,7 +907,7 @@ void TestRoster::keyFilters()
         QString only = QString(typed);
         only.remove(QRegularExpression("[^0-9]"));
         QCOMPARE(f.edit(box)->text(), only);
-        QCOMPARE(f.focusName(), QString(next));
+        QCOMPARE(f.focusedName(), QString(next));
     }
     // No box changes the case of what is typed.
     f.edit("txtCity")->clear();
@@ -949,7 +939,7 @@ void TestRoster::pickAfterChangeOffersSave()
     QCOMPARE(f.messages.shown.size(), 3);
     QCOMPARE(f.messages.shown.at(2).text, kRequired);
     QCOMPARE(f.edit("txtFirstName")->text(), QString("Ty"));
-    QCOMPARE(f.focusName(), QString("txtLastName"));
+    QCOMPARE(f.focusedName(), QString("txtLastName"));
     QVERIFY(f.list()->selectedItems().isEmpty());
     QVERIFY(f.screen()->RecordChanged);
 }

@@ -15,31 +15,12 @@ using namespace velmora;
 using shell::MessageAnswer;
 using shell::MessageIcon;
 using test::ScreenFixture;
+using test::kDuplicate;
+using test::kQuestion;
+using test::kRequired;
 
 namespace {
 
-const QString kRequired = "Information required for this field ....";
-const QString kDuplicate = "Duplicate record ... cannot update data base.";
-const QString kQuestion = "Do you wish to update the current record ?";
-
-// Every row of a query, columns joined by "|".
-QStringList rows(ScreenFixture& f, const QString& sql, const QVariantList& binds = {})
-{
-    QSqlQuery q(f.data.db().connection());
-    q.prepare(sql);
-    for (const auto& b : binds)
-        q.addBindValue(b);
-    if (!q.exec())
-        qWarning("query failed: %s", qPrintable(sql));
-    QStringList out;
-    while (q.next()) {
-        QStringList cells;
-        for (int i = 0; i < q.record().count(); ++i)
-            cells << q.value(i).toString();
-        out << cells.join('|');
-    }
-    return out;
-}
 
 // What a league holds in every table the Team screen can touch.
 struct LeagueRows {
@@ -50,15 +31,15 @@ struct LeagueRows {
 LeagueRows leagueRows(ScreenFixture& f, const QString& league)
 {
     LeagueRows r;
-    r.teams = rows(f, "SELECT Team, City FROM tbTeam WHERE League = ? ORDER BY Team", {league});
-    r.schedule = rows(f, "SELECT Team, Game, Opponent, Field, RunsFor, RunsAgainst FROM tbSchedule "
+    r.teams = f.rows("SELECT Team, City FROM tbTeam WHERE League = ? ORDER BY Team", {league});
+    r.schedule = f.rows("SELECT Team, Game, Opponent, Field, RunsFor, RunsAgainst FROM tbSchedule "
                          "WHERE League = ? ORDER BY Team, Game", {league});
-    r.roster = rows(f, "SELECT Team, Player FROM tbRoster WHERE League = ? ORDER BY Team, Player", {league});
-    r.batting = rows(f, "SELECT Team, Game, Player, AB FROM tbBatting WHERE League = ? ORDER BY Team, Game",
+    r.roster = f.rows("SELECT Team, Player FROM tbRoster WHERE League = ? ORDER BY Team, Player", {league});
+    r.batting = f.rows("SELECT Team, Game, Player, AB FROM tbBatting WHERE League = ? ORDER BY Team, Game",
                      {league});
-    r.pitching = rows(f, "SELECT Team, Game, Player FROM tbPitching WHERE League = ? ORDER BY Team, Game",
+    r.pitching = f.rows("SELECT Team, Game, Player FROM tbPitching WHERE League = ? ORDER BY Team, Game",
                       {league});
-    r.fielding = rows(f, "SELECT Team, Game, Player, Position FROM tbFielding WHERE League = ? "
+    r.fielding = f.rows("SELECT Team, Game, Player, Position FROM tbFielding WHERE League = ? "
                          "ORDER BY Team, Game", {league});
     return r;
 }
@@ -118,22 +99,6 @@ void fillTwoLeagues(ScreenFixture& f)
     }
 }
 
-QString focusedName(const ScreenFixture& f)
-{
-    QWidget* w = f.focused();
-    if (!w)
-        return {};
-    // The line edit inside an editable drop-down list stands for the list.
-    return w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget()->objectName()
-                                                          : w->objectName();
-}
-
-void replaceText(ScreenFixture& f, const QString& box, const QString& text)
-{
-    f.edit(box)->selectAll();
-    f.type(f.edit(box), text);
-}
-
 }  // namespace
 
 class TestTeam : public QObject {
@@ -188,7 +153,7 @@ void TestTeam::arrivingWithoutLeague()
     QVERIFY(leagues->isEnabled());
     QCOMPARE(leagues->accessibleName(), QString("League Name"));
     QCOMPARE(f.edit("txtTeam")->accessibleName(), QString("Team Name"));
-    QCOMPARE(focusedName(f), QString("cboLeagues"));
+    QCOMPARE(f.focusedName(), QString("cboLeagues"));
     QVERIFY(f.listed().isEmpty());
     QCOMPARE(f.buttons(), QString("0000"));
     // The own entry is never offered; rosters since a team exists.
@@ -239,7 +204,7 @@ void TestTeam::choosingLeagueListsTeams()
     QCOMPARE(f.buttons(), QString("0000"));
     QVERIFY(f.edit("txtTeam")->isEnabled());
     QVERIFY(f.find("txtNotes")->isEnabled());
-    QCOMPARE(focusedName(f), QString("txtTeam"));
+    QCOMPARE(f.focusedName(), QString("txtTeam"));
     QVERIFY(!f.screen()->RecordChanged);
 
     // A league without teams: an empty list, the fields open for a new one.
@@ -268,7 +233,7 @@ void TestTeam::choosingLeagueAgainStartsAfresh()
     QCOMPARE(f.buttons(), QString("0000"));
     QVERIFY(!f.screen()->RecordChanged);
     QVERIFY(f.messages.shown.isEmpty());
-    QCOMPARE(focusedName(f), QString("txtTeam"));
+    QCOMPARE(f.focusedName(), QString("txtTeam"));
 }
 
 void TestTeam::requiredChecks_data()
@@ -309,7 +274,7 @@ void TestTeam::requiredChecks()
     f.click(0);
     if (failing.isEmpty()) {
         QVERIFY(f.messages.shown.isEmpty());
-        QCOMPARE(rows(f, "SELECT League, Team, City, State FROM tbTeam"),
+        QCOMPARE(f.rows("SELECT League, Team, City, State FROM tbTeam"),
                  QStringList({"East|" + team + "|" + city + "|" + state}));
         QCOMPARE(f.buttons(), QString("0000"));
         QCOMPARE(f.listed(), QStringList({team}));
@@ -319,7 +284,7 @@ void TestTeam::requiredChecks()
     QCOMPARE(f.messages.lastText(), kRequired);
     QCOMPARE(f.messages.shown.last().title, QString("Velmora"));
     QCOMPARE(f.messages.shown.last().icon, MessageIcon::Information);
-    QCOMPARE(focusedName(f), failing);
+    QCOMPARE(f.focusedName(), failing);
     QCOMPARE(f.data.count("SELECT count(*) FROM tbTeam"), 0);
     QCOMPARE(f.buttons(), QString("1001"));
     QVERIFY(f.screen()->RecordChanged);
@@ -347,7 +312,7 @@ void TestTeam::addStoresAsTyped()
     f.typeNotes("Founded 1990");
     f.click(0);
     QVERIFY(f.messages.shown.isEmpty());
-    QCOMPARE(rows(f, "SELECT League, Team, Manager, Address1, Address2, City, State, ZipCode, Telephone, "
+    QCOMPARE(f.rows("SELECT League, Team, Manager, Address1, Address2, City, State, ZipCode, Telephone, "
                      "Sponsor, Notes FROM tbTeam"),
              QStringList({"East|Lions |Pat Doe|1 Main St|Suite 2|Ames|Iowa|50010|5155550199|Hardware & Co.|"
                           "Founded 1990"}));
@@ -357,7 +322,7 @@ void TestTeam::addStoresAsTyped()
     QCOMPARE(f.edit("txtTeam")->text(), QString());
     QCOMPARE(f.combo("cboState")->currentText(), QString());
     QCOMPARE(f.combo("cboLeagues")->currentText(), QString("East"));
-    QCOMPARE(focusedName(f), QString("txtTeam"));
+    QCOMPARE(f.focusedName(), QString("txtTeam"));
     // A team exists now: rosters are offered.
     QCOMPARE(f.navigation(), QString("101100000"));
 }
@@ -380,7 +345,7 @@ void TestTeam::duplicateTeam()
     QCOMPARE(f.edit("txtCity")->text(), QString("Reno"));
     QCOMPARE(f.buttons(), QString("1001"));
     QVERIFY(f.screen()->RecordChanged);
-    QCOMPARE(rows(f, "SELECT Team, City FROM tbTeam"), QStringList({"Tigers|Old"}));
+    QCOMPARE(f.rows("SELECT Team, City FROM tbTeam"), QStringList({"Tigers|Old"}));
     QCOMPARE(f.listed(), QStringList({"Tigers"}));
 }
 
@@ -396,7 +361,7 @@ void TestTeam::sameNameInAnotherLeague()
     f.choose(f.combo("cboState"), "Nevada");
     f.click(0);
     QVERIFY(f.messages.shown.isEmpty());
-    QCOMPARE(rows(f, "SELECT League, Team FROM tbTeam ORDER BY League"),
+    QCOMPARE(f.rows("SELECT League, Team FROM tbTeam ORDER BY League"),
              QStringList({"East|Tigers", "West|Tigers"}));
     QCOMPARE(f.listed(), QStringList({"Tigers"}));
 }
@@ -429,7 +394,7 @@ void TestTeam::pickLoadsRecord()
     QVERIFY(!f.screen()->RecordChanged);
     QVERIFY(!f.combo("cboLeagues")->isEnabled());
     QCOMPARE(f.combo("cboLeagues")->currentText(), QString("East"));
-    QCOMPARE(focusedName(f), QString("txtTeam"));
+    QCOMPARE(f.focusedName(), QString("txtTeam"));
 
     // Unchanged: the next pick asks nothing. A short telephone splits by position.
     QVERIFY(f.pick("Bears"));
@@ -466,7 +431,7 @@ void TestTeam::clearKeepsLeague()
     QVERIFY(!f.screen()->RecordChanged);
     QVERIFY(!shell::modCommon::ClearingList);
     QVERIFY(f.edit("txtTeam")->isEnabled());
-    QCOMPARE(focusedName(f), QString("txtTeam"));
+    QCOMPARE(f.focusedName(), QString("txtTeam"));
     QCOMPARE(f.data.text("SELECT City FROM tbTeam"), QString("Reno"));
     // The next click on the same entry loads it.
     QVERIFY(f.pick("Tigers"));
@@ -482,7 +447,7 @@ void TestTeam::updateWithoutRenaming()
     f.go(shell::kTeams);
     f.choose(f.combo("cboLeagues"), "East");
     QVERIFY(f.pick("Tigers"));
-    replaceText(f, "txtCity", "Dayton");
+    f.replaceText("txtCity", "Dayton");
     f.click(1);
     QVERIFY(f.messages.shown.isEmpty());
     QCOMPARE(f.buttons(), QString("0000"));
@@ -502,7 +467,7 @@ void TestTeam::renamingCarriesToOpponents()
     f.go(shell::kTeams);
     f.choose(f.combo("cboLeagues"), "East");
     QVERIFY(f.pick("Tigers"));
-    replaceText(f, "txtTeam", "Lions");
+    f.replaceText("txtTeam", "Lions");
     QCOMPARE(f.buttons(), QString("0111"));
     f.click(1);
     QVERIFY(f.messages.shown.isEmpty());
@@ -547,7 +512,7 @@ void TestTeam::failedRenamingChangesNothing()
     f.go(shell::kTeams);
     f.choose(f.combo("cboLeagues"), "East");
     QVERIFY(f.pick("Tigers"));
-    replaceText(f, "txtTeam", "Wolves");
+    f.replaceText("txtTeam", "Wolves");
     f.click(1);
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.messages.lastText(), kDuplicate);
@@ -560,7 +525,7 @@ void TestTeam::failedRenamingChangesNothing()
     QVERIFY(!f.combo("cboLeagues")->isEnabled());
 
     // Corrected, the same press goes through from the rows as they were.
-    replaceText(f, "txtTeam", "Lions");
+    f.replaceText("txtTeam", "Lions");
     f.click(1);
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.data.text("SELECT group_concat(Game, ';') FROM (SELECT Game FROM tbSchedule "
@@ -601,7 +566,7 @@ void TestTeam::deleteAsksAndCarriesToOpponents()
     QCOMPARE(f.listed(), QStringList({"Bears", "Wolves"}));
     QCOMPARE(f.buttons(), QString("0000"));
     QVERIFY(f.combo("cboLeagues")->isEnabled());
-    QCOMPARE(focusedName(f), QString("txtTeam"));
+    QCOMPARE(f.focusedName(), QString("txtTeam"));
     const LeagueRows after = leagueRows(f, "East");
     QCOMPARE(after.teams, QStringList({"Bears|East town", "Wolves|East town"}));
     QCOMPARE(after.schedule, QStringList({
@@ -643,7 +608,7 @@ void TestTeam::saveFromQuestionUsesLoadedName()
     f.go(shell::kTeams);
     f.choose(f.combo("cboLeagues"), "East");
     QVERIFY(f.pick("Tigers"));
-    replaceText(f, "txtTeam", "Lions");
+    f.replaceText("txtTeam", "Lions");
     f.messages.answers << MessageAnswer::Yes;
     QVERIFY(f.pick("Bears"));
     QCOMPARE(f.messages.shown.size(), 1);
@@ -656,17 +621,17 @@ void TestTeam::saveFromQuestionUsesLoadedName()
     QCOMPARE(f.listed(), QStringList({"Bears", "Lions", "Wolves"}));
     // Only games against the Tigers were renamed; those against the Bears
     // still name the Bears.
-    QCOMPARE(rows(f, "SELECT Team, Game FROM tbSchedule WHERE League = 'East' AND Opponent = 'Lions' "
+    QCOMPARE(f.rows("SELECT Team, Game FROM tbSchedule WHERE League = 'East' AND Opponent = 'Lions' "
                      "ORDER BY Team"),
              QStringList({"Bears|1997-Jun-15,07:30 PM,Lions", "Wolves|1997-Jun-20,01:05 PM,Lions"}));
-    QCOMPARE(rows(f, "SELECT Team, Game FROM tbSchedule WHERE League = 'East' AND Opponent = 'Bears' "
+    QCOMPARE(f.rows("SELECT Team, Game FROM tbSchedule WHERE League = 'East' AND Opponent = 'Bears' "
                      "ORDER BY Team"),
              QStringList({"Lions|1997-Jun-15,07:30 PM,Bears", "Wolves|1997-Jul-01,06:00 PM,Bears"}));
 
     // The Bears' own save works on the Bears.
-    replaceText(f, "txtTeam", "Cubs");
+    f.replaceText("txtTeam", "Cubs");
     f.click(1);
-    QCOMPARE(rows(f, "SELECT Team, Game FROM tbSchedule WHERE League = 'East' AND Opponent = 'Cubs' "
+    QCOMPARE(f.rows("SELECT Team, Game FROM tbSchedule WHERE League = 'East' AND Opponent = 'Cubs' "
                      "ORDER BY Team"),
              QStringList({"Lions|1997-Jun-15,07:30 PM,Cubs", "Wolves|1997-Jul-01,06:00 PM,Cubs"}));
     QCOMPARE(f.data.count("SELECT count(*) FROM tbSchedule WHERE League = 'East' AND Opponent = 'Lions'"), 2);
@@ -687,7 +652,7 @@ void TestTeam::failedSaveFromQuestionStays()
     QCOMPARE(f.messages.shown.size(), 2);
     QCOMPARE(f.messages.shown.at(0).text, kQuestion);
     QCOMPARE(f.messages.shown.at(1).text, kRequired);
-    QCOMPARE(focusedName(f), QString("txtCity"));
+    QCOMPARE(f.focusedName(), QString("txtCity"));
     // Still on the changed Tigers, nothing selected, nothing written.
     QCOMPARE(f.edit("txtTeam")->text(), QString("Tigers"));
     QVERIFY(f.screen()->RecordChanged);
@@ -708,17 +673,17 @@ void TestTeam::enterOrder()
     for (int i = 0; i + 1 < order.size(); ++i) {
         f.find(order[i])->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(focusedName(f), order[i + 1]);
+        QCOMPARE(f.focusedName(), order[i + 1]);
     }
     // Enter in the notes stays there and adds no line break.
     f.typeNotes("ab");
     QTest::keyClick(f.find("txtNotes"), Qt::Key_Return);
-    QCOMPARE(focusedName(f), QString("txtNotes"));
+    QCOMPARE(f.focusedName(), QString("txtNotes"));
     QCOMPARE(f.find<QPlainTextEdit>("txtNotes")->toPlainText(), QString("ab"));
     // Enter in the league list does nothing.
     f.combo("cboLeagues")->setFocus();
     QTest::keyClick(f.combo("cboLeagues"), Qt::Key_Return);
-    QCOMPARE(focusedName(f), QString("cboLeagues"));
+    QCOMPARE(f.focusedName(), QString("cboLeagues"));
     QCOMPARE(f.combo("cboLeagues")->currentText(), QString("East"));
 }
 
@@ -737,14 +702,14 @@ void TestTeam::keyRules()
     // A full zip code moves on to the telephone, whose boxes move on in turn.
     f.type(f.edit("txtZipCode"), "4a5402");
     QCOMPARE(f.edit("txtZipCode")->text(), QString("45402"));
-    QCOMPARE(focusedName(f), QString("txtAreaCode"));
+    QCOMPARE(f.focusedName(), QString("txtAreaCode"));
     // Each key goes where the focus is, as when a person types.
     for (const QChar c : QString("9375551234"))
         QTest::keyClick(f.focused(), c.toLatin1());
     QCOMPARE(f.edit("txtAreaCode")->text(), QString("937"));
     QCOMPARE(f.edit("txtPrefix")->text(), QString("555"));
     QCOMPARE(f.edit("txtExtension")->text(), QString("1234"));
-    QCOMPARE(focusedName(f), QString("txtSponsor"));
+    QCOMPARE(f.focusedName(), QString("txtSponsor"));
 }
 
 void TestTeam::activationGuard()

@@ -6,6 +6,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 #include <memory>
 
@@ -16,6 +18,11 @@
 #include "support/TestDatabase.h"
 
 namespace velmora::test {
+
+// The shared messages of the data-entry screens.
+inline const QString kRequired = QStringLiteral("Information required for this field ....");
+inline const QString kDuplicate = QStringLiteral("Duplicate record ... cannot update data base.");
+inline const QString kQuestion = QStringLiteral("Do you wish to update the current record ?");
 
 // A fresh database file opened as the program's own, a scripted messenger,
 // and helpers to find and drive a screen's controls.
@@ -136,6 +143,40 @@ struct ScreenFixture {
         return out;
     }
     QWidget* focused() const { return QApplication::focusWidget(); }
+    // The name of the control with the focus; the line edit inside an
+    // editable drop-down list stands for the list.
+    QString focusedName() const
+    {
+        QWidget* w = focused();
+        if (!w)
+            return {};
+        return w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget()->objectName()
+                                                              : w->objectName();
+    }
+    // Replaces a text box's text by typing over it.
+    void replaceText(const QString& box, const QString& text) const
+    {
+        edit(box)->selectAll();
+        type(edit(box), text);
+    }
+    // Every row of a query on the file, columns joined by "|".
+    QStringList rows(const QString& sql, const QVariantList& binds = {})
+    {
+        QSqlQuery q(data.db().connection());
+        q.prepare(sql);
+        for (const auto& b : binds)
+            q.addBindValue(b);
+        if (!q.exec())
+            qWarning("query failed: %s", qPrintable(sql));
+        QStringList out;
+        while (q.next()) {
+            QStringList cells;
+            for (int i = 0; i < q.record().count(); ++i)
+                cells << q.value(i).toString();
+            out << cells.join('|');
+        }
+        return out;
+    }
 };
 
 }  // namespace velmora::test
