@@ -102,6 +102,10 @@ void ReportWindow::buildControls()
         list->setAccessibleName(s.caption.trimmed());
         label->setBuddy(list);
         connect(list, &QComboBox::activated, this, [this, i](int) { selectorClicked(i); });
+        if (s.listSql.isEmpty()) {
+            list->addItems(s.fixedEntries);
+            list->setCurrentIndex(-1);
+        }
         m_labels.append(label);
         m_selectors.append(list);
         bandLayout->addWidget(label);
@@ -131,7 +135,7 @@ void ReportWindow::buildControls()
     m_view->verticalHeader()->setMinimumSectionSize(rowPixels);
     m_view->verticalHeader()->setDefaultSectionSize(rowPixels);
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_view->setAccessibleName(m_def.formName);
+    m_view->setAccessibleName(QStringLiteral("Report"));
 
     m_print = new QPushButton(QStringLiteral("Print"), this);
     m_print->setObjectName(QStringLiteral("cmdPrint"));
@@ -249,12 +253,16 @@ void ReportWindow::selectorClicked(int selector)
     m_view->hide();
     if (m_selectors.at(selector)->currentText().trimmed().isEmpty())
         return;
-    shell::modCommon::OpenDatabaseFile();
     QComboBox* next = m_selectors.at(selector + 1);
-    next->clear();
-    next->addItems(selectorEntries(m_def, selector + 1, shell::modCommon::dbLeague(),
-                                   selection().mid(0, selector + 1)));
-    next->setCurrentIndex(-1);
+    // A list of fixed entries (filled at load) keeps its choice and is only
+    // enabled; a list read from the database is read anew.
+    if (!m_def.selectors.at(selector + 1).listSql.isEmpty()) {
+        shell::modCommon::OpenDatabaseFile();
+        next->clear();
+        next->addItems(selectorEntries(m_def, selector + 1, shell::modCommon::dbLeague(),
+                                       selection().mid(0, selector + 1)));
+        next->setCurrentIndex(-1);
+    }
     next->setEnabled(true);
     m_print->setEnabled(false);
 }
@@ -273,6 +281,7 @@ void ReportWindow::fillGrid()
         shell::modCommon::OpenDatabaseFile();
     m_grid = buildReport(m_def, shell::modCommon::dbLeague(), selection(), QDate::currentDate());
     m_model->setGrid(m_grid);
+    m_view->setAccessibleName(m_grid.cell(0, 0).trimmed());
     applyColumnWidths();
     m_view->setFixedHeight(pixelsHigh(gridHeightTwips(m_grid.rowCount(), m_def.heightRule)));
     m_view->scrollToTop();

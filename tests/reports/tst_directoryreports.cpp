@@ -2,6 +2,7 @@
 
 #include "reports/ReportCatalog.h"
 #include "reports/ReportGrid.h"
+#include "reports/ReportQuery.h"
 #include "support/TestDatabase.h"
 
 using namespace velmora;
@@ -145,6 +146,7 @@ private slots:
     void quotesAreData();
     void definitions_data();
     void definitions();
+    void queryColumns();
 };
 
 void TestDirectoryReports::rows_data()
@@ -390,6 +392,26 @@ void TestDirectoryReports::definitions()
     QCOMPARE(def->print.pageColumn, 110);
     QCOMPARE(def->print.dateColumn, 100);
     QCOMPARE(def->closeButton, ReportDefinition::CloseButton::Cancel);
+}
+
+void TestDirectoryReports::queryColumns()
+{
+    test::TestDatabase t;
+    fill(t);
+    ReportQuery q(t.db(), "SELECT League, Team FROM tbTeam WHERE League = ? ORDER BY Team",
+                  {"League A"});
+    QStringList rows;
+    while (q.next())
+        rows << q.text("team") + '/' + q.text("LEAGUE") + '/' + q.text("City");
+    // Names are found without regard to case; a column the query lacks is empty.
+    QCOMPARE(rows, (QStringList{"Bears/League A/", "Tigers/League A/", "Wolves/League A/"}));
+
+    QString failure;
+    store::Database::setQueryFailureHandler([&](const QString& m) { failure = m; });
+    ReportQuery bad(t.db(), "SELECT * FROM tbNoSuchTable");
+    QVERIFY(!bad.next());
+    store::Database::setQueryFailureHandler({});
+    QVERIFY(failure.contains("tbNoSuchTable"));
 }
 
 QTEST_GUILESS_MAIN(TestDirectoryReports)

@@ -74,6 +74,7 @@ private slots:
     void ownDialogIsNoNewActivation();
     void cancelCloses();
     void registered();
+    void fixedSecondList();
 
 private:
     ReportWindow* openReport(const QString& form);
@@ -349,6 +350,43 @@ void TestReportWindow::registered()
     QCOMPARE(w->objectName(), QStringLiteral("frmRptFieldsSum"));
     w->close();
     QTRY_VERIFY(w.isNull());
+}
+
+void TestReportWindow::fixedSecondList()
+{
+    // A chain whose second list has fixed entries, as the leaders reports
+    // have: choosing a league only enables it and keeps its choice.
+    fill(*m_db);
+    ReportDefinition def = *findReport("frmRptTeamsSum");
+    def.formName = "frmRptTest";
+    def.selectors.append({"cboCategory", "Category :", QString(), QString(), {"Wins", "Losses"}});
+    def.disabledOnActivate = {1};
+    int fills = 0;
+    QStringList seen;
+    def.fill = [&](const store::Database&, const QStringList& selection, ReportGrid& grid) {
+        ++fills;
+        seen = selection;
+        grid.addRow({"row", "x"});
+    };
+    m_window = ReportWindow::open(def, nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    ReportWindow* w = m_window;
+    auto* category = w->findChild<QComboBox*>("cboCategory");
+    QVERIFY(category);
+    QCOMPARE(entries(category), (QStringList{"Wins", "Losses"}));
+    QVERIFY(!category->isEnabled());
+
+    QVERIFY(w->choose(0, "League A"));
+    QVERIFY(category->isEnabled());
+    QVERIFY(w->choose(1, "Losses"));
+    QCOMPARE(fills, 1);
+    QCOMPARE(seen, (QStringList{"League A", "Losses"}));
+    QCOMPARE(w->findChild<QTableView*>("grdMembers")->accessibleName(),
+             QStringLiteral("Velmora Teams Summary report for"));
+
+    QVERIFY(w->choose(0, "League B"));
+    QCOMPARE(category->currentText(), QStringLiteral("Losses"));
+    QCOMPARE(entries(category), (QStringList{"Wins", "Losses"}));
 }
 
 QTEST_MAIN(TestReportWindow)
