@@ -1,5 +1,6 @@
 #include "store/Database.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
@@ -30,6 +31,10 @@ Database::Database(const QString& connectionName) : m_name(connectionName) {}
 
 Database::~Database()
 {
+    // A program-wide connection may outlive the application object and Qt's
+    // own registry of connections at exit; there is nothing left to close.
+    if (!QCoreApplication::instance())
+        return;
     close();
     if (QSqlDatabase::contains(m_name))
         QSqlDatabase::removeDatabase(m_name);
