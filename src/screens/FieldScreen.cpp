@@ -63,6 +63,13 @@ FieldScreen::FieldScreen(QWidget* parent)
     g->addWidget(txtNotes, row++, 1);
     g->setColumnStretch(1, 1);
 
+    bindColumn(txtField, QStringLiteral("Field"));
+    bindColumn(txtAddress1, QStringLiteral("Address1"));
+    bindColumn(txtAddress2, QStringLiteral("Address2"));
+    bindColumn(txtCity, QStringLiteral("City"));
+    bindColumn(cboState, QStringLiteral("State"));
+    bindColumn(txtNotes, QStringLiteral("Notes"));
+
     nameBox(txtField, txtAddress1);
     plainBox(txtAddress1, txtAddress2);
     plainBox(txtAddress2, txtCity);
@@ -134,10 +141,7 @@ void FieldScreen::FillFieldList()
 
 void FieldScreen::ClearEntry()
 {
-    for (QLineEdit* w : {txtField, txtAddress1, txtAddress2, txtCity})
-        setText(w, QString());
-    setComboText(cboState, QString());
-    setText(txtNotes, QString());
+    clearBoundColumns();
     if (!leagueIsChosen()) {
         setButtons(false, false, false, false);
         setFieldsEnabled(false);
@@ -168,12 +172,7 @@ void FieldScreen::loadRecord(const QString& text)
         return;
     }
     setComboText(cboLeagues, rsRecord.text(QStringLiteral("League")));
-    setText(txtField, rsRecord.text(QStringLiteral("Field")));
-    setText(txtAddress1, rsRecord.text(QStringLiteral("Address1")));
-    setText(txtAddress2, rsRecord.text(QStringLiteral("Address2")));
-    setText(txtCity, rsRecord.text(QStringLiteral("City")));
-    setComboText(cboState, rsRecord.text(QStringLiteral("State")));
-    setText(txtNotes, rsRecord.text(QStringLiteral("Notes")));
+    loadBoundColumns(rsRecord);
     RecordChanged = false;
     cboLeagues->setEnabled(false);
     setButtons(false, true, true, true);
@@ -203,13 +202,8 @@ void FieldScreen::SaveRecord(Action action)
     else
         rsRecord.edit();
     // A changed name renames the field; the league's games on it follow.
-    rsRecord.setValue(QStringLiteral("Field"), txtField->text());
     rsRecord.setValue(QStringLiteral("League"), cboLeagues->currentText());
-    rsRecord.setValue(QStringLiteral("Address1"), txtAddress1->text());
-    rsRecord.setValue(QStringLiteral("Address2"), txtAddress2->text());
-    rsRecord.setValue(QStringLiteral("City"), txtCity->text());
-    rsRecord.setValue(QStringLiteral("State"), cboState->currentText());
-    rsRecord.setValue(QStringLiteral("Notes"), txtNotes->toPlainText());
+    writeBoundColumns(rsRecord);
     const store::StoreResult stored = rsRecord.update();
     if (!stored.ok())
         return showSaveFailure(stored);

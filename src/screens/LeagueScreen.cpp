@@ -10,7 +10,6 @@
 #include <QPushButton>
 
 #include "shell/ModCommon.h"
-#include "shell/Telephone.h"
 
 namespace velmora::screens {
 
@@ -82,6 +81,17 @@ LeagueScreen::LeagueScreen(QWidget* parent)
     g->addWidget(txtNotes, row++, 1);
     g->setColumnStretch(1, 1);
 
+    bindColumn(txtLeague, QStringLiteral("League"));
+    bindColumn(txtAddress1, QStringLiteral("Address1"));
+    bindColumn(txtAddress2, QStringLiteral("Address2"));
+    bindColumn(txtCity, QStringLiteral("City"));
+    bindColumn(cboState, QStringLiteral("State"));
+    bindColumn(txtZipCode, QStringLiteral("ZipCode"));
+    bindColumn(txtPresident, QStringLiteral("President"));
+    bindTelephone(txtAreaCode, txtPrefix, txtExtension);
+    bindColumn(cboInnings, QStringLiteral("Innings"));
+    bindColumn(txtNotes, QStringLiteral("Notes"));
+
     nameBox(txtLeague, txtAddress1);
     plainBox(txtAddress1, txtAddress2);
     plainBox(txtAddress2, txtCity);
@@ -131,12 +141,7 @@ void LeagueScreen::FillLeagueList()
 
 void LeagueScreen::ClearEntry()
 {
-    for (QLineEdit* w : {txtLeague, txtAddress1, txtAddress2, txtCity, txtZipCode, txtPresident,
-                         txtAreaCode, txtPrefix, txtExtension})
-        setText(w, QString());
-    setText(txtNotes, QString());
-    setComboText(cboState, QString());
-    setComboText(cboInnings, QString());
+    clearBoundColumns();
     setButtons(false, false, false, false);
     txtLeague->setFocus();
     shell::modCommon::EnableNavigation(shell::kLeagues);
@@ -152,19 +157,7 @@ void LeagueScreen::loadRecord(const QString& text)
         return;
     }
     setButtons(false, true, true, true);
-    setText(txtLeague, rsRecord.text(QStringLiteral("League")));
-    setText(txtAddress1, rsRecord.text(QStringLiteral("Address1")));
-    setText(txtAddress2, rsRecord.text(QStringLiteral("Address2")));
-    setText(txtCity, rsRecord.text(QStringLiteral("City")));
-    setComboText(cboState, rsRecord.text(QStringLiteral("State")));
-    setText(txtZipCode, rsRecord.text(QStringLiteral("ZipCode")));
-    const shell::TelephoneParts phone = shell::splitTelephone(rsRecord.text(QStringLiteral("Telephone")));
-    setText(txtAreaCode, phone.areaCode);
-    setText(txtPrefix, phone.prefix);
-    setText(txtExtension, phone.extension);
-    setText(txtPresident, rsRecord.text(QStringLiteral("President")));
-    setComboText(cboInnings, rsRecord.text(QStringLiteral("Innings")));
-    setText(txtNotes, rsRecord.text(QStringLiteral("Notes")));
+    loadBoundColumns(rsRecord);
     RecordChanged = false;
     txtLeague->setFocus();
 }
@@ -189,17 +182,7 @@ void LeagueScreen::SaveRecord(Action action)
         rsRecord = RecordSet::newRow(shell::modCommon::dbLeague(), kTable);
     else
         rsRecord.edit();
-    rsRecord.setValue(QStringLiteral("League"), txtLeague->text());
-    rsRecord.setValue(QStringLiteral("Address1"), txtAddress1->text());
-    rsRecord.setValue(QStringLiteral("Address2"), txtAddress2->text());
-    rsRecord.setValue(QStringLiteral("City"), txtCity->text());
-    rsRecord.setValue(QStringLiteral("State"), cboState->currentText());
-    rsRecord.setValue(QStringLiteral("ZipCode"), txtZipCode->text());
-    rsRecord.setValue(QStringLiteral("President"), txtPresident->text());
-    rsRecord.setValue(QStringLiteral("Telephone"),
-                      shell::joinTelephone(txtAreaCode->text(), txtPrefix->text(), txtExtension->text()));
-    rsRecord.setValue(QStringLiteral("Innings"), cboInnings->currentText());
-    rsRecord.setValue(QStringLiteral("Notes"), txtNotes->toPlainText());
+    writeBoundColumns(rsRecord);
     const store::StoreResult stored = rsRecord.update();
     if (!stored.ok())
         return showSaveFailure(stored);

@@ -15,7 +15,6 @@
 #include "screens/RosterRules.h"
 #include "shell/Messenger.h"
 #include "shell/ModCommon.h"
-#include "shell/Telephone.h"
 
 namespace velmora::screens {
 
@@ -30,13 +29,6 @@ const QString kTable = QStringLiteral("tbRoster");
 bool isEnter(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-// Text columns hold the empty text, never null: a list with nothing chosen
-// reports a null text, which is written as an empty one.
-QString asStored(const QString& text)
-{
-    return text.isNull() ? QString(QLatin1String("")) : text;
 }
 
 // Keys that type something (the ones that reach a box as a character);
@@ -171,6 +163,20 @@ RosterScreen::RosterScreen(QWidget* parent)
     g->addWidget(txtNotes, row++, 1);
     g->setColumnStretch(1, 1);
 
+    // The birth-date boxes are loaded by their own rule and not bound.
+    bindColumn(txtFirstName, QStringLiteral("FirstName"));
+    bindColumn(txtInitial, QStringLiteral("Initial"));
+    bindColumn(txtLastName, QStringLiteral("LastName"));
+    bindColumn(txtAddress1, QStringLiteral("Address1"));
+    bindColumn(txtAddress2, QStringLiteral("Address2"));
+    bindColumn(txtCity, QStringLiteral("City"));
+    bindColumn(cboState, QStringLiteral("State"));
+    bindColumn(txtZipCode, QStringLiteral("ZipCode"));
+    bindTelephone(txtAreaCode, txtPrefix, txtExtension);
+    bindColumn(txtNumber, QStringLiteral("Number"));
+    bindColumn(cboMainPos, QStringLiteral("MainPos"));
+    bindColumn(txtNotes, QStringLiteral("Notes"));
+
     nameBox(txtFirstName, txtInitial);
     nameBox(txtInitial, txtLastName);
     nameBox(txtLastName, txtBirthYear);
@@ -263,12 +269,9 @@ void RosterScreen::FillPlayerList()
 
 void RosterScreen::ClearEntry()
 {
-    for (QLineEdit* w : {txtFirstName, txtInitial, txtLastName, txtBirthYear, txtNumber, txtAddress1,
-                         txtAddress2, txtCity, txtZipCode, txtAreaCode, txtPrefix, txtExtension})
-        setText(w, QString());
-    setText(txtNotes, QString());
-    setComboText(cboState, QString());
-    for (QComboBox* w : {cboMainPos, cboBirthMonth, cboBirthDay})
+    clearBoundColumns();
+    setText(txtBirthYear, QString());
+    for (QComboBox* w : {cboBirthMonth, cboBirthDay})
         setComboText(w, QString());
     if (!teamChosen()) {
         setButtons(false, false, false, false);
@@ -367,19 +370,7 @@ void RosterScreen::loadRecord(const QString& text)
     setComboText(cboTeam, rsRecord.text(QStringLiteral("Team")));
     cboBirthMonth->setEnabled(true);
     cboBirthDay->setEnabled(true);
-    setText(txtFirstName, rsRecord.text(QStringLiteral("FirstName")));
-    setText(txtInitial, rsRecord.text(QStringLiteral("Initial")));
-    setText(txtLastName, rsRecord.text(QStringLiteral("LastName")));
-    setText(txtAddress1, rsRecord.text(QStringLiteral("Address1")));
-    setText(txtAddress2, rsRecord.text(QStringLiteral("Address2")));
-    setText(txtCity, rsRecord.text(QStringLiteral("City")));
-    setComboText(cboState, rsRecord.text(QStringLiteral("State")));
-    setText(txtZipCode, rsRecord.text(QStringLiteral("ZipCode")));
-    const shell::TelephoneParts phone = shell::splitTelephone(rsRecord.text(QStringLiteral("Telephone")));
-    setText(txtAreaCode, phone.areaCode);
-    setText(txtPrefix, phone.prefix);
-    setText(txtExtension, phone.extension);
-    setText(txtNumber, rsRecord.text(QStringLiteral("Number")));
+    loadBoundColumns(rsRecord);
     const QString year = rsRecord.text(QStringLiteral("BirthYear"));
     if (!year.trimmed().isEmpty()) {
         setText(txtBirthYear, year);
@@ -393,8 +384,6 @@ void RosterScreen::loadRecord(const QString& text)
         setComboText(cboBirthMonth, QString());
         setComboText(cboBirthDay, QString());
     }
-    setComboText(cboMainPos, rsRecord.text(QStringLiteral("MainPos")));
-    setText(txtNotes, rsRecord.text(QStringLiteral("Notes")));
 
     RecordChanged = false;
     cboLeagues->setEnabled(false);
@@ -459,31 +448,17 @@ void RosterScreen::SaveRecord(Action action)
         rsRecord = RecordSet::newRow(shell::modCommon::dbLeague(), kTable);
     else
         rsRecord.edit();
-    auto setStored = [](const QString& column, const QString& value) {
-        rsRecord.setValue(column, asStored(value));
-    };
     // Changing a name part changes the key; the player's statistics rows
     // follow it through the store's relationships.
-    setStored(QStringLiteral("Player"),
-              RosterRules::composePlayerName(txtLastName->text(), txtFirstName->text(), txtInitial->text()));
-    setStored(QStringLiteral("Team"), cboTeam->currentText());
-    setStored(QStringLiteral("League"), cboLeagues->currentText());
-    setStored(QStringLiteral("FirstName"), txtFirstName->text());
-    setStored(QStringLiteral("Initial"), txtInitial->text());
-    setStored(QStringLiteral("LastName"), txtLastName->text());
-    setStored(QStringLiteral("Address1"), txtAddress1->text());
-    setStored(QStringLiteral("Address2"), txtAddress2->text());
-    setStored(QStringLiteral("City"), txtCity->text());
-    setStored(QStringLiteral("State"), cboState->currentText());
-    setStored(QStringLiteral("ZipCode"), txtZipCode->text());
-    setStored(QStringLiteral("Number"), txtNumber->text());
-    setStored(QStringLiteral("Telephone"),
-              shell::joinTelephone(txtAreaCode->text(), txtPrefix->text(), txtExtension->text()));
-    setStored(QStringLiteral("MainPos"), cboMainPos->currentText());
-    setStored(QStringLiteral("BirthMonth"), cboBirthMonth->currentText());
-    setStored(QStringLiteral("BirthDay"), cboBirthDay->currentText());
-    setStored(QStringLiteral("BirthYear"), txtBirthYear->text());
-    setStored(QStringLiteral("Notes"), txtNotes->toPlainText());
+    rsRecord.setValue(QStringLiteral("Player"),
+                      RosterRules::composePlayerName(txtLastName->text(), txtFirstName->text(),
+                                                     txtInitial->text()));
+    rsRecord.setValue(QStringLiteral("Team"), cboTeam->currentText());
+    rsRecord.setValue(QStringLiteral("League"), cboLeagues->currentText());
+    writeBoundColumns(rsRecord);
+    rsRecord.setValue(QStringLiteral("BirthMonth"), cboBirthMonth->currentText());
+    rsRecord.setValue(QStringLiteral("BirthDay"), cboBirthDay->currentText());
+    rsRecord.setValue(QStringLiteral("BirthYear"), txtBirthYear->text());
     const store::StoreResult stored = rsRecord.update();
     if (!stored.ok())
         return showSaveFailure(stored);

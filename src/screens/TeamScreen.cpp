@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "shell/ModCommon.h"
-#include "shell/Telephone.h"
 #include "store/Transaction.h"
 
 namespace velmora::screens {
@@ -96,6 +95,17 @@ TeamScreen::TeamScreen(QWidget* parent)
     g->addWidget(txtNotes, row++, 1);
     g->setColumnStretch(1, 1);
 
+    bindColumn(txtTeam, QStringLiteral("Team"));
+    bindColumn(txtManager, QStringLiteral("Manager"));
+    bindColumn(txtAddress1, QStringLiteral("Address1"));
+    bindColumn(txtAddress2, QStringLiteral("Address2"));
+    bindColumn(txtCity, QStringLiteral("City"));
+    bindColumn(cboState, QStringLiteral("State"));
+    bindColumn(txtZipCode, QStringLiteral("ZipCode"));
+    bindTelephone(txtAreaCode, txtPrefix, txtExtension);
+    bindColumn(txtSponsor, QStringLiteral("Sponsor"));
+    bindColumn(txtNotes, QStringLiteral("Notes"));
+
     nameBox(txtTeam, txtManager);
     nameBox(txtManager, txtAddress1);
     plainBox(txtAddress1, txtAddress2);
@@ -170,11 +180,7 @@ void TeamScreen::FillTeamList()
 
 void TeamScreen::ClearEntry()
 {
-    for (QLineEdit* w : {txtTeam, txtManager, txtAddress1, txtAddress2, txtCity, txtZipCode,
-                         txtAreaCode, txtPrefix, txtExtension, txtSponsor})
-        setText(w, QString());
-    setText(txtNotes, QString());
-    setComboText(cboState, QString());
+    clearBoundColumns();
     if (!leagueIsChosen()) {
         setButtons(false, false, false, false);
         setFieldsEnabled(false);
@@ -206,19 +212,7 @@ void TeamScreen::loadRecord(const QString& text)
     }
     LoadedTeamName = text;
     setComboText(cboLeagues, rsRecord.text(QStringLiteral("League")));
-    setText(txtTeam, rsRecord.text(QStringLiteral("Team")));
-    setText(txtManager, rsRecord.text(QStringLiteral("Manager")));
-    setText(txtAddress1, rsRecord.text(QStringLiteral("Address1")));
-    setText(txtAddress2, rsRecord.text(QStringLiteral("Address2")));
-    setText(txtCity, rsRecord.text(QStringLiteral("City")));
-    setComboText(cboState, rsRecord.text(QStringLiteral("State")));
-    setText(txtZipCode, rsRecord.text(QStringLiteral("ZipCode")));
-    const shell::TelephoneParts phone = shell::splitTelephone(rsRecord.text(QStringLiteral("Telephone")));
-    setText(txtAreaCode, phone.areaCode);
-    setText(txtPrefix, phone.prefix);
-    setText(txtExtension, phone.extension);
-    setText(txtSponsor, rsRecord.text(QStringLiteral("Sponsor")));
-    setText(txtNotes, rsRecord.text(QStringLiteral("Notes")));
+    loadBoundColumns(rsRecord);
     RecordChanged = false;
     cboLeagues->setEnabled(false);
     setButtons(false, true, true, true);
@@ -279,18 +273,8 @@ StoreResult TeamScreen::storeTeam(Action action)
         rsWork.close();
         rsRecord.edit();
     }
-    rsRecord.setValue(QStringLiteral("Team"), team);
     rsRecord.setValue(QStringLiteral("League"), league);
-    rsRecord.setValue(QStringLiteral("Manager"), txtManager->text());
-    rsRecord.setValue(QStringLiteral("Address1"), txtAddress1->text());
-    rsRecord.setValue(QStringLiteral("Address2"), txtAddress2->text());
-    rsRecord.setValue(QStringLiteral("City"), txtCity->text());
-    rsRecord.setValue(QStringLiteral("State"), cboState->currentText());
-    rsRecord.setValue(QStringLiteral("ZipCode"), txtZipCode->text());
-    rsRecord.setValue(QStringLiteral("Sponsor"), txtSponsor->text());
-    rsRecord.setValue(QStringLiteral("Telephone"),
-                      shell::joinTelephone(txtAreaCode->text(), txtPrefix->text(), txtExtension->text()));
-    rsRecord.setValue(QStringLiteral("Notes"), txtNotes->toPlainText());
+    writeBoundColumns(rsRecord);
     const StoreResult r = rsRecord.update();
     if (!r.ok())
         return r;

@@ -21,6 +21,7 @@
 #include "shell/NavigationBar.h"
 #include "shell/Navigation.h"
 #include "shell/Options.h"
+#include "shell/Telephone.h"
 
 namespace velmora::shell {
 
@@ -562,6 +563,73 @@ void DataEntryScreen::setMaxLength(QLineEdit* w, const QString& table, const QSt
     const int size = modCommon::dbLeague().columnSize(table, column);
     if (size > 0)
         w->setMaxLength(size);
+}
+
+void DataEntryScreen::bindColumn(QWidget* control, const QString& column)
+{
+    m_bindings.append({control, column});
+}
+
+void DataEntryScreen::bindTelephone(QLineEdit* areaCode, QLineEdit* prefix, QLineEdit* extension,
+                                    const QString& column)
+{
+    m_bindings.append({areaCode, column, prefix, extension});
+}
+
+QString DataEntryScreen::textOf(const QWidget* control)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(control))
+        return e->text();
+    if (auto* n = qobject_cast<const QPlainTextEdit*>(control))
+        return n->toPlainText();
+    if (auto* c = qobject_cast<const QComboBox*>(control))
+        return c->currentText();
+    return {};
+}
+
+void DataEntryScreen::loadBoundColumns(const store::RecordSet& rs)
+{
+    for (const Binding& b : m_bindings) {
+        const QString value = rs.text(b.column);
+        if (b.prefix) {
+            const TelephoneParts phone = splitTelephone(value);
+            setText(static_cast<QLineEdit*>(b.control), phone.areaCode);
+            setText(b.prefix, phone.prefix);
+            setText(b.extension, phone.extension);
+        } else if (auto* e = qobject_cast<QLineEdit*>(b.control)) {
+            setText(e, value);
+        } else if (auto* n = qobject_cast<QPlainTextEdit*>(b.control)) {
+            setText(n, value);
+        } else if (auto* c = qobject_cast<QComboBox*>(b.control)) {
+            setComboText(c, value);
+        }
+    }
+}
+
+void DataEntryScreen::writeBoundColumns(store::RecordSet& rs) const
+{
+    for (const Binding& b : m_bindings) {
+        if (b.prefix)
+            rs.setValue(b.column, joinTelephone(textOf(b.control), b.prefix->text(), b.extension->text()));
+        else
+            rs.setValue(b.column, textOf(b.control));
+    }
+}
+
+void DataEntryScreen::clearBoundColumns()
+{
+    for (const Binding& b : m_bindings) {
+        if (b.prefix) {
+            setText(b.prefix, QString());
+            setText(b.extension, QString());
+        }
+        if (auto* e = qobject_cast<QLineEdit*>(b.control))
+            setText(e, QString());
+        else if (auto* n = qobject_cast<QPlainTextEdit*>(b.control))
+            setText(n, QString());
+        else if (auto* c = qobject_cast<QComboBox*>(b.control))
+            setComboText(c, QString());
+    }
 }
 
 void DataEntryScreen::ShowRequiredMessage(QWidget* control)

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "shell/KeyFilters.h"
+#include "store/RecordSet.h"
 #include "store/StoreResult.h"
 
 class QComboBox;
@@ -126,6 +127,18 @@ protected:
     // Sets maximum lengths from the defined column sizes.
     void setMaxLength(QLineEdit* w, const QString& table, const QString& column);
 
+    // The record's controls and the columns they edit. Loading, writing and
+    // clearing go through these bindings, in the order they were made.
+    void bindColumn(QWidget* control, const QString& column);
+    // The three telephone boxes, stored joined in one column and split back.
+    void bindTelephone(QLineEdit* areaCode, QLineEdit* prefix, QLineEdit* extension,
+                       const QString& column = QStringLiteral("Telephone"));
+    void loadBoundColumns(const store::RecordSet& rs);
+    void writeBoundColumns(store::RecordSet& rs) const;
+    void clearBoundColumns();
+    // The text of a text box, notes box or drop-down list.
+    static QString textOf(const QWidget* control);
+
     // Shared messages.
     void ShowRequiredMessage(QWidget* control);
     void ShowLengthMessage(QWidget* control, int length);
@@ -156,6 +169,13 @@ private:
     QWidget* m_fieldsPanel = nullptr;
     QGridLayout* m_fields = nullptr;
     QAction* m_reportMenus[8] = {};
+    struct Binding {
+        QWidget* control;
+        QString column;
+        QLineEdit* prefix = nullptr;     // telephone only
+        QLineEdit* extension = nullptr;  // telephone only
+    };
+    QList<Binding> m_bindings;
     QString m_helpForm;
 };
 
