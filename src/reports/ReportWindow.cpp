@@ -56,6 +56,12 @@ ReportWindow* ReportWindow::open(const ReportDefinition& def, QWidget* over)
     if (QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen())
         w->setGeometry(screen->availableGeometry());
     w->showMaximized();
+    // The first activation fills the first list (or the grid). Not every
+    // window system activates a newly shown window, so it runs here, and the
+    // activation the window system may still send is not a second one.
+    w->activateReport();
+    w->m_ignoreNextActivation = true;
+    w->activateWindow();
     return w;
 }
 

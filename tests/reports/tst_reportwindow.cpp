@@ -70,6 +70,7 @@ private slots:
     void cancelledSetupPrintsNothing();
     void twoListChain();
     void leaguesFillOnActivation();
+    void firstListFilledWhenShown();
     void emptyFirstList();
     void ownDialogIsNoNewActivation();
     void cancelCloses();
@@ -270,6 +271,24 @@ void TestReportWindow::leaguesFillOnActivation()
     // 3 title rows and two blocks of 9 rows and the closing row: 22 rows.
     QCOMPARE(w->grid().rowCount(), 22);
     QCOMPARE(grid->height(), twipsToPixels(22 * 192 + 192, grid->logicalDpiY()));
+}
+
+void TestReportWindow::firstListFilledWhenShown()
+{
+    fill(*m_db);
+    const ReportDefinition* def = findReport("frmRptTeams");
+    QVERIFY(def);
+    m_window = ReportWindow::open(*def, nullptr);
+    // Filled at once, whether or not the window system activates the window.
+    auto* league = m_window->findChild<QComboBox*>("cboLeague");
+    QVERIFY(league->count() > 0);
+    // A choice made before the window system's activation arrives stays.
+    league->setCurrentIndex(0);
+    emit league->activated(0);
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QCOMPARE(league->currentIndex(), 0);
+    QVERIFY(m_window->findChild<QTableView*>("grdMembers")->isVisible());
+    QVERIFY(m_window->findChild<QPushButton*>("cmdPrint")->isEnabled());
 }
 
 void TestReportWindow::emptyFirstList()
