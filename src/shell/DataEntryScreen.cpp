@@ -273,6 +273,12 @@ void DataEntryScreen::navigateTo(int index)
 {
     if (index < 0 || index >= kScreenCount || !m_nav->isEntryEnabled(index))
         return;
+    if (!modCommon::hasScreen(index)) {
+        showMessage(QStringLiteral("The %1 screen is not part of this version of Velmora.")
+                        .arg(NavigationBar::caption(index)),
+                    MessageIcon::Information);
+        return;
+    }
     if (offersSave()) {
         // A click on the bar is a new action of the user's: a save refused
         // on an earlier click is offered again.

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "shell/DataEntryScreen.h"
+#include "shell/Messenger.h"
 #include "shell/Navigation.h"
 #include "shell/NavigationBar.h"
 #include "store/Schema.h"
@@ -132,8 +133,11 @@ bool hasReport(const QString& formName)
 QWidget* openReport(const QString& formName)
 {
     auto it = reports().find(formName);
-    if (it == reports().end())
+    if (it == reports().end()) {
+        showMessage(QStringLiteral("This report is not part of this version of Velmora."),
+                    MessageIcon::Information);
         return nullptr;
+    }
     return (*it)(CurrentForm);
 }
 

@@ -78,6 +78,7 @@ private slots:
     void closingWithChangesWarns();
     void fontAndColourCarryToNextScreen();
     void activationStartsAfresh();
+    void missingScreenOrReportSaysSo();
 };
 
 void TestLeague::initTestCase()
@@ -570,6 +571,25 @@ void TestLeague::activationStartsAfresh()
     QVERIFY(f.list()->selectedItems().isEmpty());
     QCOMPARE(f.buttons(), QString("0000"));
     QVERIFY(!f.screen()->RecordChanged);
+}
+
+void TestLeague::missingScreenOrReportSaysSo()
+{
+    // A screen or report window this version does not have is not opened
+    // silently: the user is told, and stays where he is.
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('A')"));
+    QVERIFY(f.data.exec("INSERT INTO tbTeam (League, Team) VALUES ('A', 'Tigers')"));
+    QVERIFY(f.data.exec("INSERT INTO tbFields (League, Field) VALUES ('A', 'Park')"));
+    auto* s = f.go(shell::kLeagues);
+    QVERIFY(!shell::modCommon::hasScreen(shell::kSchedules));
+    QVERIFY(s->navigationBar()->isEntryEnabled(shell::kSchedules));
+    QTest::mouseClick(s->navigationBar()->image(shell::kSchedules), Qt::LeftButton);
+    QCOMPARE(f.screen(), s);
+    QCOMPARE(f.messages.lastText(), QString("The Schedules screen is not part of this version of Velmora."));
+    f.messages.clear();
+    QVERIFY(!shell::modCommon::openReport("frmNoSuchReport"));
+    QCOMPARE(f.messages.lastText(), QString("This report is not part of this version of Velmora."));
 }
 
 QTEST_MAIN(TestLeague)
