@@ -1,6 +1,7 @@
 #include "screens/FieldScreen.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -108,10 +109,15 @@ void FieldScreen::setFieldsEnabled(bool on)
 bool FieldScreen::eventFilter(QObject* watched, QEvent* e)
 {
     // Typing a state makes a new field addable; only choosing one from the
-    // list is an edit of the record.
+    // list is an edit of the record. Keys that type nothing (Tab, Escape,
+    // arrows, function keys) do not count.
     if (e->type() == QEvent::KeyPress && (watched == cboState || watched == cboState->lineEdit())
-        && !isOn(Action::Update))
-        actionButton(Action::Add)->setEnabled(true);
+        && !isOn(Action::Update)) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        const QString typed = key->text();
+        if (key->key() == Qt::Key_Backspace || (!typed.isEmpty() && typed.at(0).isPrint()))
+            actionButton(Action::Add)->setEnabled(true);
+    }
     return DataEntryScreen::eventFilter(watched, e);
 }
 

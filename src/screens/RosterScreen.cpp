@@ -343,11 +343,13 @@ bool RosterScreen::eventFilter(QObject* watched, QEvent* e)
                 return true;
             }
             if (typesSomething(key)) {
-                // The list still takes the key (a letter picks its month),
-                // then the focus moves on to the main position.
-                m_monthKeyForwarding = true;
-                QCoreApplication::sendEvent(cboBirthMonth, key);
-                m_monthKeyForwarding = false;
+                // A letter still picks its month; then, as for any other key,
+                // the focus moves on to the main position.
+                if (key->text().at(0).isLetter()) {
+                    m_monthKeyForwarding = true;
+                    QCoreApplication::sendEvent(cboBirthMonth, key);
+                    m_monthKeyForwarding = false;
+                }
                 cboMainPos->setFocus(Qt::OtherFocusReason);
                 return true;
             }

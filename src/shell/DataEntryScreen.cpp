@@ -19,6 +19,7 @@
 #include "shell/Messenger.h"
 #include "shell/ModCommon.h"
 #include "shell/NavigationBar.h"
+#include "shell/NotesBox.h"
 #include "shell/Navigation.h"
 #include "shell/Options.h"
 #include "shell/Telephone.h"
@@ -403,12 +404,15 @@ QComboBox* DataEntryScreen::comboBox(const QString& name, bool editable)
     if (editable)
         w->setInsertPolicy(QComboBox::NoInsert);
     w->setMaxVisibleItems(15);
+    // Turning the mouse wheel over a list is no choice of the user's: it
+    // would change the league or a value without a word.
+    w->installEventFilter(this);
     return w;
 }
 
 QPlainTextEdit* DataEntryScreen::notesBox(const QString& name)
 {
-    auto* w = new QPlainTextEdit(m_fieldsPanel);
+    auto* w = new NotesBox(m_fieldsPanel);
     w->setObjectName(name);
     w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     w->setMaximumHeight(90);
@@ -427,21 +431,7 @@ void DataEntryScreen::trackEdits(QLineEdit* w)
 
 void DataEntryScreen::trackEdits(QPlainTextEdit* w)
 {
-    // Notes hold at most 2048 characters.
-    connect(w, &QPlainTextEdit::textChanged, this, [this, w] {
-        constexpr int kMax = 2048;
-        const QString t = w->toPlainText();
-        if (t.size() > kMax) {
-            const bool was = m_programmatic;
-            m_programmatic = true;
-            QTextCursor c = w->textCursor();
-            const int pos = c.position();
-            w->setPlainText(t.left(kMax));
-            c = w->textCursor();
-            c.setPosition(qMin(pos, kMax));
-            w->setTextCursor(c);
-            m_programmatic = was;
-        }
+    connect(w, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_programmatic)
             markEdit();
     });
@@ -695,6 +685,8 @@ void DataEntryScreen::closeEvent(QCloseEvent* e)
 
 bool DataEntryScreen::eventFilter(QObject* watched, QEvent* e)
 {
+    if (e->type() == QEvent::Wheel && qobject_cast<QComboBox*>(watched))
+        return true;
     // Moving through the record list with the arrow keys picks the record the
     // selection lands on, as a click would.
     if (watched == m_list && e->type() == QEvent::KeyRelease) {

@@ -98,9 +98,9 @@ bool KeyRule::handle(QWidget* target, QKeyEvent* e)
         const DigitKeyOutcome out = DigitKeyFilter(key, e->text(), len, m_length);
         if (key == Qt::Key_Backspace)
             return false;
-        // Only keys that type something count; cursor and modifier keys
-        // pass untouched.
-        if (!isEnter(key) && e->text().isEmpty())
+        // Only keys that type a character count; cursor, modifier and
+        // control keys (Tab, Delete, Escape) pass untouched.
+        if (!isEnter(key) && (e->text().isEmpty() || !e->text().at(0).isPrint()))
             return false;
         if (!out.swallow) {
             // Let the box take the digit first, then move on.

@@ -500,6 +500,11 @@ void TestField::keyInStateTurnsAddOn()
     f.go(shell::kFields);
     f.choose(f.combo("cboLeagues"), "East");
     QCOMPARE(f.buttons(), QString("0000"));
+    // Keys that type nothing leave the empty record as it is.
+    f.combo("cboState")->setFocus();
+    for (Qt::Key k : {Qt::Key_Tab, Qt::Key_Escape, Qt::Key_F5})
+        QTest::keyClick(f.combo("cboState")->lineEdit(), k);
+    QCOMPARE(f.buttons(), QString("0000"));
     f.type(f.combo("cboState"), "A");
     QCOMPARE(f.buttons(), QString("1000"));
     QVERIFY(!f.screen()->RecordChanged);

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QToolButton>
 #include <QSqlQuery>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "screens/LeagueScreen.h"
@@ -79,6 +80,7 @@ private slots:
     void fontAndColourCarryToNextScreen();
     void activationStartsAfresh();
     void missingScreenOrReportSaysSo();
+    void wheelChoosesNothing();
 };
 
 void TestLeague::initTestCase()
@@ -441,10 +443,18 @@ void TestLeague::notesHold2048Characters()
     f.go(shell::kLeagues);
     f.type(f.edit("txtLeague"), "A");
     f.choose(f.combo("cboInnings"), "09");
+    auto* notes = f.find<QPlainTextEdit>("txtNotes");
     f.typeNotes(QString(2047, 'n'));
-    f.typeNotes("x");
-    f.typeNotes("y");  // the 2049th character is refused
-    QCOMPARE(f.find<QPlainTextEdit>("txtNotes")->toPlainText().size(), 2048);
+    QTest::keyClick(notes, Qt::Key_X);
+    QTest::keyClick(notes, Qt::Key_Y);  // the 2049th character is refused
+    QCOMPARE(notes->toPlainText().size(), 2048);
+    // Typing or pasting elsewhere in a full box cuts nothing off its end.
+    QTextCursor c = notes->textCursor();
+    c.setPosition(10);
+    notes->setTextCursor(c);
+    QTest::keyClick(notes, Qt::Key_Z);
+    f.typeNotes("more");
+    QCOMPARE(notes->toPlainText(), QString(2047, 'n') + "x");
     f.click(0);
     QVERIFY(f.messages.shown.isEmpty());
     const QString stored = f.data.text("SELECT Notes FROM tbLeague");
@@ -590,6 +600,25 @@ void TestLeague::missingScreenOrReportSaysSo()
     f.messages.clear();
     QVERIFY(!shell::modCommon::openReport("frmNoSuchReport"));
     QCOMPARE(f.messages.lastText(), QString("This report is not part of this version of Velmora."));
+}
+
+void TestLeague::wheelChoosesNothing()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, Innings) VALUES ('A', '09')"));
+    f.go(shell::kLeagues);
+    QVERIFY(f.pick("A"));
+    for (const char* name : {"cboInnings", "cboState"}) {
+        QComboBox* list = f.combo(name);
+        const QString before = list->currentText();
+        const QPoint at = list->rect().center();
+        QWheelEvent down(at, list->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &down);
+        QCOMPARE(list->currentText(), before);
+    }
+    QVERIFY(!f.screen()->RecordChanged);
+    QCOMPARE(f.buttons(), QString("0111"));
 }
 
 QTEST_MAIN(TestLeague)

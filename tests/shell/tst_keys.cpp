@@ -1,9 +1,11 @@
 // Key rules of the entry boxes and the telephone split.
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QtTest>
 
 #include "shell/KeyFilters.h"
+#include "shell/NotesBox.h"
 #include "shell/Telephone.h"
 
 using namespace velmora::shell;
@@ -18,6 +20,8 @@ private slots:
     void nameBoxKeepsPastedText();
     void notesBoxKeepsOneLine();
     void enterMovesOn();
+    void digitBoxLetsControlKeysPass();
+    void notesBoxNeverCutsItsText();
     void telephoneSplit_data();
     void telephoneSplit();
 };
@@ -135,6 +139,53 @@ void TestKeys::enterMovesOn()
     a->setFocus();
     QTest::keyClick(a, Qt::Key_Return);
     QVERIFY(b->hasFocus());
+}
+
+void TestKeys::digitBoxLetsControlKeysPass()
+{
+    QWidget w;
+    auto* zip = new QLineEdit(&w);
+    auto* next = new QLineEdit(&w);
+    auto* other = new QLineEdit(&w);
+    KeyRule::attach(zip, KeyRule::Kind::Digit, next, 5);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    zip->setFocus();
+    QTest::keyClicks(zip, "123");
+    // Delete removes the digit under the cursor and moves nowhere.
+    zip->setCursorPosition(0);
+    QTest::keyClick(zip, Qt::Key_Delete);
+    QCOMPARE(zip->text(), QString("23"));
+    QVERIFY(zip->hasFocus());
+    // Tab leaves a box that is not full, as from any other box.
+    QTest::keyClick(zip, Qt::Key_Tab);
+    QVERIFY(!zip->hasFocus());
+    Q_UNUSED(other);
+}
+
+void TestKeys::notesBoxNeverCutsItsText()
+{
+    NotesBox notes(nullptr, 10);
+    notes.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&notes));
+    notes.setFocus();
+    QTest::keyClicks(&notes, "abcdefghij");
+    QTest::keyClick(&notes, Qt::Key_K);
+    QCOMPARE(notes.toPlainText(), QString("abcdefghij"));
+    notes.moveCursor(QTextCursor::Start);
+    QTest::keyClick(&notes, Qt::Key_Z);
+    QCOMPARE(notes.toPlainText(), QString("abcdefghij"));
+    // A paste takes what there is room for; a selection counts as room.
+    QTextCursor c = notes.textCursor();
+    c.setPosition(2);
+    c.setPosition(4, QTextCursor::KeepAnchor);
+    notes.setTextCursor(c);
+    QApplication::clipboard()->setText("1234\n5678");
+    notes.paste();
+    QCOMPARE(notes.toPlainText(), QString("ab12efghij"));
+    QTest::keyClick(&notes, Qt::Key_Backspace);
+    QTest::keyClick(&notes, Qt::Key_Q);
+    QCOMPARE(notes.toPlainText(), QString("ab1qefghij"));
 }
 
 void TestKeys::telephoneSplit_data()

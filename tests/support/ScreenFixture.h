@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -110,10 +111,12 @@ struct ScreenFixture {
     }
     void typeNotes(const QString& text) const
     {
+        // Pasted at the end, as the user would paste a long text.
         auto* notes = find<QPlainTextEdit>(QStringLiteral("txtNotes"));
         notes->setFocus();
         notes->moveCursor(QTextCursor::End);
-        notes->insertPlainText(text);
+        QApplication::clipboard()->setText(text);
+        notes->paste();
     }
     // Chooses an entry of a drop-down list as the user would.
     void choose(QComboBox* w, const QString& text) const
