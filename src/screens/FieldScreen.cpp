@@ -31,13 +31,7 @@ FieldScreen::FieldScreen(QWidget* parent)
 {
     // The league decides what the record list holds; it is not part of the
     // record, so choosing one is not an edit.
-    cboLeagues = comboBox(QStringLiteral("cboLeagues"));
-    cboLeagues->setMinimumWidth(260);
-    auto* selection = new QHBoxLayout;
-    selection->addWidget(label(QStringLiteral("League Name"), cboLeagues));
-    selection->addWidget(cboLeagues);
-    selection->addStretch(1);
-    selectionArea()->addLayout(selection);
+    cboLeagues = selectionList(QStringLiteral("cboLeagues"), QStringLiteral("League Name"));
     connect(cboLeagues, &QComboBox::activated, this, &FieldScreen::leagueChosen);
 
     txtField = lineEdit(QStringLiteral("txtField"));
@@ -89,23 +83,6 @@ FieldScreen::FieldScreen(QWidget* parent)
     setTabOrder(cboState, txtNotes);
 }
 
-bool FieldScreen::activationGuard() const
-{
-    return leagueIsChosen();
-}
-
-bool FieldScreen::leagueIsChosen() const
-{
-    return !cboLeagues->currentText().trimmed().isEmpty();
-}
-
-void FieldScreen::setFieldsEnabled(bool on)
-{
-    for (QWidget* w : std::initializer_list<QWidget*>{txtField, txtAddress1, txtAddress2, txtCity,
-                                                       cboState, txtNotes})
-        w->setEnabled(on);
-}
-
 bool FieldScreen::eventFilter(QObject* watched, QEvent* e)
 {
     // Typing a state makes a new field addable; only choosing one from the
@@ -150,7 +127,7 @@ void FieldScreen::ClearEntry()
     clearBoundColumns();
     if (!leagueIsChosen()) {
         setButtons(false, false, false, false);
-        setFieldsEnabled(false);
+        setBoundFieldsEnabled(false);
     }
     shell::modCommon::EnableNavigation(shell::kFields);
     cboLeagues->setEnabled(true);
@@ -164,7 +141,7 @@ void FieldScreen::leagueChosen(int index)
         return;
     // The fields keep what was typed: it can be added for the chosen league
     // once a further edit turns Add on.
-    setFieldsEnabled(true);
+    setBoundFieldsEnabled(true);
     FillFieldList();
     txtField->setFocus();
 }

@@ -18,7 +18,6 @@ public:
 protected:
     // Coming back from a report or help window with a league chosen keeps
     // the screen as it was.
-    bool activationGuard() const override;
     void startFresh() override;
     void ClearEntry() override;
     void fillList() override { FillFieldList(); }
@@ -31,8 +30,6 @@ protected:
 private:
     void FillFieldList();
     void leagueChosen(int index);
-    bool leagueIsChosen() const;
-    void setFieldsEnabled(bool on);
 
     QComboBox* cboLeagues;
     QLineEdit* txtField;

@@ -46,18 +46,8 @@ RosterScreen::RosterScreen(QWidget* parent)
 {
     // The selection lists decide what the record list holds; choosing in
     // them starts a new entry cycle and is not an edit of the record.
-    cboLeagues = comboBox(QStringLiteral("cboLeagues"));
-    cboTeam = comboBox(QStringLiteral("cboTeam"));
-    cboLeagues->setMinimumWidth(220);
-    cboTeam->setMinimumWidth(220);
-    auto* selection = new QHBoxLayout;
-    selection->addWidget(label(QStringLiteral("League Name"), cboLeagues));
-    selection->addWidget(cboLeagues);
-    selection->addSpacing(24);
-    selection->addWidget(label(QStringLiteral("Team Name"), cboTeam));
-    selection->addWidget(cboTeam);
-    selection->addStretch(1);
-    selectionArea()->addLayout(selection);
+    cboLeagues = selectionList(QStringLiteral("cboLeagues"), QStringLiteral("League Name"));
+    cboTeam = selectionList(QStringLiteral("cboTeam"), QStringLiteral("Team Name"));
     connect(cboLeagues, &QComboBox::activated, this, &RosterScreen::onLeagueChosen);
     connect(cboTeam, &QComboBox::activated, this, &RosterScreen::onTeamChosen);
 
@@ -212,11 +202,6 @@ QList<QWidget*> RosterScreen::recordFields() const
             cboBirthDay,  cboMainPos,  txtNumber,   txtAddress1,  txtAddress2,
             txtCity,      cboState,    txtZipCode,  txtAreaCode,  txtPrefix,
             txtExtension, txtNotes};
-}
-
-bool RosterScreen::activationGuard() const
-{
-    return !cboLeagues->currentText().trimmed().isEmpty();
 }
 
 bool RosterScreen::teamChosen() const

@@ -20,7 +20,6 @@ public:
 
 protected:
     // Coming back from a report or help window keeps a chosen league.
-    bool activationGuard() const override;
     void startFresh() override;
     void ClearEntry() override;
     void fillList() override { FillPlayerList(); }

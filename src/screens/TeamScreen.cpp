@@ -34,13 +34,7 @@ TeamScreen::TeamScreen(QWidget* parent)
 {
     // The league decides what the record list holds; it is not part of the
     // record, so choosing one is not an edit.
-    cboLeagues = comboBox(QStringLiteral("cboLeagues"));
-    cboLeagues->setMinimumWidth(260);
-    auto* selection = new QHBoxLayout;
-    selection->addWidget(label(QStringLiteral("League Name"), cboLeagues));
-    selection->addWidget(cboLeagues);
-    selection->addStretch(1);
-    selectionArea()->addLayout(selection);
+    cboLeagues = selectionList(QStringLiteral("cboLeagues"), QStringLiteral("League Name"));
     connect(cboLeagues, &QComboBox::activated, this, &TeamScreen::leagueChosen);
 
     txtTeam = lineEdit(QStringLiteral("txtTeam"));
@@ -132,24 +126,6 @@ TeamScreen::TeamScreen(QWidget* parent)
     setTabOrder(txtSponsor, txtNotes);
 }
 
-bool TeamScreen::activationGuard() const
-{
-    return leagueIsChosen();
-}
-
-bool TeamScreen::leagueIsChosen() const
-{
-    return !cboLeagues->currentText().trimmed().isEmpty();
-}
-
-void TeamScreen::setFieldsEnabled(bool on)
-{
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             txtTeam, txtManager, txtAddress1, txtAddress2, txtCity, cboState, txtZipCode,
-             txtAreaCode, txtPrefix, txtExtension, txtSponsor, txtNotes})
-        w->setEnabled(on);
-}
-
 void TeamScreen::startFresh()
 {
     ClearEntry();
@@ -183,7 +159,7 @@ void TeamScreen::ClearEntry()
     clearBoundColumns();
     if (!leagueIsChosen()) {
         setButtons(false, false, false, false);
-        setFieldsEnabled(false);
+        setBoundFieldsEnabled(false);
     }
     shell::modCommon::EnableNavigation(shell::kTeams);
     cboLeagues->setEnabled(true);
@@ -196,7 +172,7 @@ void TeamScreen::leagueChosen(int index)
     if (index < 0 || cboLeagues->itemText(index).trimmed().isEmpty())
         return;
     // Choosing a league, also the same one again, starts a fresh entry.
-    setFieldsEnabled(true);
+    setBoundFieldsEnabled(true);
     FillTeamList();
     ClearEntry();
     txtTeam->setFocus();

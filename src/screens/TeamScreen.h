@@ -21,7 +21,6 @@ public:
 protected:
     // Coming back from a report or help window with a league chosen keeps
     // the screen as it was.
-    bool activationGuard() const override;
     void startFresh() override;
     void ClearEntry() override;
     void fillList() override { FillTeamList(); }
@@ -33,8 +32,6 @@ protected:
 private:
     void FillTeamList();
     void leagueChosen(int index);
-    bool leagueIsChosen() const;
-    void setFieldsEnabled(bool on);
     // The other teams' rows of games against the loaded team, and the team
     // row, as one unit of work.
     store::StoreResult storeTeam(Action action);

@@ -377,6 +377,46 @@ void DataEntryScreen::clickAction(Action a)
         onActionClicked(int(a));
 }
 
+QComboBox* DataEntryScreen::selectionList(const QString& name, const QString& caption)
+{
+    if (!m_selectionRow) {
+        m_selectionRow = new QHBoxLayout;
+        m_selectionRow->addStretch(1);
+        m_selectionArea->addLayout(m_selectionRow);
+    } else {
+        m_selectionRow->insertSpacing(m_selectionRow->count() - 1, 24);
+    }
+    auto* list = comboBox(name);
+    list->setMinimumWidth(220);
+    auto* l = label(caption, list);
+    m_selectionRow->insertWidget(m_selectionRow->count() - 1, l);
+    m_selectionRow->insertWidget(m_selectionRow->count() - 1, list);
+    if (name == QLatin1String("cboLeagues"))
+        m_leagueList = list;
+    return list;
+}
+
+bool DataEntryScreen::leagueIsChosen() const
+{
+    return m_leagueList && !m_leagueList->currentText().trimmed().isEmpty();
+}
+
+bool DataEntryScreen::activationGuard() const
+{
+    return leagueIsChosen();
+}
+
+void DataEntryScreen::setBoundFieldsEnabled(bool on)
+{
+    for (const Binding& b : m_bindings) {
+        b.control->setEnabled(on);
+        if (b.prefix) {
+            b.prefix->setEnabled(on);
+            b.extension->setEnabled(on);
+        }
+    }
+}
+
 QLabel* DataEntryScreen::label(const QString& caption, QWidget* buddy)
 {
     auto* l = new QLabel(caption, m_fieldsPanel);

@@ -65,9 +65,10 @@ signals:
 
 protected:
     // --- what each screen supplies ---
-    // Start afresh (the League screen always; the others only when no league
-    // is chosen).
-    virtual bool activationGuard() const { return false; }
+    // True when returning to the screen must keep it as it is: on every
+    // screen with a league list, once a league is chosen. The League screen
+    // has none and starts afresh every time.
+    virtual bool activationGuard() const;
     virtual void startFresh() = 0;
     virtual void ClearEntry() = 0;
     // Refills the record list.
@@ -88,6 +89,13 @@ protected:
 
     // --- building blocks for the screens ---
     QVBoxLayout* selectionArea() const { return m_selectionArea; }
+    // A selection list (league, team, game) in the row above the record
+    // list, with its label. Choosing from it is not an edit of the record.
+    QComboBox* selectionList(const QString& name, const QString& caption);
+    // Whether the league list (cboLeagues) shows a league.
+    bool leagueIsChosen() const;
+    // Enables or disables every bound control of the record.
+    void setBoundFieldsEnabled(bool on);
     QGridLayout* fieldsGrid() const { return m_fields; }
     QWidget* fieldsPanel() const { return m_fieldsPanel; }
     QLabel* label(const QString& caption, QWidget* buddy);
@@ -176,6 +184,8 @@ private:
         QLineEdit* extension = nullptr;  // telephone only
     };
     QList<Binding> m_bindings;
+    QHBoxLayout* m_selectionRow = nullptr;
+    QComboBox* m_leagueList = nullptr;
     QString m_helpForm;
 };
 
