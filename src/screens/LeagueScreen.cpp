@@ -42,14 +42,7 @@ LeagueScreen::LeagueScreen(QWidget* parent)
     trackEdits(cboInnings);
     txtNotes = notesBox();
 
-    // Telephone parts share one label; each box has its own accessible name.
-    txtAreaCode->setAccessibleName(QStringLiteral("Telephone area code"));
-    txtPrefix->setAccessibleName(QStringLiteral("Telephone prefix"));
-    txtExtension->setAccessibleName(QStringLiteral("Telephone extension"));
     txtAddress2->setAccessibleName(QStringLiteral("League Address line 2"));
-    for (QLineEdit* w : {txtAreaCode, txtPrefix})
-        w->setMaximumWidth(50);
-    txtExtension->setMaximumWidth(60);
     txtZipCode->setMaximumWidth(80);
     cboInnings->setMaximumWidth(80);
 
@@ -68,13 +61,7 @@ LeagueScreen::LeagueScreen(QWidget* parent)
     g->addWidget(txtZipCode, row++, 1, Qt::AlignLeft);
     g->addWidget(label(QStringLiteral("President"), txtPresident), row, 0);
     g->addWidget(txtPresident, row++, 1);
-    auto* phone = new QHBoxLayout;
-    phone->addWidget(txtAreaCode);
-    phone->addWidget(txtPrefix);
-    phone->addWidget(txtExtension);
-    phone->addStretch(1);
-    g->addWidget(label(QStringLiteral("Telephone"), txtAreaCode), row, 0);
-    g->addLayout(phone, row++, 1);
+    addTelephoneRow(row++, txtAreaCode, txtPrefix, txtExtension);
     g->addWidget(label(QStringLiteral("Innings in a Game"), cboInnings), row, 0);
     g->addWidget(cboInnings, row++, 1, Qt::AlignLeft);
     g->addWidget(label(QStringLiteral("Notes"), txtNotes), row, 0, Qt::AlignTop);

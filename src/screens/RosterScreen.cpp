@@ -87,13 +87,9 @@ RosterScreen::RosterScreen(QWidget* parent)
     cboBirthMonth->setAccessibleName(QStringLiteral("Birth month"));
     cboBirthDay->setAccessibleName(QStringLiteral("Birth day"));
     txtAddress2->setAccessibleName(QStringLiteral("Address line 2"));
-    txtAreaCode->setAccessibleName(QStringLiteral("Telephone area code"));
-    txtPrefix->setAccessibleName(QStringLiteral("Telephone prefix"));
-    txtExtension->setAccessibleName(QStringLiteral("Telephone extension"));
 
-    for (QLineEdit* w : {txtAreaCode, txtPrefix, txtNumber})
-        w->setMaximumWidth(50);
-    for (QLineEdit* w : {txtExtension, txtBirthYear, txtInitial})
+    txtNumber->setMaximumWidth(50);
+    for (QLineEdit* w : {txtBirthYear, txtInitial})
         w->setMaximumWidth(60);
     txtZipCode->setMaximumWidth(80);
     cboBirthMonth->setMinimumWidth(80);
@@ -142,13 +138,7 @@ RosterScreen::RosterScreen(QWidget* parent)
     g->addWidget(cboState, row++, 1);
     g->addWidget(label(QStringLiteral("Zip Code"), txtZipCode), row, 0);
     g->addWidget(txtZipCode, row++, 1, Qt::AlignLeft);
-    auto* phone = new QHBoxLayout;
-    phone->addWidget(txtAreaCode);
-    phone->addWidget(txtPrefix);
-    phone->addWidget(txtExtension);
-    phone->addStretch(1);
-    g->addWidget(label(QStringLiteral("Telephone"), txtAreaCode), row, 0);
-    g->addLayout(phone, row++, 1);
+    addTelephoneRow(row++, txtAreaCode, txtPrefix, txtExtension);
     g->addWidget(label(QStringLiteral("Notes"), txtNotes), row, 0, Qt::AlignTop);
     g->addWidget(txtNotes, row++, 1);
     g->setColumnStretch(1, 1);

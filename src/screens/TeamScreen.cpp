@@ -51,14 +51,7 @@ TeamScreen::TeamScreen(QWidget* parent)
     txtSponsor = lineEdit(QStringLiteral("txtSponsor"));
     txtNotes = notesBox();
 
-    // Telephone parts share one label; each box has its own accessible name.
-    txtAreaCode->setAccessibleName(QStringLiteral("Telephone area code"));
-    txtPrefix->setAccessibleName(QStringLiteral("Telephone prefix"));
-    txtExtension->setAccessibleName(QStringLiteral("Telephone extension"));
     txtAddress2->setAccessibleName(QStringLiteral("Manager/Team Address line 2"));
-    for (QLineEdit* w : {txtAreaCode, txtPrefix})
-        w->setMaximumWidth(50);
-    txtExtension->setMaximumWidth(60);
     txtZipCode->setMaximumWidth(80);
 
     QGridLayout* g = fieldsGrid();
@@ -76,13 +69,7 @@ TeamScreen::TeamScreen(QWidget* parent)
     g->addWidget(cboState, row++, 1);
     g->addWidget(label(QStringLiteral("Zip Code"), txtZipCode), row, 0);
     g->addWidget(txtZipCode, row++, 1, Qt::AlignLeft);
-    auto* phone = new QHBoxLayout;
-    phone->addWidget(txtAreaCode);
-    phone->addWidget(txtPrefix);
-    phone->addWidget(txtExtension);
-    phone->addStretch(1);
-    g->addWidget(label(QStringLiteral("Telephone"), txtAreaCode), row, 0);
-    g->addLayout(phone, row++, 1);
+    addTelephoneRow(row++, txtAreaCode, txtPrefix, txtExtension);
     g->addWidget(label(QStringLiteral("Sponsor"), txtSponsor), row, 0);
     g->addWidget(txtSponsor, row++, 1);
     g->addWidget(label(QStringLiteral("Notes"), txtNotes), row, 0, Qt::AlignTop);

@@ -461,6 +461,24 @@ QPlainTextEdit* DataEntryScreen::notesBox(const QString& name)
     return w;
 }
 
+void DataEntryScreen::addTelephoneRow(int row, QLineEdit* areaCode, QLineEdit* prefix,
+                                      QLineEdit* extension)
+{
+    areaCode->setAccessibleName(QStringLiteral("Telephone area code"));
+    prefix->setAccessibleName(QStringLiteral("Telephone prefix"));
+    extension->setAccessibleName(QStringLiteral("Telephone extension"));
+    areaCode->setMaximumWidth(50);
+    prefix->setMaximumWidth(50);
+    extension->setMaximumWidth(60);
+    auto* phone = new QHBoxLayout;
+    phone->addWidget(areaCode);
+    phone->addWidget(prefix);
+    phone->addWidget(extension);
+    phone->addStretch(1);
+    m_fields->addWidget(label(QStringLiteral("Telephone"), areaCode), row, 0);
+    m_fields->addLayout(phone, row, 1);
+}
+
 void DataEntryScreen::trackEdits(QLineEdit* w)
 {
     connect(w, &QLineEdit::textEdited, this, [this] {

@@ -102,6 +102,9 @@ protected:
     QLineEdit* lineEdit(const QString& name);
     QComboBox* comboBox(const QString& name, bool editable = false);
     QPlainTextEdit* notesBox(const QString& name = QStringLiteral("txtNotes"));
+    // Puts the three telephone boxes on one row of the fields grid under the
+    // label "Telephone", each with its own accessible name.
+    void addTelephoneRow(int row, QLineEdit* areaCode, QLineEdit* prefix, QLineEdit* extension);
     // Edits of these controls mark the record changed: typing in a text box,
     // choosing an entry of a drop-down list.
     void trackEdits(QLineEdit* w);
