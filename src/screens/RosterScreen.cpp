@@ -61,16 +61,13 @@ RosterScreen::RosterScreen(QWidget* parent)
     cboBirthMonth = comboBox(QStringLiteral("cboBirthMonth"));
     cboBirthMonth->addItems(RosterRules::monthNames());
     cboBirthMonth->setCurrentIndex(-1);
-    cboBirthMonth->setMinimumContentsLength(4);
     trackEdits(cboBirthMonth);
     connect(cboBirthMonth, &QComboBox::activated, this, [this] { fillBirthDays(); });
     cboBirthDay = comboBox(QStringLiteral("cboBirthDay"));
-    cboBirthDay->setMinimumContentsLength(3);
     trackEdits(cboBirthDay);
     cboMainPos = comboBox(QStringLiteral("cboMainPos"));
     cboMainPos->addItems(RosterRules::mainPositions());
     cboMainPos->setCurrentIndex(-1);
-    cboMainPos->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     trackEdits(cboMainPos);
     txtNumber = lineEdit(QStringLiteral("txtNumber"));
     txtAddress1 = lineEdit(QStringLiteral("txtAddress1"));

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "shell/ChoiceList.h"
 #include "shell/HelpWindow.h"
 #include "shell/Messenger.h"
 #include "shell/ModCommon.h"
@@ -511,16 +512,20 @@ QLineEdit* DataEntryScreen::lineEdit(const QString& name)
 
 QComboBox* DataEntryScreen::comboBox(const QString& name, bool editable)
 {
-    auto* w = new QComboBox(m_fieldsPanel);
-    w->setObjectName(name);
-    w->setEditable(editable);
-    if (editable)
+    QComboBox* w = nullptr;
+    if (editable) {
+        w = new QComboBox(m_fieldsPanel);
+        w->setEditable(true);
         w->setInsertPolicy(QComboBox::NoInsert);
+        // Sized by the screen, not by the longest entry: a long name in the
+        // list must not widen the window beyond the screen.
+        w->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        w->setMinimumContentsLength(12);
+    } else {
+        w = new ChoiceList(m_fieldsPanel);
+    }
+    w->setObjectName(name);
     w->setMaxVisibleItems(15);
-    // Sized by the screen, not by the longest entry: a long name in the
-    // list must not widen the window beyond the screen.
-    w->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    w->setMinimumContentsLength(editable ? 12 : 6);
     // Turning the mouse wheel over a list is no choice of the user's: it
     // would change the league or a value without a word.
     w->installEventFilter(this);
@@ -541,9 +546,6 @@ QComboBox* DataEntryScreen::figureList(const QString& name, int last, int first)
     for (int i = first; i <= last; ++i)
         w->addItem(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
     w->setCurrentIndex(-1);
-    // As wide as its entries in whatever font is chosen: the figures always
-    // show whole.
-    w->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     trackEdits(w);
     return w;
 }

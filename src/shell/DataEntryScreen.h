@@ -152,12 +152,14 @@ protected:
     // A label for a box; its caption becomes the box's accessible name.
     QLabel* label(const QString& caption, QWidget* buddy);
     QLineEdit* lineEdit(const QString& name);
+    // A drop-down list: of fixed entries, sized to show each whole; or
+    // editable, sized by the screen.
     QComboBox* comboBox(const QString& name, bool editable = false);
     // The editable "State or Country" list, filled from tbStates on every
     // fresh start; choosing from it is an edit, typing into it is not.
     QComboBox* stateList(const QString& name = QStringLiteral("cboState"));
-    // A drop-down list of two-digit figures "first" .. "last" ("00" .. "15"),
-    // wide enough to show them; choosing one is an edit.
+    // A drop-down list of two-digit figures "first" .. "last" ("00" .. "15");
+    // choosing one is an edit.
     QComboBox* figureList(const QString& name, int last, int first = 0);
     QPlainTextEdit* notesBox(const QString& name = QStringLiteral("txtNotes"));
 

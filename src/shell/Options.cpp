@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QFont>
@@ -36,8 +37,9 @@ namespace {
 
 // A disabled box: grey text on a grey ground, plainly not the white box
 // that takes input.
-const QColor kDisabledText(110, 110, 110);
-const QColor kDisabledBase(200, 200, 200);
+const QColor kDisabledText(128, 128, 128);
+const QColor kDisabledBase(192, 192, 192);
+const QColor kDisabledButton(180, 180, 180);
 
 bool isEntryControl(const QObject* o)
 {
@@ -106,10 +108,14 @@ void ApplyColorChoice(int choice)
         p.setColor(QPalette::Disabled, QPalette::WindowText, kDisabledText);
         p.setColor(QPalette::Disabled, QPalette::ButtonText, kDisabledText);
         p.setColor(QPalette::Disabled, QPalette::Base, kDisabledBase);
-        p.setColor(QPalette::Disabled, QPalette::Button, kDisabledBase);
+        p.setColor(QPalette::Disabled, QPalette::Button, kDisabledButton);
         w->setPalette(p);
+        // The parts that draw the text take the colours too: the box inside
+        // an editable list, the page of a notes box.
         if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())
             combo->lineEdit()->setPalette(p);
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+            area->viewport()->setPalette(p);
     }
 }
 

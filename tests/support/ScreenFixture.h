@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "reports/Reports.h"
 #include "shell/DataEntryScreen.h"
 #include "shell/ModCommon.h"
 #include "shell/NavigationBar.h"
@@ -33,6 +34,8 @@ struct ScreenFixture {
 
     ScreenFixture()
     {
+        // The screens' Reports menu, as the program has it.
+        reports::registerReports();
         shell::modCommon::setDatabasePath(data.path());
         const auto opened = shell::modCommon::OpenDatabaseFile();
         if (!opened.ok())
