@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "shell/ModCommon.h"
+#include "store/Transaction.h"
 
 namespace velmora::screens {
 
@@ -167,8 +168,10 @@ void FieldScreen::SaveRecord(Action action)
     if (action == Action::Delete) {
         // The store removes the league's games on this field, both rows of
         // each, with their statistics.
-        if (!rsRecord.deleteCurrent().ok())
-            return;
+        const store::StoreResult deleted =
+            store::runSave(dbLeague(), [] { return rsRecord.deleteCurrent(); });
+        if (!deleted.ok())
+            return showSaveFailure(deleted);
         rsRecord.close();
         ClearEntry();
         return;
@@ -180,14 +183,16 @@ void FieldScreen::SaveRecord(Action action)
     if (cboState->currentText().trimmed().isEmpty())
         return ShowRequiredMessage(cboState);
 
-    if (action == Action::Add)
-        rsRecord = RecordSet::newRow(dbLeague(), kTable);
-    else
-        rsRecord.edit();
-    // A changed name renames the field; the league's games on it follow.
-    rsRecord.setValue(QStringLiteral("League"), cboLeagues->currentText());
-    writeBoundColumns(rsRecord);
-    const store::StoreResult stored = rsRecord.update();
+    const store::StoreResult stored = store::runSave(dbLeague(), [&] {
+        if (action == Action::Add)
+            rsRecord = RecordSet::newRow(dbLeague(), kTable);
+        else
+            rsRecord.edit();
+        // A changed name renames the field; the league's games on it follow.
+        rsRecord.setValue(QStringLiteral("League"), cboLeagues->currentText());
+        writeBoundColumns(rsRecord);
+        return rsRecord.update();
+    });
     if (!stored.ok())
         return showSaveFailure(stored);
     rsRecord.close();

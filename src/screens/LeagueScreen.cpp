@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "shell/ModCommon.h"
+#include "store/Transaction.h"
 
 namespace velmora::screens {
 
@@ -152,7 +153,11 @@ void LeagueScreen::loadRecord(const QString& text)
 void LeagueScreen::SaveRecord(Action action)
 {
     if (action == Action::Delete) {
-        rsRecord.deleteCurrent();
+        // A refused deletion leaves the league on the screen.
+        const store::StoreResult deleted =
+            store::runSave(shell::modCommon::dbLeague(), [] { return rsRecord.deleteCurrent(); });
+        if (!deleted.ok())
+            return showSaveFailure(deleted);
         rsRecord.close();
         ClearEntry();
         return;
@@ -165,12 +170,14 @@ void LeagueScreen::SaveRecord(Action action)
     if (cboInnings->currentText().isEmpty())
         return ShowRequiredMessage(cboInnings);
 
-    if (action == Action::Add)
-        rsRecord = RecordSet::newRow(shell::modCommon::dbLeague(), kTable);
-    else
-        rsRecord.edit();
-    writeBoundColumns(rsRecord);
-    const store::StoreResult stored = rsRecord.update();
+    const store::StoreResult stored = store::runSave(shell::modCommon::dbLeague(), [&] {
+        if (action == Action::Add)
+            rsRecord = RecordSet::newRow(shell::modCommon::dbLeague(), kTable);
+        else
+            rsRecord.edit();
+        writeBoundColumns(rsRecord);
+        return rsRecord.update();
+    });
     if (!stored.ok())
         return showSaveFailure(stored);
     rsRecord.close();

@@ -15,6 +15,7 @@
 #include "screens/RosterRules.h"
 #include "shell/Messenger.h"
 #include "shell/ModCommon.h"
+#include "store/Transaction.h"
 
 namespace velmora::screens {
 
@@ -374,8 +375,12 @@ void RosterScreen::loadRecord(const QString& text)
 void RosterScreen::SaveRecord(Action action)
 {
     if (action == Action::Delete) {
-        // The player's batting, pitching and fielding rows go with him.
-        rsRecord.deleteCurrent();
+        // The player's batting, pitching and fielding rows go with him. A
+        // refused deletion leaves the player on the screen.
+        const store::StoreResult deleted = store::runSave(
+            shell::modCommon::dbLeague(), [] { return rsRecord.deleteCurrent(); });
+        if (!deleted.ok())
+            return showSaveFailure(deleted);
         rsRecord.close();
         ClearEntry();
         return;
@@ -421,22 +426,24 @@ void RosterScreen::SaveRecord(Action action)
         return;
     }
 
-    if (action == Action::Add)
-        rsRecord = RecordSet::newRow(shell::modCommon::dbLeague(), kTable);
-    else
-        rsRecord.edit();
-    // Changing a name part changes the key; the player's statistics rows
-    // follow it through the store's relationships.
-    rsRecord.setValue(QStringLiteral("Player"),
-                      RosterRules::composePlayerName(txtLastName->text(), txtFirstName->text(),
-                                                     txtInitial->text()));
-    rsRecord.setValue(QStringLiteral("Team"), cboTeam->currentText());
-    rsRecord.setValue(QStringLiteral("League"), cboLeagues->currentText());
-    writeBoundColumns(rsRecord);
-    rsRecord.setValue(QStringLiteral("BirthMonth"), cboBirthMonth->currentText());
-    rsRecord.setValue(QStringLiteral("BirthDay"), cboBirthDay->currentText());
-    rsRecord.setValue(QStringLiteral("BirthYear"), txtBirthYear->text());
-    const store::StoreResult stored = rsRecord.update();
+    const store::StoreResult stored = store::runSave(shell::modCommon::dbLeague(), [&] {
+        if (action == Action::Add)
+            rsRecord = RecordSet::newRow(shell::modCommon::dbLeague(), kTable);
+        else
+            rsRecord.edit();
+        // Changing a name part changes the key; the player's statistics rows
+        // follow it through the store's relationships.
+        rsRecord.setValue(QStringLiteral("Player"),
+                          RosterRules::composePlayerName(txtLastName->text(), txtFirstName->text(),
+                                                         txtInitial->text()));
+        rsRecord.setValue(QStringLiteral("Team"), cboTeam->currentText());
+        rsRecord.setValue(QStringLiteral("League"), cboLeagues->currentText());
+        writeBoundColumns(rsRecord);
+        rsRecord.setValue(QStringLiteral("BirthMonth"), cboBirthMonth->currentText());
+        rsRecord.setValue(QStringLiteral("BirthDay"), cboBirthDay->currentText());
+        rsRecord.setValue(QStringLiteral("BirthYear"), txtBirthYear->text());
+        return rsRecord.update();
+    });
     if (!stored.ok())
         return showSaveFailure(stored);
     rsRecord.close();

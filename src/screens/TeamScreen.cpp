@@ -185,8 +185,12 @@ void TeamScreen::loadRecord(const QString& text)
 void TeamScreen::SaveRecord(Action action)
 {
     if (action == Action::Delete) {
-        if (deleteTeam().ok())
-            ClearEntry();
+        // A refused deletion leaves the team on the screen.
+        const StoreResult deleted = deleteTeam();
+        if (!deleted.ok())
+            return showSaveFailure(deleted);
+        rsRecord.close();
+        ClearEntry();
         return;
     }
     if (txtTeam->text().trimmed().isEmpty())
@@ -209,39 +213,34 @@ StoreResult TeamScreen::storeTeam(Action action)
     const QString team = txtTeam->text();
     // Nothing is kept unless the team row is stored too: a renaming onto an
     // existing team leaves every opponent row as it was.
-    store::Transaction work(dbLeague());
-    if (!work.begun().ok())
-        return work.begun();
-
-    if (action == Action::Add) {
-        rsRecord = RecordSet::newRow(dbLeague(), kTable);
-    } else {
-        // The other teams' games against this team carry its name as text,
-        // which no relationship follows. Done on every update, also when
-        // the name stays: the rows then keep their values.
-        rsWork = RecordSet::dynaset(dbLeague(), QStringLiteral("tbSchedule"),
-                                    QStringLiteral("WHERE League = ? AND Opponent = ? ORDER BY Team"),
-                                    {league, LoadedTeamName});
-        for (; !rsWork.eof(); rsWork.moveNext()) {
-            rsWork.edit();
-            rsWork.setValue(QStringLiteral("Game"),
-                            rsWork.text(QStringLiteral("Game")).left(kGamePrefix) + team);
-            rsWork.setValue(QStringLiteral("Opponent"), team);
-            const StoreResult r = rsWork.update();
-            if (!r.ok()) {
-                rsWork.close();
-                return r;
+    return store::runSave(dbLeague(), [&]() -> StoreResult {
+        if (action == Action::Add) {
+            rsRecord = RecordSet::newRow(dbLeague(), kTable);
+        } else {
+            // The other teams' games against this team carry its name as text,
+            // which no relationship follows. Done on every update, also when
+            // the name stays: the rows then keep their values.
+            rsWork = RecordSet::dynaset(dbLeague(), QStringLiteral("tbSchedule"),
+                                        QStringLiteral("WHERE League = ? AND Opponent = ? ORDER BY Team"),
+                                        {league, LoadedTeamName});
+            for (; !rsWork.eof(); rsWork.moveNext()) {
+                rsWork.edit();
+                rsWork.setValue(QStringLiteral("Game"),
+                                rsWork.text(QStringLiteral("Game")).left(kGamePrefix) + team);
+                rsWork.setValue(QStringLiteral("Opponent"), team);
+                const StoreResult r = rsWork.update();
+                if (!r.ok()) {
+                    rsWork.close();
+                    return r;
+                }
             }
+            rsWork.close();
+            rsRecord.edit();
         }
-        rsWork.close();
-        rsRecord.edit();
-    }
-    rsRecord.setValue(QStringLiteral("League"), league);
-    writeBoundColumns(rsRecord);
-    const StoreResult r = rsRecord.update();
-    if (!r.ok())
-        return r;
-    return work.commit();
+        rsRecord.setValue(QStringLiteral("League"), league);
+        writeBoundColumns(rsRecord);
+        return rsRecord.update();
+    });
 }
 
 StoreResult TeamScreen::deleteTeam()
@@ -249,26 +248,24 @@ StoreResult TeamScreen::deleteTeam()
     // The other teams' rows of games against this team go with it; the
     // store removes the team's own rows and every statistics row hanging on
     // the deleted schedule rows.
-    store::Transaction work(dbLeague());
-    rsWork = RecordSet::dynaset(dbLeague(), QStringLiteral("tbSchedule"),
-                                QStringLiteral("WHERE League = ? AND Opponent = ? ORDER BY Team"),
-                                {cboLeagues->currentText(), LoadedTeamName});
-    while (!rsWork.eof()) {
-        const StoreResult r = rsWork.deleteCurrent();
-        if (!r.ok()) {
-            rsWork.close();
-            return r;
+    // All of it is one unit: a refused deletion leaves every row.
+    return store::runSave(dbLeague(), [&]() -> StoreResult {
+        rsWork = RecordSet::dynaset(dbLeague(), QStringLiteral("tbSchedule"),
+                                    QStringLiteral("WHERE League = ? AND Opponent = ? ORDER BY Team"),
+                                    {cboLeagues->currentText(), LoadedTeamName});
+        while (!rsWork.eof()) {
+            const StoreResult r = rsWork.deleteCurrent();
+            if (!r.ok()) {
+                rsWork.close();
+                return r;
+            }
         }
-    }
-    rsWork.close();
-    const StoreResult r = rsRecord.deleteCurrent();
-    if (!r.ok())
-        return r;
-    rsRecord.close();
-    const StoreResult committed = work.commit();
-    if (!committed.ok())
-        store::Database::reportQueryFailure(committed.message);
-    return committed;
+        const StoreResult read = rsWork.status();
+        rsWork.close();
+        if (!read.ok())
+            return read;
+        return rsRecord.deleteCurrent();
+    });
 }
 
 QString TeamScreen::deletePrompt() const

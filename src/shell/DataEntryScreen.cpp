@@ -352,7 +352,9 @@ void DataEntryScreen::onActionClicked(int i)
         if (!confirmDelete(deletePrompt()))
             return;
         SaveRecord(Action::Delete);
-        fillList();
+        // A refused deletion keeps the record on the screen, as it was.
+        if (!isOn(Action::Clear))
+            fillList();
         afterAction();
         break;
     case Action::Clear:
