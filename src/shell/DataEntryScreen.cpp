@@ -55,13 +55,15 @@ DataEntryScreen::DataEntryScreen(int index, const QString& formName, const QStri
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
-    setStyleSheet(QStringLiteral(
-        "QMainWindow { background-color: black; }"
+
+    auto* central = new QWidget(this);
+    // On the screen's own area only: a style sheet reaches every window made
+    // over the screen (report windows, the print dialog), whose light
+    // backgrounds would then carry white text.
+    central->setStyleSheet(QStringLiteral(
         "QLabel { color: white; }"
         "QLabel#lblHeading { color: rgb(255, 255, 0); }"
         "QLabel:disabled { color: rgb(128, 128, 128); }"));
-
-    auto* central = new QWidget(this);
     auto* outer = new QHBoxLayout(central);
     outer->setContentsMargins(0, 0, 0, 0);
     m_nav = new NavigationBar(central);
