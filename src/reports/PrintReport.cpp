@@ -50,8 +50,24 @@ int fittingLength(const QString& text, qreal room, const PrintMetrics& m, qreal 
     return low;
 }
 
-// Prints laid-out texts line by line, each line ended.
-void printLines(ReportPrinter& printer, const QList<PlacedText>& placed)
+// The height of laid-out lines: each line as high as its largest font.
+qreal linesHeight(const QList<PlacedText>& placed, const PrintMetrics& m)
+{
+    QList<qreal> heights(lineCount(placed), m.lineSpacing(kBodySize, kBold));
+    QList<bool> seen(heights.size(), false);
+    for (const PlacedText& t : placed) {
+        const qreal h = m.lineSpacing(t.size, t.bold);
+        heights[t.line] = seen[t.line] ? qMax(heights[t.line], h) : h;
+        seen[t.line] = true;
+    }
+    qreal sum = 0;
+    for (qreal h : heights)
+        sum += h;
+    return sum;
+}
+
+// Prints laid-out texts line by line, each line ended; returns their height.
+qreal printLines(ReportPrinter& printer, const QList<PlacedText>& placed)
 {
     const int lines = lineCount(placed);
     int i = 0;
@@ -62,6 +78,7 @@ void printLines(ReportPrinter& printer, const QList<PlacedText>& placed)
         }
         printer.newLine();
     }
+    return linesHeight(placed, printer.metrics());
 }
 
 }  // namespace
@@ -147,8 +164,10 @@ bool printReport(const ReportGrid& grid, const ReportDefinition::PrintLayout& la
 {
     const PrintMetrics& metrics = printer.metrics();
     const QString dateText = shell::longDate(printDate);
+    const qreal emptyLine = metrics.lineSpacing(kBodySize, kBold);
     int page = 0;
     int linesOnPage = 0;
+    qreal heightOnPage = 0;  // of the header and the body lines so far
 
     for (int k = layout.firstRow; k < grid.rowCount(); ++k) {
         QList<PrintItem> items;
@@ -159,35 +178,41 @@ bool printReport(const ReportGrid& grid, const ReportDefinition::PrintLayout& la
 
         const bool afterSeparator = k > layout.firstRow && isSeparatorRow(grid, k - 1)
                                     && linesOnPage >= layout.separatorBreakAt;
-        const bool full = layout.rowLimit && linesOnPage > 0
-                          && linesOnPage + rowLines > kLinesPerPage;
+        const qreal rowHeight = linesHeight(row, metrics);
+        // Paper shorter than the rule's lines (A5, A6) ends a page earlier.
+        const bool full = linesOnPage > 0
+                          && ((layout.rowLimit && linesOnPage + rowLines > kLinesPerPage)
+                              || heightOnPage + rowHeight > metrics.printableHeight());
         if (page == 0 || full || afterSeparator) {
             ++page;
             if (page > 1)
                 printer.newPage();
-            printLines(printer, layOutLine({{2, QStringLiteral("Velmora"), kTitleSize, kBold}},
-                                           metrics));
-            printLines(printer,
+            heightOnPage = printLines(
+                printer, layOutLine({{2, QStringLiteral("Velmora"), kTitleSize, kBold}}, metrics));
+            heightOnPage += printLines(printer,
                        layOutLine({{2, grid.cell(0, 0), kBodySize, kBold},
                                    {layout.pageColumn,
                                     QStringLiteral("Page ") + QString::number(page), kBodySize,
                                     kBold}},
                                   metrics));
-            printLines(printer, layOutLine({{2, grid.cell(1, 0), kBodySize, kBold},
+            heightOnPage += printLines(printer, layOutLine({{2, grid.cell(1, 0), kBodySize, kBold},
                                             {layout.dateColumn, dateText, kBodySize, kBold}},
                                            metrics));
             printer.newLine();
+            heightOnPage += emptyLine;
             if (!layout.heading.isEmpty()) {
                 QList<PrintItem> heading;
                 for (const auto& h : layout.heading)
                     heading.append({h.column, h.text, h.size, kBold});
-                printLines(printer, layOutLine(heading, metrics));
+                heightOnPage += printLines(printer, layOutLine(heading, metrics));
                 printer.newLine();
+                heightOnPage += metrics.lineSpacing(layout.heading.last().size, kBold);
             }
             linesOnPage = 0;
         }
         printLines(printer, row);
         linesOnPage += rowLines;
+        heightOnPage += rowHeight;
         if (printer.failed())
             return false;
     }

@@ -304,6 +304,11 @@ private slots:
     void lineBreaksPrintAsBlanks();
     void pdfInsideTheMargins_data();
     void pdfInsideTheMargins();
+    void tabulator_data();
+    void tabulator();
+    void longTextsContinue_data();
+    void longTextsContinue();
+    void columnBeyondTheEdge();
 };
 
 void TestPrintReport::pageHeader()
@@ -426,12 +431,28 @@ void TestPrintReport::separatorThreshold()
 
 void TestPrintReport::noRowLimit()
 {
+    // Without the row limit a page breaks at separators only, as long as
+    // the paper holds the lines: a block of 75 rows stays on one page.
     ReportDefinition::PrintLayout l = labelValueLayout(60);
     l.rowLimit = false;
     CapturePrinter p;
-    QVERIFY(printReport(syntheticGrid(150, {100}), l, p, kPrinted));
+    QVERIFY(printReport(syntheticGrid(150, {75}), l, p, kPrinted));
     QCOMPARE(p.pageCount(), 2);
-    QCOMPARE(int(bodies(p).first().size()), 100);
+    QCOMPARE(int(bodies(p).first().size()), 75);
+    QVERIFY(geometryFaults(p).isEmpty());
+
+    // A block longer than the paper holds goes on to a new page with its
+    // header where the paper ends, never below the printable area.
+    CapturePrinter q;
+    QVERIFY(printReport(syntheticGrid(150, {120}), l, q, kPrinted));
+    const QStringList faults = geometryFaults(q);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 5).join('\n')));
+    const int first = int(bodies(q).first().size());
+    QVERIFY2(first > 67 && first < 120, qPrintable(QString::number(first)));
+    const Line last = q.page(1).last();
+    QVERIFY(last.bottom() + q.metrics().lineSpacing(8, true) > q.metrics().printableHeight());
+    QVERIFY(isHeaderStart(q.page(2).first()));
+    QCOMPARE(q.page(2).at(kHeaderLines).textAt(2), QString("row %1").arg(first + 1));
 }
 
 void TestPrintReport::headingLine()
@@ -719,6 +740,128 @@ void TestPrintReport::pdfInsideTheMargins()
     QCOMPARE(title.text, QStringLiteral("Velmora"));
     QVERIFY2(qAbs(title.box.left() - (left + 2 * column8)) < 1.0,
              qPrintable(QString::number(title.box.left())));
+}
+
+using Placed = QList<QStringList>;  // line, column, text
+
+void TestPrintReport::tabulator_data()
+{
+    QTest::addColumn<QStringList>("items");  // column, text, column, text, ...
+    QTest::addColumn<Placed>("placed");
+    const QString name = wide("NAME ", 40);
+    QTest::newRow("room enough") << QStringList{"2", "Tigers", "45", "Dayton, Ohio"}
+                                 << Placed{{"0", "2", "Tigers"}, {"0", "45", "Dayton, Ohio"}};
+    QTest::newRow("column passed: next line")
+        << QStringList{"2", name, "45", "Dayton, Ohio"}
+        << Placed{{"0", "2", name}, {"1", "45", "Dayton, Ohio"}};
+    QTest::newRow("later columns follow on the new line")
+        << QStringList{"2", name, "45", "Home", "90", "Away"}
+        << Placed{{"0", "2", name}, {"1", "45", "Home"}, {"1", "90", "Away"}};
+    QTest::newRow("a blank where the line has passed costs no line")
+        << QStringList{"2", name, "45", " "} << Placed{{"0", "2", name}};
+    QTest::newRow("a blank or empty text at a free column stays")
+        << QStringList{"2", "Notes", "45", " ", "90", ""}
+        << Placed{{"0", "2", "Notes"}, {"0", "45", " "}, {"0", "90", ""}};
+    QTest::newRow("LF") << QStringList{"45", "two\nlines"} << Placed{{"0", "45", "two lines"}};
+    QTest::newRow("CR LF is one blank") << QStringList{"45", "two\r\nlines"}
+                                        << Placed{{"0", "45", "two lines"}};
+    QTest::newRow("CR") << QStringList{"45", "two\rlines"} << Placed{{"0", "45", "two lines"}};
+    QTest::newRow("no texts") << QStringList{} << Placed{};
+}
+
+void TestPrintReport::tabulator()
+{
+    QFETCH(QStringList, items);
+    QFETCH(Placed, placed);
+    QList<PrintItem> in;
+    for (int i = 0; i + 1 < items.size(); i += 2)
+        in.append({items[i].toInt(), items[i + 1], 8, true});
+    const CapturePrinter p;
+    const QList<PlacedText> out = layOutLine(in, p.metrics());
+    Placed got;
+    for (const PlacedText& t : out)
+        got << QStringList{QString::number(t.line), QString::number(t.column), t.text};
+    QCOMPARE(got, placed);
+    int lines = 1;
+    for (const QStringList& l : placed)
+        lines = qMax(lines, l[0].toInt() + 1);
+    QCOMPARE(lineCount(out), lines);
+}
+
+void TestPrintReport::longTextsContinue_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("atBlanks");
+    QTest::newRow("words in the value column")
+        << 45 << QString("Practice on Monday at six, games on Friday. ").repeated(6) << true;
+    QTest::newRow("a web address in the value column") << 45 << longAddressNote(1).section('\n', 0, 0).section(' ', 2) << false;
+    QTest::newRow("a web address in the first column")
+        << 2 << QString("https://example.org/") + QString("abcdefghij").repeated(40) << false;
+}
+
+void TestPrintReport::longTextsContinue()
+{
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(bool, atBlanks);
+    const CapturePrinter p;
+    const PrintMetrics& m = p.metrics();
+    const qreal room = m.printableWidth() - m.columnX(column, 8, true);
+    QVERIFY(m.textWidth(text, 8, true) > room);
+
+    const QList<PlacedText> out = layOutLine({{column, text, 8, true}}, m);
+    QVERIFY(out.size() > 1);
+    QString joined;
+    for (int i = 0; i < out.size(); ++i) {
+        const PlacedText& piece = out[i];
+        QCOMPARE(piece.line, i);
+        QCOMPARE(piece.column, column);
+        QVERIFY2(m.textWidth(piece.text, 8, true) <= room, qPrintable(piece.text));
+        joined += piece.text;
+        if (i + 1 == out.size())
+            break;
+        const QString next = out[i + 1].text;
+        if (atBlanks) {
+            // Cut after a blank, and no later blank would have fitted.
+            QVERIFY2(piece.text.endsWith(' '), qPrintable(piece.text));
+            const QString word = next.section(' ', 0, 0) + ' ';
+            QVERIFY(m.textWidth(piece.text + word, 8, true) > room);
+        } else {
+            // Cut within the word, as late as it fits.
+            QVERIFY(m.textWidth(piece.text + next.left(1), 8, true) > room);
+        }
+    }
+    QCOMPARE(joined, text);
+    QCOMPARE(lineCount(out), int(out.size()));
+}
+
+void TestPrintReport::columnBeyondTheEdge()
+{
+    // A column at or past the right edge (narrow paper) is moved left so
+    // that its text stays on the paper.
+    const CapturePrinter p(pdfPage(QPageSize::A6));
+    const PrintMetrics& m = p.metrics();
+    const int beyond = int(m.printableWidth() / m.columnWidth(8, true)) + 5;
+    const QList<PlacedText> out = layOutLine({{2, "Title", 8, true}, {beyond, "Page 12", 8, true}}, m);
+    QCOMPARE(out.size(), 2);
+    QCOMPARE(out[1].text, QStringLiteral("Page 12"));
+    QCOMPARE(out[1].line, 0);
+    QVERIFY(out[1].column < beyond);
+    const qreal right = m.columnX(out[1].column, 8, true) + m.textWidth("Page 12", 8, true);
+    QVERIFY(right <= m.printableWidth());
+    // As far right as it fits.
+    QVERIFY(right + m.columnWidth(8, true) > m.printableWidth());
+
+    // The whole report on A6: every text on the paper, none over another.
+    test::TestDatabase t;
+    fillLongNames(t);
+    const ReportDefinition& def = *findReport("frmRptRosterTeam");
+    CapturePrinter small(pdfPage(QPageSize::A6));
+    QVERIFY(printReport(buildReport(def, t.db(), selectionFor(def.formName, t), kBuilt), def.print,
+                        small, kPrinted));
+    const QStringList faults = geometryFaults(small);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 5).join('\n')));
 }
 
 QTEST_MAIN(TestPrintReport)
