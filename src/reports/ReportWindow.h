@@ -27,7 +27,10 @@ class ReportGridModel;
 // Print disabled; a report without lists fills its grid instead); a choice
 // in a list that is not the last (the next list refilled); a choice in the
 // last list (the grid filled and shown, Print enabled); Print; Cancel or
-// Close, after which the screen underneath becomes active again.
+// Close, after which the screen underneath becomes active again. When the
+// database cannot be opened again (the file moved, locked or damaged
+// while the program runs), the window shows the engine's reason, naming
+// the file, and closes.
 class ReportWindow : public QWidget {
     Q_OBJECT
 public:
@@ -45,7 +48,8 @@ public:
     QStringList selection() const;
 
     // The Activate event. Runs by itself whenever the window becomes active
-    // from another window of the program.
+    // from another window of the program. A failed reopen of the database
+    // closes the window.
     void activateReport();
     // Chooses the entry with the given text in list `selector` as a click
     // would; false when the list holds no such entry.
@@ -57,6 +61,9 @@ protected:
 
 private:
     void buildControls();
+    // Opens the database again; on failure tells the user and closes the
+    // window, and returns false.
+    bool reopenDatabase();
     void selectorClicked(int selector);
     void fillGrid();
     void print();
@@ -76,6 +83,8 @@ private:
     // The window lost the focus to a dialog of its own or to another program;
     // getting it back is no new activation.
     bool m_ignoreNextActivation = false;
+    // The database could not be opened again: the window is closing.
+    bool m_closedOnFailure = false;
 };
 
 }  // namespace velmora::reports
