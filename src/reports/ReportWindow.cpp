@@ -201,6 +201,16 @@ int ReportWindow::pixelsHigh(int twips) const
     return twipsToPixels(twips, logicalDpiY());
 }
 
+QDate ReportWindow::today() const
+{
+    return m_today.isValid() ? m_today : QDate::currentDate();
+}
+
+void ReportWindow::setToday(const QDate& date)
+{
+    m_today = date;
+}
+
 QStringList ReportWindow::selection() const
 {
     QStringList out;
@@ -313,7 +323,7 @@ void ReportWindow::fillGrid()
     }
     if (m_def.reopenOnFill && !reopenDatabase())
         return;
-    m_grid = buildReport(m_def, shell::modCommon::dbLeague(), selection(), QDate::currentDate());
+    m_grid = buildReport(m_def, shell::modCommon::dbLeague(), selection(), today());
     m_model->setGrid(m_grid);
     m_view->setAccessibleName(m_grid.cell(0, 0).trimmed());
     applyColumnWidths();
@@ -330,7 +340,7 @@ void ReportWindow::print()
         return;
     // Each fill prints once: a new choice enables Print again.
     m_print->setEnabled(false);
-    printReport(m_grid, m_def.print, *printer, QDate::currentDate());
+    printReport(m_grid, m_def.print, *printer, today());
 }
 
 void ReportWindow::closeEvent(QCloseEvent* e)

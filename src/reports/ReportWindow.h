@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QWidget>
 
@@ -44,6 +45,10 @@ public:
     const ReportDefinition& definition() const { return m_def; }
     // The rows of the last fill.
     const ReportGrid& grid() const { return m_grid; }
+    // The date the window takes for today: the "as of" date of its fills
+    // and the date it prints. The system's date unless set.
+    QDate today() const;
+    void setToday(const QDate& date);
     // The current choice of every list, in chain order.
     QStringList selection() const;
 
@@ -85,6 +90,7 @@ private:
     bool m_ignoreNextActivation = false;
     // The database could not be opened again: the window is closing.
     bool m_closedOnFailure = false;
+    QDate m_today;  // invalid: the system's date
 };
 
 }  // namespace velmora::reports

@@ -78,6 +78,7 @@ private slots:
     void cancelCloses();
     void registered();
     void fixedSecondList();
+    void todayCanBeSet();
     void failedReopenCloses_data();
     void failedReopenCloses();
 
@@ -445,6 +446,22 @@ void TestReportWindow::fixedSecondList()
     QCOMPARE(entries(category), (QStringList{"Wins", "Losses"}));
 }
 
+
+void TestReportWindow::todayCanBeSet()
+{
+    // A window can be told the date it takes for today, for its "as of"
+    // line and its printed date.
+    fill(*m_db);
+    ScriptedPrintSetup setup;
+    ReportWindow* w = openReport("frmRptTeamsSum");
+    QVERIFY(w);
+    QCOMPARE(w->today(), QDate::currentDate());
+    w->setToday(QDate(2024, 5, 1));
+    QVERIFY(w->choose(0, "League A"));
+    QCOMPARE(w->grid().cell(1, 1), QStringLiteral("as of Wednesday,May01,2024"));
+    QTest::mouseClick(w->findChild<QPushButton*>("cmdPrint"), Qt::LeftButton);
+    QCOMPARE(setup.printer.lines().at(2).textAt(100), QStringLiteral("Wednesday,May01,2024"));
+}
 
 void TestReportWindow::failedReopenCloses_data()
 {
