@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPageSize>
 
+#include "reports/ReportPrinter.h"
+
 namespace velmora::reports {
 
 namespace {
@@ -55,7 +57,7 @@ const PrintMetrics::Font& PrintMetrics::fontOf(qreal size, bool bold) const
             return f;
     const QFont qf = font(size, bold);
     const QFontMetricsF fm(qf, &m_device);
-    m_fonts.append({size, bold, averageCharacterWidth(fm), fm.lineSpacing(), fm.ascent(), qf});
+    m_fonts.append({size, bold, averageCharacterWidth(fm), fm.lineSpacing(), fm.ascent(), fm});
     return m_fonts.last();
 }
 
@@ -68,7 +70,7 @@ qreal PrintMetrics::textWidth(const QString& text, qreal size, bool bold) const
 {
     if (text.isEmpty())
         return 0;
-    return QFontMetricsF(fontOf(size, bold).font, &m_device).horizontalAdvance(text);
+    return fontOf(size, bold).metrics.horizontalAdvance(text);
 }
 
 qreal PrintMetrics::lineSpacing(qreal size, bool bold) const
@@ -104,6 +106,14 @@ QPageLayout defaultReportPage()
     return reportPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {},
                                         QPageLayout::Millimeter),
                             true);
+}
+
+const PrintMetrics& ReportPrinter::metrics() const
+{
+    // Kept to the end of the run: its fonts must not be freed after the
+    // application object, so it is never destroyed.
+    static const auto* page = new PrintMetrics(defaultReportPage(), 1200);
+    return *page;
 }
 
 void PageCursor::place(qreal lineSpacing)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QList>
 #include <QPageLayout>
@@ -46,7 +47,7 @@ private:
         qreal columnWidth;
         qreal lineSpacing;
         qreal ascent;
-        QFont font;
+        QFontMetricsF metrics;
     };
     const Font& fontOf(qreal size, bool bold) const;
 

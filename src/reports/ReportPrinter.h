@@ -28,8 +28,9 @@ public:
     // True once the printer has failed; the print stops where it is.
     virtual bool failed() const { return false; }
     // How texts are measured on this printer's page: the widths the print
-    // routine lays each line out with.
-    virtual const PrintMetrics& metrics() const = 0;
+    // routine lays each line out with. By default an A4 page printed into a
+    // PDF file.
+    virtual const PrintMetrics& metrics() const;
 };
 
 }  // namespace velmora::reports
