@@ -33,7 +33,10 @@ public:
     // Width of one print column of the font.
     qreal columnWidth(qreal size, bool bold) const;
     // Left edge of print column `column` of the font.
-    qreal columnX(int column, qreal size, bool bold) const { return column * columnWidth(size, bold); }
+    qreal columnX(int column, qreal size, bool bold) const
+    {
+        return column * columnWidth(size, bold);
+    }
     // Advance of a text in the font.
     qreal textWidth(const QString& text, qreal size, bool bold) const;
     // Height of a line of the font and its part above the base line.

@@ -25,9 +25,10 @@ class ReportPrinter;
 // so nothing is printed over another text or beyond the paper. Every
 // printed line counts for the page rule: a page takes no grid row that
 // would bring it past 67 body lines (unless the layout has no row limit)
-// or below the printable area (paper shorter than A4 or Letter), and it ends after a row whose first cell begins with "___" once the
-// layout's separator threshold of lines is reached, so a block is not
-// split. A line break inside a cell prints as a blank.
+// or below the printable area (paper shorter than A4 or Letter), and it
+// ends after a row whose first cell begins with "___" once the layout's
+// separator threshold of lines is reached, so a block is not split. A line
+// break inside a cell prints as a blank.
 // Returns false when the printer failed; the print ends there.
 bool printReport(const ReportGrid& grid, const ReportDefinition::PrintLayout& layout,
                  ReportPrinter& printer, const QDate& printDate);

@@ -680,11 +680,13 @@ void TestPrintReport::pdfInsideTheMargins_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<qreal>("margin");    // set on the printer, mm
     QTest::addColumn<qreal>("expected");  // used, mm
-    QTest::newRow("teams detail A4, printer margins") << "frmRptTeams" << int(QPageSize::A4) << -1.0 << 10.0;
-    QTest::newRow("players summary A4, 3 mm") << "frmRptRosterLeagueSum" << int(QPageSize::A4) << 3.0 << 10.0;
-    QTest::newRow("fields summary Letter") << "frmRptFieldsSum" << int(QPageSize::Letter) << -1.0 << 10.0;
-    QTest::newRow("players by team detail Letter") << "frmRptRosterTeam" << int(QPageSize::Letter) << -1.0 << 10.0;
-    QTest::newRow("leagues A4, 20 mm kept") << "frmRptLeagues" << int(QPageSize::A4) << 20.0 << 20.0;
+    const int a4 = QPageSize::A4;
+    const int letter = QPageSize::Letter;
+    QTest::newRow("teams detail A4, printer margins") << "frmRptTeams" << a4 << -1.0 << 10.0;
+    QTest::newRow("players summary A4, 3 mm") << "frmRptRosterLeagueSum" << a4 << 3.0 << 10.0;
+    QTest::newRow("fields summary Letter") << "frmRptFieldsSum" << letter << -1.0 << 10.0;
+    QTest::newRow("players by team detail Letter") << "frmRptRosterTeam" << letter << -1.0 << 10.0;
+    QTest::newRow("leagues A4, 20 mm kept") << "frmRptLeagues" << a4 << 20.0 << 20.0;
 }
 
 void TestPrintReport::pdfInsideTheMargins()
@@ -795,7 +797,8 @@ void TestPrintReport::longTextsContinue_data()
     QTest::addColumn<bool>("atBlanks");
     QTest::newRow("words in the value column")
         << 45 << QString("Practice on Monday at six, games on Friday. ").repeated(6) << true;
-    QTest::newRow("a web address in the value column") << 45 << longAddressNote(1).section('\n', 0, 0).section(' ', 2) << false;
+    const QString address = longAddressNote(1).section('\n', 0, 0).section(' ', 2);
+    QTest::newRow("a web address in the value column") << 45 << address << false;
     QTest::newRow("a web address in the first column")
         << 2 << QString("https://example.org/") + QString("abcdefghij").repeated(40) << false;
 }

@@ -469,12 +469,18 @@ void TestReportWindow::failedReopenCloses_data()
     QTest::addColumn<QString>("failure");  // what happens to the file
     QTest::addColumn<QString>("when");     // what reopens the database then
     QTest::addColumn<QString>("reason");   // in the engine's message
-    QTest::newRow("renamed, then activated") << "frmRptTeams" << "rename" << "activate" << "does not exist";
-    QTest::newRow("renamed, before opening") << "frmRptTeams" << "rename" << "open" << "does not exist";
-    QTest::newRow("damaged, league chosen") << "frmRptRosterTeam" << "damage" << "choose" << "not a database";
-    QTest::newRow("damaged, leagues report activated") << "frmRptLeagues" << "damage" << "activate" << "not a database";
-    QTest::newRow("locked, league chosen") << "frmRptRosterTeam" << "lock" << "choose" << "locked";
-    QTest::newRow("damaged, filled on the last choice") << "reopenOnFill" << "damage" << "choose" << "not a database";
+    QTest::newRow("renamed, then activated")
+        << "frmRptTeams" << "rename" << "activate" << "does not exist";
+    QTest::newRow("renamed, before opening")
+        << "frmRptTeams" << "rename" << "open" << "does not exist";
+    QTest::newRow("damaged, league chosen")
+        << "frmRptRosterTeam" << "damage" << "choose" << "not a database";
+    QTest::newRow("damaged, leagues report activated")
+        << "frmRptLeagues" << "damage" << "activate" << "not a database";
+    QTest::newRow("locked, league chosen")
+        << "frmRptRosterTeam" << "lock" << "choose" << "locked";
+    QTest::newRow("damaged, filled on the last choice")
+        << "reopenOnFill" << "damage" << "choose" << "not a database";
 }
 
 void TestReportWindow::failedReopenCloses()

@@ -56,9 +56,9 @@ int main(int argc, char* argv[])
         err << "velmora-createdb: one path at most\n" << usageLine(parser) << Qt::endl;
         return 2;
     }
-    const QString path = !args.isEmpty()
-                             ? args.at(0)
-                             : QDir(app.applicationDirPath()).filePath(velmora::store::kDatabaseFileName);
+    const QString path =
+        !args.isEmpty() ? args.at(0)
+                        : QDir(app.applicationDirPath()).filePath(velmora::store::kDatabaseFileName);
     const auto result = velmora::store::createDatabaseFile(path);
     if (!result.ok()) {
         err << "velmora-createdb: " << result.message << Qt::endl;
