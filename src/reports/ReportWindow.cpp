@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,6 +19,7 @@
 #include "reports/PrintSetup.h"
 #include "reports/ReportGridModel.h"
 #include "reports/ReportPrinter.h"
+#include "shell/Messenger.h"
 #include "shell/ModCommon.h"
 
 namespace velmora::reports {
@@ -60,6 +62,8 @@ ReportWindow* ReportWindow::open(const ReportDefinition& def, QWidget* over)
     // window system activates a newly shown window, so it runs here, and the
     // activation the window system may still send is not a second one.
     w->activateReport();
+    if (w->m_closedOnFailure)
+        return w;
     w->m_ignoreNextActivation = true;
     w->activateWindow();
     return w;
@@ -197,6 +201,16 @@ int ReportWindow::pixelsHigh(int twips) const
     return twipsToPixels(twips, logicalDpiY());
 }
 
+QDate ReportWindow::today() const
+{
+    return m_today.isValid() ? m_today : QDate::currentDate();
+}
+
+void ReportWindow::setToday(const QDate& date)
+{
+    m_today = date;
+}
+
 QStringList ReportWindow::selection() const
 {
     QStringList out;
@@ -223,9 +237,29 @@ bool ReportWindow::event(QEvent* e)
     return QWidget::event(e);
 }
 
+bool ReportWindow::reopenDatabase()
+{
+    if (m_closedOnFailure)
+        return false;
+    const store::StoreResult opened = shell::modCommon::OpenDatabaseFile();
+    if (opened.ok())
+        return true;
+    // Nothing more can be read: say why, naming the file, and go back to
+    // the screen underneath.
+    m_closedOnFailure = true;
+    m_print->setEnabled(false);
+    shell::showMessage(QStringLiteral("The data base %1 cannot be opened:\n%2")
+                           .arg(QDir::toNativeSeparators(shell::modCommon::databasePath()),
+                                opened.message),
+                       shell::MessageIcon::Stop);
+    close();
+    return false;
+}
+
 void ReportWindow::activateReport()
 {
-    shell::modCommon::OpenDatabaseFile();
+    if (!reopenDatabase())
+        return;
     if (m_selectors.isEmpty()) {
         fillGrid();
         return;
@@ -266,7 +300,8 @@ void ReportWindow::selectorClicked(int selector)
     // A list of fixed entries (filled at load) keeps its choice and is only
     // enabled; a list read from the database is read anew.
     if (!m_def.selectors.at(selector + 1).listSql.isEmpty()) {
-        shell::modCommon::OpenDatabaseFile();
+        if (!reopenDatabase())
+            return;
         next->clear();
         next->addItems(selectorEntries(m_def, selector + 1, shell::modCommon::dbLeague(),
                                        selection().mid(0, selector + 1)));
@@ -286,9 +321,9 @@ void ReportWindow::fillGrid()
         if (m_selectors.value(tested) && m_selectors.at(tested)->currentText().trimmed().isEmpty())
             return;
     }
-    if (m_def.reopenOnFill)
-        shell::modCommon::OpenDatabaseFile();
-    m_grid = buildReport(m_def, shell::modCommon::dbLeague(), selection(), QDate::currentDate());
+    if (m_def.reopenOnFill && !reopenDatabase())
+        return;
+    m_grid = buildReport(m_def, shell::modCommon::dbLeague(), selection(), today());
     m_model->setGrid(m_grid);
     m_view->setAccessibleName(m_grid.cell(0, 0).trimmed());
     applyColumnWidths();
@@ -305,7 +340,7 @@ void ReportWindow::print()
         return;
     // Each fill prints once: a new choice enables Print again.
     m_print->setEnabled(false);
-    printReport(m_grid, m_def.print, *printer, QDate::currentDate());
+    printReport(m_grid, m_def.print, *printer, today());
 }
 
 void ReportWindow::closeEvent(QCloseEvent* e)
