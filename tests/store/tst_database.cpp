@@ -94,6 +94,7 @@ void TestDatabaseAccess::failedOpenKeepsTheLiveConnection_data()
     QTest::newRow("not a database") << "garbage";
     QTest::newRow("table missing") << "table";
     QTest::newRow("column missing") << "column";
+    QTest::newRow("own file moved away, reopened") << "moved";
 }
 
 void TestDatabaseAccess::failedOpenKeepsTheLiveConnection()
@@ -103,6 +104,23 @@ void TestDatabaseAccess::failedOpenKeepsTheLiveConnection()
     QVERIFY(live.exec("INSERT INTO tbLeague (League, Innings) VALUES ('Central', '09')"));
     RecordSet before = RecordSet::snapshot(live.db(), "SELECT * FROM tbLeague");
 
+    if (kind == "moved") {
+        // The file is moved while the program runs: opening it again fails,
+        // and the open connection goes on serving.
+        const QString away = live.path() + ".moved";
+        QVERIFY(QFile::rename(live.path(), away));
+        const StoreResult r = live.db().reopen();
+        QVERIFY(!r.ok());
+        QVERIFY2(r.message.contains("does not exist"), qPrintable(r.message));
+        QVERIFY(live.db().isOpen());
+        QCOMPARE(live.db().path(), live.path());
+        // It still reads (the engine itself refuses writes to a moved file).
+        QCOMPARE(RecordSet::snapshot(live.db(), "SELECT League FROM tbLeague").text("League"),
+                 QString("Central"));
+        QCOMPARE(live.count("PRAGMA foreign_keys"), 1);
+        QCOMPARE(before.text("League"), QString("Central"));
+        return;
+    }
     TestDatabase other(QStringLiteral("spoilt"));
     QString path = other.path();
     if (kind == "missing") {
