@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,6 +19,7 @@
 #include "reports/PrintSetup.h"
 #include "reports/ReportGridModel.h"
 #include "reports/ReportPrinter.h"
+#include "shell/Messenger.h"
 #include "shell/ModCommon.h"
 
 namespace velmora::reports {
@@ -288,7 +290,22 @@ void ReportWindow::fillGrid()
     }
     if (m_def.reopenOnFill)
         shell::modCommon::OpenDatabaseFile();
-    m_grid = buildReport(m_def, shell::modCommon::dbLeague(), selection(), QDate::currentDate());
+    const ReportRun run =
+        runReport(m_def, shell::modCommon::dbLeague(), selection(), QDate::currentDate());
+    if (!run.result.ok()) {
+        // A report that rewrites its work table and could not: the rows of
+        // an earlier fill are not shown as if they were this one's.
+        m_view->hide();
+        m_print->setEnabled(false);
+        shell::showMessage(QStringLiteral("Data base error:\n%1\n%2\n\n"
+                                          "The report could not be made; the data base "
+                                          "was not changed.")
+                               .arg(QDir::toNativeSeparators(shell::modCommon::dbLeague().path()),
+                                    run.result.message),
+                           shell::MessageIcon::Stop);
+        return;
+    }
+    m_grid = run.grid;
     m_model->setGrid(m_grid);
     m_view->setAccessibleName(m_grid.cell(0, 0).trimmed());
     applyColumnWidths();

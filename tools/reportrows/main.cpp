@@ -157,7 +157,13 @@ int main(int argc, char* argv[])
         err() << "cannot open " << args.at(0) << ": " << opened.message << '\n';
         return 2;
     }
-    const reports::ReportGrid grid = reports::buildReport(*def, db, selection, today);
+    // The leaders reports rewrite their work table first, which can fail.
+    const reports::ReportRun run = reports::runReport(*def, db, selection, today);
+    if (!run.result.ok()) {
+        err() << "cannot make " << def->formName << ": " << run.result.message << '\n';
+        return 1;
+    }
+    const reports::ReportGrid& grid = run.grid;
     for (const QString& row : grid.tabbedRows())
         out << row << '\n';
     out.flush();
