@@ -249,12 +249,6 @@ store::StoreResult refill(const store::Database& db, const LeadersSpec& l, const
         quotedColumns.append(quoted(c));
     const QString placeholders = QStringList(columns.size(), QStringLiteral("?")).join(", ");
 
-    // Only the columns the sums need are read.
-    QStringList read{QStringLiteral("Player"), QStringLiteral("Team")};
-    for (const CountSource& s : kind.sources)
-        if (!s.column.isEmpty())
-            read.append(quoted(s.column));
-
     store::Transaction tx(db);
     if (!tx.begun().ok())
         return tx.begun();
@@ -269,49 +263,30 @@ store::StoreResult refill(const store::Database& db, const LeadersSpec& l, const
         return failure(insert);
 
     {
-        // Grouped by the roster key; a player's last row is his latest game, and
-        // its team is the one his row names.
-        ReportQuery rows(db,
-                         QStringLiteral("SELECT %1 FROM %2 WHERE League = ? "
-                                        "ORDER BY Player COLLATE NOCASE, Player, Date, Time, Team")
-                             .arg(read.join(", "), l.sourceTable),
+        // The engine sums each player's rows of the league, over all his
+        // teams; his row names the team of his latest game.
+        ReportQuery sums(db,
+                         QStringLiteral("SELECT Player, Team, MAX(Date || ' ' || Time) AS Latest, "
+                                        "%1 FROM %2 WHERE League = ? GROUP BY Player")
+                             .arg(sumsSql(kind), l.sourceTable),
                          {league});
-        if (!rows.ok())
+        if (!sums.ok())
             return store::StoreResult::engine(
                 QStringLiteral("The rows of %1 could not be read.").arg(l.sourceTable));
-        const CountReader reader(rows, kind);
-        const int playerColumn = rows.column("Player");
-        const int teamColumn = rows.column("Team");
-
+        constexpr int kFirstSum = 3;
         SlotCounts counts = kind.zeroCounts();
-        QString player;
-        QString team;
-        bool open = false;
-        auto write = [&]() -> store::StoreResult {
+        while (sums.next()) {
+            for (int i = 0; i < counts.size(); ++i)
+                counts[i] = sums.integer(kFirstSum + i);
             insert.addBindValue(league);
-            insert.addBindValue(player);
-            insert.addBindValue(team);
+            insert.addBindValue(sums.text(0));
+            insert.addBindValue(sums.text(1));
             for (const CountColumn& c : l.counts)
                 insert.addBindValue(counts.value(c.slot));
             for (const QVariant& v : l.figures(counts, leagueInnings))
                 insert.addBindValue(v);
-            return insert.exec() ? store::StoreResult::success() : failure(insert);
-        };
-        while (rows.next()) {
-            const QString key = rows.text(playerColumn);
-            if (open && key != player) {
-                if (auto r = write(); !r.ok())
-                    return r;
-                counts = kind.zeroCounts();
-            }
-            player = key;
-            team = rows.text(teamColumn);
-            open = true;
-            reader.addTo(counts);
-        }
-        if (open) {
-            if (auto r = write(); !r.ok())
-                return r;
+            if (!insert.exec())
+                return failure(insert);
         }
     }
     return tx.commit();

@@ -88,6 +88,29 @@ StatisticsKind fieldingKind()
     return k;
 }
 
+QString sumsSql(const StatisticsKind& kind)
+{
+    QStringList sums;
+    for (const CountSource& s : kind.sources) {
+        const QString column = QLatin1Char('"') + s.column + QLatin1Char('"');
+        switch (s.add) {
+        case CountSource::Add::Value:
+            sums << QStringLiteral("SUM(CAST(%1 AS INTEGER))").arg(column);
+            break;
+        case CountSource::Add::Thrice:
+            sums << QStringLiteral("3 * SUM(CAST(%1 AS INTEGER))").arg(column);
+            break;
+        case CountSource::Add::Flag:
+            sums << QStringLiteral("SUM(%1 <> 0)").arg(column);
+            break;
+        case CountSource::Add::One:
+            sums << QStringLiteral("COUNT(*)");
+            break;
+        }
+    }
+    return sums.join(QStringLiteral(", "));
+}
+
 CountReader::CountReader(const ReportQuery& rows, const StatisticsKind& kind) : m_rows(rows)
 {
     for (const CountSource& s : kind.sources) {
