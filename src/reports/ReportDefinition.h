@@ -98,6 +98,10 @@ struct ReportDefinition {
     // fill; the statistics reports reopen the database instead.
     bool hideGridOnFill = true;
     bool reopenOnFill = false;
+    // The grid shows lines laid out in columns of characters (the
+    // statistics lines and their heading): a fixed-pitch font, so headings
+    // stand over their figures, and a column as wide as its longest line.
+    bool fixedPitch = false;
     // Selectors (by index, after the first) disabled by every activation.
     QList<int> disabledOnActivate;
     CloseButton closeButton = CloseButton::Cancel;

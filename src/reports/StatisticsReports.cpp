@@ -325,6 +325,7 @@ ReportDefinition statisticsLineReport(const QString& formName, const QColor& ban
     d.band = band;
     d.layout = ReportDefinition::Layout::StatisticsLine;
     d.columnWidths = {9090};
+    d.fixedPitch = true;
     d.loadGridHeight = 4500;
     d.hideGridOnFill = false;
     d.reopenOnFill = true;

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QtTest>
 
@@ -100,6 +101,7 @@ private slots:
     void openedFromTheReportsMenu();
     void statisticsPrintedWithTheirHeading();
     void leadersPagesEndAtSeparators();
+    void wholeLinesShown();
 
 private:
     ReportWindow* openReport(const QString& form);
@@ -350,6 +352,39 @@ void TestStatisticsWindows::leadersPagesEndAtSeparators()
         bodyRows += int(lines.size());
     }
     QCOMPARE(bodyRows, w->grid().rowCount() - 3);
+}
+
+void TestStatisticsWindows::wholeLinesShown()
+{
+    fill(*m_db, 5);
+    ReportWindow* w = openReport("frmRptBatTeamSeasonPlayer");
+    QVERIFY(w);
+    QVERIFY(w->choose(0, kLeague));
+    QVERIFY(w->choose(1, "Tigers"));
+    auto* grid = w->findChild<QTableView*>("grdMembers");
+    // A fixed-pitch font, so the heading stands over the figures, and a
+    // column as wide as the longest line.
+    QVERIFY(QFontInfo(grid->font()).fixedPitch());
+    const QFontMetrics fm(grid->font());
+    const int longest = fm.horizontalAdvance(w->grid().cell(5, 0));
+    QVERIFY(grid->columnWidth(0) > longest);
+    QVERIFY(grid->columnWidth(0) >= twipsToPixels(9090, grid->logicalDpiX()));
+
+    // With room, the whole line is in view.
+    auto* print = w->findChild<QPushButton*>("cmdPrint");
+    w->resize(1280, 1024);
+    QTRY_VERIFY(print->geometry().left() > 1000);
+    QCOMPARE(grid->viewport()->width(), grid->columnWidth(0));
+    QTRY_VERIFY(!grid->horizontalScrollBar()->isVisible());
+    QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(grid->geometry().right() < print->geometry().left());
+
+    // Without, the grid stays beside the buttons and scrolls.
+    w->resize(800, 600);
+    QTRY_VERIFY(grid->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(print->geometry().left() < 800);
+    QVERIFY(grid->horizontalScrollBar()->maximum() > 0);
+    QVERIFY(grid->geometry().right() < print->geometry().left());
 }
 
 QTEST_MAIN(TestStatisticsWindows)
