@@ -69,6 +69,8 @@ ReportWindow* ReportWindow::open(const ReportDefinition& def, QWidget* over)
     // window system activates a newly shown window, so it runs here, and the
     // activation the window system may still send is not a second one.
     w->activateReport();
+    if (w->m_closedOnFailure)
+        return w;
     w->m_ignoreNextActivation = true;
     w->activateWindow();
     return w;
@@ -228,6 +230,16 @@ int ReportWindow::pixelsHigh(int twips) const
     return twipsToPixels(twips, logicalDpiY());
 }
 
+QDate ReportWindow::today() const
+{
+    return m_today.isValid() ? m_today : QDate::currentDate();
+}
+
+void ReportWindow::setToday(const QDate& date)
+{
+    m_today = date;
+}
+
 QStringList ReportWindow::selection() const
 {
     QStringList out;
@@ -254,9 +266,29 @@ bool ReportWindow::event(QEvent* e)
     return QWidget::event(e);
 }
 
+bool ReportWindow::reopenDatabase()
+{
+    if (m_closedOnFailure)
+        return false;
+    const store::StoreResult opened = shell::modCommon::OpenDatabaseFile();
+    if (opened.ok())
+        return true;
+    // Nothing more can be read: say why, naming the file, and go back to
+    // the screen underneath.
+    m_closedOnFailure = true;
+    m_print->setEnabled(false);
+    shell::showMessage(QStringLiteral("The data base %1 cannot be opened:\n%2")
+                           .arg(QDir::toNativeSeparators(shell::modCommon::databasePath()),
+                                opened.message),
+                       shell::MessageIcon::Stop);
+    close();
+    return false;
+}
+
 void ReportWindow::activateReport()
 {
-    shell::modCommon::OpenDatabaseFile();
+    if (!reopenDatabase())
+        return;
     if (m_selectors.isEmpty()) {
         fillGrid();
         return;
@@ -297,7 +329,8 @@ void ReportWindow::selectorClicked(int selector)
     // A list of fixed entries (filled at load) keeps its choice and is only
     // enabled; a list read from the database is read anew.
     if (!m_def.selectors.at(selector + 1).listSql.isEmpty()) {
-        shell::modCommon::OpenDatabaseFile();
+        if (!reopenDatabase())
+            return;
         next->clear();
         next->addItems(selectorEntries(m_def, selector + 1, shell::modCommon::dbLeague(),
                                        selection().mid(0, selector + 1)));
@@ -317,10 +350,9 @@ void ReportWindow::fillGrid()
         if (m_selectors.value(tested) && m_selectors.at(tested)->currentText().trimmed().isEmpty())
             return;
     }
-    if (m_def.reopenOnFill)
-        shell::modCommon::OpenDatabaseFile();
-    const ReportRun run =
-        runReport(m_def, shell::modCommon::dbLeague(), selection(), QDate::currentDate());
+    if (m_def.reopenOnFill && !reopenDatabase())
+        return;
+    const ReportRun run = runReport(m_def, shell::modCommon::dbLeague(), selection(), today());
     if (!run.result.ok()) {
         // A report that rewrites its work table and could not: the rows of
         // an earlier fill are not shown as if they were this one's.
@@ -352,7 +384,7 @@ void ReportWindow::print()
         return;
     // Each fill prints once: a new choice enables Print again.
     m_print->setEnabled(false);
-    printReport(m_grid, m_def.print, *printer, QDate::currentDate());
+    printReport(m_grid, m_def.print, *printer, today());
 }
 
 void ReportWindow::closeEvent(QCloseEvent* e)
