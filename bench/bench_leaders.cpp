@@ -102,7 +102,7 @@ int main(int argc, char* argv[])
     const QList<Case> cases{{"frmRptBatLeaders", "Batting Average", reports::battingKind()},
                             {"frmRptPitLeaders", "Earned Run Average", reports::pitchingKind(9)},
                             {"frmRptFieldingLeaders", "Fielding Average", reports::fieldingKind()}};
-    constexpr int kRuns = 7;
+    constexpr int kRuns = 15;
     bool allMet = true;
     bool allRan = true;
     const QDate today = QDate::currentDate();
