@@ -22,7 +22,7 @@ struct CountColumn {
 };
 
 // What one leaders report reads, writes and shows.
-struct LeadersSpec {
+struct LeadersSetup {
     QString formName;
     QString subject;      // "Batting", in the title
     QString workTable;    // "tbBatLeaders"
@@ -78,10 +78,10 @@ QString batLine(const SlotCounts& c, const ReportQuery& row, const QList<int>& f
     return formatBattingLine(typed<BattingCounts>(c), f);
 }
 
-LeadersSpec batting()
+LeadersSetup batting()
 {
     using S = BattingSlot;
-    LeadersSpec l;
+    LeadersSetup l;
     l.formName = QStringLiteral("frmRptBatLeaders");
     l.subject = QStringLiteral("Batting");
     l.workTable = QStringLiteral("tbBatLeaders");
@@ -131,10 +131,10 @@ QString pitLine(const SlotCounts& c, const ReportQuery& row, const QList<int>& f
     return formatPitchingLine(typed<PitchingCounts>(c), f);
 }
 
-LeadersSpec pitching()
+LeadersSetup pitching()
 {
     using S = PitchingSlot;
-    LeadersSpec l;
+    LeadersSetup l;
     l.formName = QStringLiteral("frmRptPitLeaders");
     l.subject = QStringLiteral("Pitching");
     l.workTable = QStringLiteral("tbPitLeaders");
@@ -186,10 +186,10 @@ QString fldLine(const SlotCounts& c, const ReportQuery& row, const QList<int>& f
     return formatFieldingLine(typed<FieldingCounts>(c), row.real(fig.at(0)));
 }
 
-LeadersSpec fielding()
+LeadersSetup fielding()
 {
     using S = FieldingSlot;
-    LeadersSpec l;
+    LeadersSetup l;
     l.formName = QStringLiteral("frmRptFieldingLeaders");
     l.subject = QStringLiteral("Fielding");
     l.workTable = QStringLiteral("tbFieldingLeaders");
@@ -211,15 +211,15 @@ LeadersSpec fielding()
     return l;
 }
 
-const QList<LeadersSpec>& specs()
+const QList<LeadersSetup>& setups()
 {
-    static const QList<LeadersSpec> all{batting(), pitching(), fielding()};
+    static const QList<LeadersSetup> all{batting(), pitching(), fielding()};
     return all;
 }
 
-const LeadersSpec* findSpec(const QString& formName)
+const LeadersSetup* findSetup(const QString& formName)
 {
-    for (const LeadersSpec& l : specs())
+    for (const LeadersSetup& l : setups())
         if (l.formName.compare(formName, Qt::CaseInsensitive) == 0)
             return &l;
     return nullptr;
@@ -235,7 +235,7 @@ store::StoreResult failure(const QSqlQuery& q)
     return store::Database::classify(q.lastError());
 }
 
-store::StoreResult refill(const store::Database& db, const LeadersSpec& l, const QString& league,
+store::StoreResult refill(const store::Database& db, const LeadersSetup& l, const QString& league,
                           int leagueInnings)
 {
     const StatisticsKind kind = l.kind(leagueInnings);
@@ -292,7 +292,7 @@ store::StoreResult refill(const store::Database& db, const LeadersSpec& l, const
     return tx.commit();
 }
 
-store::StoreResult build(const LeadersSpec& l, const store::Database& db,
+store::StoreResult build(const LeadersSetup& l, const store::Database& db,
                          const QStringList& selection, const QString& asOf, ReportGrid& grid)
 {
     const QString league = selection.value(0);
@@ -345,7 +345,7 @@ store::StoreResult build(const LeadersSpec& l, const store::Database& db,
     return store::StoreResult::success();
 }
 
-ReportDefinition definition(const LeadersSpec& l)
+ReportDefinition definition(const LeadersSetup& l)
 {
     ReportDefinition d = statisticsLineReport(l.formName, l.band);
     QStringList entries;
@@ -360,8 +360,8 @@ ReportDefinition definition(const LeadersSpec& l)
     const QString form = l.formName;
     d.build = [form](const store::Database& db, const QStringList& selection, const QString& asOf,
                      ReportGrid& grid) {
-        const LeadersSpec* spec = findSpec(form);
-        return spec ? build(*spec, db, selection, asOf, grid)
+        const LeadersSetup* setup = findSetup(form);
+        return setup ? build(*setup, db, selection, asOf, grid)
                     : store::StoreResult::engine(QStringLiteral("No such report."));
     };
     return d;
@@ -372,21 +372,21 @@ ReportDefinition definition(const LeadersSpec& l)
 QList<ReportDefinition> leadersReports()
 {
     QList<ReportDefinition> all;
-    for (const LeadersSpec& l : specs())
+    for (const LeadersSetup& l : setups())
         all.append(definition(l));
     return all;
 }
 
 QList<LeaderCategory> leaderCategories(const QString& formName)
 {
-    const LeadersSpec* l = findSpec(formName);
+    const LeadersSetup* l = findSetup(formName);
     return l ? l->categories : QList<LeaderCategory>{};
 }
 
 store::StoreResult refillLeaders(const store::Database& db, const QString& formName,
                                  const QString& league)
 {
-    const LeadersSpec* l = findSpec(formName);
+    const LeadersSetup* l = findSetup(formName);
     if (!l)
         return store::StoreResult::engine(QStringLiteral("%1 has no work table.").arg(formName));
     return refill(db, *l, league, l->needsLeagueInnings ? leagueInnings(db, league) : 0);
