@@ -1,6 +1,8 @@
 #include "reports/ReportCatalog.h"
 
 #include "reports/DirectoryReports.h"
+#include "reports/LeadersReports.h"
+#include "reports/StatisticsReports.h"
 
 namespace velmora::reports {
 
@@ -9,6 +11,8 @@ const QList<ReportDefinition>& allReports()
     static const QList<ReportDefinition> reports = [] {
         QList<ReportDefinition> all;
         all += directoryReports();
+        all += statisticsReports();
+        all += leadersReports();
         return all;
     }();
     return reports;

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -42,7 +43,13 @@ ReportWindow::ReportWindow(const ReportDefinition& def, QWidget* over)
     int width = m_view->frameWidth() * 2 + m_view->verticalScrollBar()->sizeHint().width();
     for (int twips : m_def.columnWidths)
         width += pixelsWide(twips);
-    m_view->setFixedWidth(width);
+    if (m_def.fixedPitch) {
+        // At least the layout's width; as wide as its lines where there is room.
+        m_view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+        m_view->setMinimumWidth(width);
+    } else {
+        m_view->setFixedWidth(width);
+    }
     if (m_def.loadGridHeight > 0)
         m_view->setFixedHeight(pixelsHigh(m_def.loadGridHeight));
     m_view->hide();
@@ -142,6 +149,12 @@ void ReportWindow::buildControls()
     // separator rows.
     QFont gridFont(QStringLiteral("Arial"));
     gridFont.setStyleHint(QFont::SansSerif);
+    if (m_def.fixedPitch) {
+        gridFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        // One column: scrolling by items would never scroll at all.
+        m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    }
     gridFont.setPointSize(8);
     m_view->setFont(gridFont);
     const int rowPixels = pixelsHigh(kRowTwips);
@@ -189,6 +202,22 @@ void ReportWindow::applyColumnWidths()
 {
     for (int c = 0; c < m_def.columnCount(); ++c)
         m_view->setColumnWidth(c, pixelsWide(m_def.columnWidths.at(c)));
+}
+
+// Lines laid out in character columns are shown whole: the column grows to
+// the longest line. The grid asks for the width of its column and takes
+// what the window has beside the buttons, scrolling beyond it.
+void ReportWindow::fitLineWidth()
+{
+    if (!m_def.fixedPitch || m_def.columnWidths.isEmpty())
+        return;
+    const QFontMetrics fm(m_view->font());
+    constexpr int kCellMargins = 12;
+    int widest = pixelsWide(m_def.columnWidths.first());
+    for (int r = 0; r < m_grid.rowCount(); ++r)
+        widest = qMax(widest, fm.horizontalAdvance(m_grid.cell(r, 0)) + kCellMargins);
+    m_view->setColumnWidth(0, widest);
+    m_view->updateGeometry();
 }
 
 int ReportWindow::pixelsWide(int twips) const
@@ -323,10 +352,25 @@ void ReportWindow::fillGrid()
     }
     if (m_def.reopenOnFill && !reopenDatabase())
         return;
-    m_grid = buildReport(m_def, shell::modCommon::dbLeague(), selection(), today());
+    const ReportRun run = runReport(m_def, shell::modCommon::dbLeague(), selection(), today());
+    if (!run.result.ok()) {
+        // A report that rewrites its work table and could not: the rows of
+        // an earlier fill are not shown as if they were this one's.
+        m_view->hide();
+        m_print->setEnabled(false);
+        shell::showMessage(QStringLiteral("Data base error:\n%1\n%2\n\n"
+                                          "The report could not be made; the data base "
+                                          "was not changed.")
+                               .arg(QDir::toNativeSeparators(shell::modCommon::dbLeague().path()),
+                                    run.result.message),
+                           shell::MessageIcon::Stop);
+        return;
+    }
+    m_grid = run.grid;
     m_model->setGrid(m_grid);
     m_view->setAccessibleName(m_grid.cell(0, 0).trimmed());
     applyColumnWidths();
+    fitLineWidth();
     m_view->setFixedHeight(pixelsHigh(gridHeightTwips(m_grid.rowCount(), m_def.heightRule)));
     m_view->scrollToTop();
     m_view->show();

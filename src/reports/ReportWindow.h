@@ -73,6 +73,7 @@ private:
     void fillGrid();
     void print();
     void applyColumnWidths();
+    void fitLineWidth();
     int pixelsWide(int twips) const;
     int pixelsHigh(int twips) const;
 

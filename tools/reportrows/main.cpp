@@ -193,7 +193,13 @@ int main(int argc, char* argv[])
         db.close();
         return screenshot(*def, args.at(0), selection, parser.value(picture), today, out);
     }
-    const reports::ReportGrid grid = reports::buildReport(*def, db, selection, today);
+    // The leaders reports rewrite their work table first, which can fail.
+    const reports::ReportRun run = reports::runReport(*def, db, selection, today);
+    if (!run.result.ok()) {
+        err() << "cannot make " << def->formName << ": " << run.result.message << '\n';
+        return 1;
+    }
+    const reports::ReportGrid& grid = run.grid;
     for (const QString& row : grid.tabbedRows())
         out << row << '\n';
     out.flush();
