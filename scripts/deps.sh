@@ -7,6 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
   fonts-liberation fonts-dejavu-core fonts-urw-base35
+  poppler-utils
 )
 
 missing=()

@@ -13,5 +13,8 @@ int main(int argc, char* argv[])
     velmora::screens::registerScreens();
     velmora::reports::registerReports();
     velmora::shell::startProgram();
-    return app.exec();
+    const int code = app.exec();
+    // Windows, record sets and the connection go while the application
+    // object still lives.
+    return velmora::shell::finishProgram(code);
 }

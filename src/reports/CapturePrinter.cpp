@@ -10,26 +10,38 @@ QString CapturePrinter::Line::textAt(int column) const
     return {};
 }
 
+CapturePrinter::CapturePrinter(const QPageLayout& page, int resolution)
+    : m_metrics(page, resolution), m_lastSpacing(m_metrics.lineSpacing(8, true))
+{
+}
+
 void CapturePrinter::newPage()
 {
     if (!m_current.texts.isEmpty())
         newLine();
     ++m_page;
     ++m_newPages;
-    m_current.page = m_page;
+    m_cursor.newPage();
+    m_current = Line{m_page, {}, 0, 0};
 }
 
 void CapturePrinter::printText(int column, const QString& text, qreal size, bool bold)
 {
     m_current.page = m_page;
-    m_current.texts.append({column, text, size, bold});
+    const qreal x = m_metrics.columnX(column, size, bold);
+    m_current.texts.append({column, text, size, bold, x, m_metrics.textWidth(text, size, bold)});
+    m_lastSpacing = m_metrics.lineSpacing(size, bold);
+    m_cursor.place(m_lastSpacing);
 }
 
 void CapturePrinter::newLine()
 {
     m_current.page = m_page;
+    m_current.top = m_cursor.top();
+    m_cursor.endLine(m_lastSpacing);
+    m_current.height = m_cursor.top() - m_current.top;
     m_lines.append(m_current);
-    m_current = Line{m_page, {}};
+    m_current = Line{m_page, {}, m_cursor.top(), 0};
 }
 
 void CapturePrinter::endDoc()
@@ -50,7 +62,13 @@ QList<CapturePrinter::Line> CapturePrinter::page(int number) const
 
 void CapturePrinter::clear()
 {
-    *this = CapturePrinter();
+    m_cursor = PageCursor();
+    m_lines.clear();
+    m_current = Line();
+    m_page = 1;
+    m_newPages = 0;
+    m_ended = false;
+    m_lastSpacing = m_metrics.lineSpacing(8, true);
 }
 
 }  // namespace velmora::reports

@@ -20,35 +20,42 @@ const QColor kPlayerBand(255, 255, 192);
 const QString kBlockSeparator(30, QLatin1Char('_'));
 const QString kClosingDashes(55, QLatin1Char('-'));
 
-// The selection lists. Leagues and teams come sorted by name.
+// The selection lists and the reports list names alphabetically, without
+// regard to letter case ("tigers" before "Zebras").
 const QString kTeamLeagues = QStringLiteral(
     "SELECT DISTINCT tbLeague.League FROM tbLeague "
-    "INNER JOIN tbTeam ON tbTeam.League = tbLeague.League ORDER BY tbLeague.League");
+    "INNER JOIN tbTeam ON tbTeam.League = tbLeague.League "
+    "ORDER BY tbLeague.League COLLATE NOCASE, tbLeague.League");
 const QString kFieldLeagues = QStringLiteral(
     "SELECT DISTINCT tbLeague.League FROM tbLeague "
-    "INNER JOIN tbFields ON tbFields.League = tbLeague.League ORDER BY tbLeague.League");
+    "INNER JOIN tbFields ON tbFields.League = tbLeague.League "
+    "ORDER BY tbLeague.League COLLATE NOCASE, tbLeague.League");
 const QString kRosterLeagues = QStringLiteral(
     "SELECT DISTINCT tbLeague.League FROM tbLeague "
-    "INNER JOIN tbRoster ON tbRoster.League = tbLeague.League ORDER BY tbLeague.League");
+    "INNER JOIN tbRoster ON tbRoster.League = tbLeague.League "
+    "ORDER BY tbLeague.League COLLATE NOCASE, tbLeague.League");
 const QString kRosterTeamLeagues = QStringLiteral(
     "SELECT DISTINCT tbLeague.League FROM tbLeague "
     "INNER JOIN tbTeam ON tbTeam.League = tbLeague.League "
     "INNER JOIN tbRoster ON tbRoster.League = tbTeam.League AND tbRoster.Team = tbTeam.Team "
-    "ORDER BY tbLeague.League");
+    "ORDER BY tbLeague.League COLLATE NOCASE, tbLeague.League");
 const QString kRosterTeams = QStringLiteral(
     "SELECT DISTINCT tbTeam.Team FROM tbTeam "
     "INNER JOIN tbRoster ON tbRoster.League = tbTeam.League AND tbRoster.Team = tbTeam.Team "
-    "WHERE tbTeam.League = ? ORDER BY tbTeam.Team");
+    "WHERE tbTeam.League = ? ORDER BY tbTeam.Team COLLATE NOCASE, tbTeam.Team");
 
 // The main queries; the selection is bound in chain order.
-const QString kLeaguesQuery = QStringLiteral("SELECT * FROM tbLeague ORDER BY League");
-const QString kTeamsQuery = QStringLiteral("SELECT * FROM tbTeam WHERE League = ? ORDER BY Team");
-const QString kFieldsQuery =
-    QStringLiteral("SELECT * FROM tbFields WHERE League = ? ORDER BY Field");
-const QString kRosterLeagueQuery =
-    QStringLiteral("SELECT * FROM tbRoster WHERE League = ? ORDER BY Player");
-const QString kRosterTeamQuery =
-    QStringLiteral("SELECT * FROM tbRoster WHERE League = ? AND Team = ? ORDER BY Player");
+const QString kLeaguesQuery =
+    QStringLiteral("SELECT * FROM tbLeague ORDER BY League COLLATE NOCASE, League");
+const QString kTeamsQuery = QStringLiteral(
+    "SELECT * FROM tbTeam WHERE League = ? ORDER BY Team COLLATE NOCASE, Team");
+const QString kFieldsQuery = QStringLiteral(
+    "SELECT * FROM tbFields WHERE League = ? ORDER BY Field COLLATE NOCASE, Field");
+const QString kRosterLeagueQuery = QStringLiteral(
+    "SELECT * FROM tbRoster WHERE League = ? "
+    "ORDER BY Player COLLATE NOCASE, Player, Team COLLATE NOCASE, Team");
+const QString kRosterTeamQuery = QStringLiteral(
+    "SELECT * FROM tbRoster WHERE League = ? AND Team = ? ORDER BY Player COLLATE NOCASE, Player");
 
 QVariantList binds(const QStringList& selection)
 {

@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 #include <QPrinter>
+#include <cmath>
 
+#include "reports/PrintMetrics.h"
 #include "reports/QtReportPrinter.h"
 #include "reports/ReportGrid.h"
 #include "reports/ReportPrinter.h"
@@ -14,9 +16,143 @@ namespace {
 constexpr qreal kBodySize = 8;
 constexpr qreal kTitleSize = 16;
 constexpr bool kBold = true;
-// A page ends once more than this many body rows are on it.
-constexpr int kRowsPerPage = 66;
+// A page takes no row that would bring it past this many body lines.
+constexpr int kLinesPerPage = 67;
+// A column nearer the right edge than this many columns of its font is
+// moved left rather than have its text cut into slivers.
+constexpr int kMinRoomColumns = 20;
+
+bool isBlank(const QString& text)
+{
+    for (const QChar c : text)
+        if (!c.isSpace())
+            return false;
+    return true;
+}
+
+// How many characters from the start of text fit into room (at least one,
+// so every piece makes progress; never half of a surrogate pair).
+int fittingLength(const QString& text, qreal room, const PrintMetrics& m, qreal size, bool bold)
+{
+    int low = 1;  // fits, or must be taken anyway
+    int high = int(text.size());
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        if (m.textWidth(text.left(mid), size, bold) <= room)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    if (low < text.size() && low > 1 && text.at(low - 1).isHighSurrogate())
+        --low;
+    else if (low < text.size() && text.at(low - 1).isHighSurrogate())
+        ++low;
+    return low;
+}
+
+// The height of laid-out lines: each line as high as its largest font.
+qreal linesHeight(const QList<PlacedText>& placed, const PrintMetrics& m)
+{
+    QList<qreal> heights(lineCount(placed), m.lineSpacing(kBodySize, kBold));
+    QList<bool> seen(heights.size(), false);
+    for (const PlacedText& t : placed) {
+        const qreal h = m.lineSpacing(t.size, t.bold);
+        heights[t.line] = seen[t.line] ? qMax(heights[t.line], h) : h;
+        seen[t.line] = true;
+    }
+    qreal sum = 0;
+    for (qreal h : heights)
+        sum += h;
+    return sum;
+}
+
+// Prints laid-out texts line by line, each line ended; returns their height.
+qreal printLines(ReportPrinter& printer, const QList<PlacedText>& placed)
+{
+    const int lines = lineCount(placed);
+    int i = 0;
+    for (int line = 0; line < lines; ++line) {
+        for (; i < placed.size() && placed.at(i).line == line; ++i) {
+            const PlacedText& t = placed.at(i);
+            printer.printText(t.column, t.text, t.size, t.bold);
+        }
+        printer.newLine();
+    }
+    return linesHeight(placed, printer.metrics());
+}
+
 }  // namespace
+
+QString printableText(const QString& text)
+{
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString out = text;
+    out.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    out.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    out.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return out;
+}
+
+int lineCount(const QList<PlacedText>& placed)
+{
+    int last = 0;
+    for (const PlacedText& t : placed)
+        last = qMax(last, t.line);
+    return last + 1;
+}
+
+QList<PlacedText> layOutLine(const QList<PrintItem>& items, const PrintMetrics& m)
+{
+    QList<PlacedText> out;
+    const qreal right = m.printableWidth();
+    int line = 0;
+    qreal position = 0;  // the print head on the current line
+    for (const PrintItem& item : items) {
+        const QString text = printableText(item.text);
+        const qreal columnWidth = m.columnWidth(item.size, item.bold);
+        const qreal width = m.textWidth(text, item.size, item.bold);
+        int column = qMax(0, item.column);
+        const qreal minRoom = kMinRoomColumns * columnWidth;
+        if (column * columnWidth + width > right && right - column * columnWidth < minRoom) {
+            const int fits = int(std::floor((right - qMin(width, minRoom)) / columnWidth));
+            column = qBound(0, fits, column);
+        }
+        const qreal x = column * columnWidth;
+
+        if (isBlank(text)) {
+            if (x >= position) {
+                out.append({line, column, text, item.size, item.bold});
+                position = qMax(position, x + width);
+            }
+            continue;
+        }
+        if (x < position) {
+            ++line;
+            position = 0;
+        }
+        const qreal room = right - x;
+        const qreal blank = m.textWidth(QStringLiteral(" "), item.size, item.bold);
+        QString rest = text;
+        for (;;) {
+            const qreal restWidth = m.textWidth(rest, item.size, item.bold);
+            if (restWidth <= room) {
+                out.append({line, column, rest, item.size, item.bold});
+                position = x + restWidth + blank;
+                break;
+            }
+            const int fits = fittingLength(rest, room, m, item.size, item.bold);
+            // Cut after the last blank that fits (the piece keeps it), or
+            // within the word when the piece has no blank after its start.
+            const int lastBlank = int(rest.left(fits).lastIndexOf(QLatin1Char(' ')));
+            const int take = lastBlank > 0 ? lastBlank + 1 : fits;
+            out.append({line, column, rest.left(take), item.size, item.bold});
+            rest = rest.mid(take);
+            ++line;
+        }
+    }
+    return out;
+}
 
 bool isSeparatorRow(const ReportGrid& grid, int row)
 {
@@ -26,40 +162,57 @@ bool isSeparatorRow(const ReportGrid& grid, int row)
 bool printReport(const ReportGrid& grid, const ReportDefinition::PrintLayout& layout,
                  ReportPrinter& printer, const QDate& printDate)
 {
+    const PrintMetrics& metrics = printer.metrics();
     const QString dateText = shell::longDate(printDate);
+    const qreal emptyLine = metrics.lineSpacing(kBodySize, kBold);
     int page = 0;
-    int rowsOnPage = 71;
+    int linesOnPage = 0;
+    qreal heightOnPage = 0;  // of the header and the body lines so far
 
     for (int k = layout.firstRow; k < grid.rowCount(); ++k) {
+        QList<PrintItem> items;
+        for (const auto& c : layout.body)
+            items.append({c.printColumn, grid.cell(k, c.gridColumn), kBodySize, kBold});
+        const QList<PlacedText> row = layOutLine(items, metrics);
+        const int rowLines = lineCount(row);
+
         const bool afterSeparator = k > layout.firstRow && isSeparatorRow(grid, k - 1)
-                                    && rowsOnPage >= layout.separatorBreakAt;
-        const bool full = layout.rowLimit && rowsOnPage > kRowsPerPage;
+                                    && linesOnPage >= layout.separatorBreakAt;
+        const qreal rowHeight = linesHeight(row, metrics);
+        // Paper shorter than the rule's lines (A5, A6) ends a page earlier.
+        const bool full = linesOnPage > 0
+                          && ((layout.rowLimit && linesOnPage + rowLines > kLinesPerPage)
+                              || heightOnPage + rowHeight > metrics.printableHeight());
         if (page == 0 || full || afterSeparator) {
             ++page;
             if (page > 1)
                 printer.newPage();
-            printer.printText(2, QStringLiteral("Velmora"), kTitleSize, kBold);
+            heightOnPage = printLines(
+                printer, layOutLine({{2, QStringLiteral("Velmora"), kTitleSize, kBold}}, metrics));
+            heightOnPage += printLines(printer,
+                       layOutLine({{2, grid.cell(0, 0), kBodySize, kBold},
+                                   {layout.pageColumn,
+                                    QStringLiteral("Page ") + QString::number(page), kBodySize,
+                                    kBold}},
+                                  metrics));
+            heightOnPage += printLines(printer, layOutLine({{2, grid.cell(1, 0), kBodySize, kBold},
+                                            {layout.dateColumn, dateText, kBodySize, kBold}},
+                                           metrics));
             printer.newLine();
-            printer.printText(2, grid.cell(0, 0), kBodySize, kBold);
-            printer.printText(layout.pageColumn, QStringLiteral("Page ") + QString::number(page),
-                              kBodySize, kBold);
-            printer.newLine();
-            printer.printText(2, grid.cell(1, 0), kBodySize, kBold);
-            printer.printText(layout.dateColumn, dateText, kBodySize, kBold);
-            printer.newLine();
-            printer.newLine();
+            heightOnPage += emptyLine;
             if (!layout.heading.isEmpty()) {
+                QList<PrintItem> heading;
                 for (const auto& h : layout.heading)
-                    printer.printText(h.column, h.text, h.size, kBold);
+                    heading.append({h.column, h.text, h.size, kBold});
+                heightOnPage += printLines(printer, layOutLine(heading, metrics));
                 printer.newLine();
-                printer.newLine();
+                heightOnPage += metrics.lineSpacing(layout.heading.last().size, kBold);
             }
-            rowsOnPage = 0;
+            linesOnPage = 0;
         }
-        for (const auto& c : layout.body)
-            printer.printText(c.printColumn, grid.cell(k, c.gridColumn), kBodySize, kBold);
-        printer.newLine();
-        ++rowsOnPage;
+        printLines(printer, row);
+        linesOnPage += rowLines;
+        heightOnPage += rowHeight;
         if (printer.failed())
             return false;
     }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include "reports/ReportDefinition.h"
 
 namespace velmora::reports {
 
+class PrintMetrics;
 class ReportGrid;
 class ReportPrinter;
 
@@ -15,10 +17,18 @@ class ReportPrinter;
 // "Page n"; its selection (row 1) with the date of printing in the long
 // date form; an empty line; and the heading line of the layout, if any,
 // followed by an empty line. The body is the grid from the layout's first
-// printed row on, each printed column at its print column. A page ends
-// once more than 66 rows are on it (unless the layout has no row limit),
-// or after a row whose first cell begins with "___" once the layout's
-// separator threshold is reached, so a block is not split.
+// printed row on, each printed column at its print column.
+//
+// Each line is laid out as a tabulator would (layOutLine): a text whose
+// column the line has already passed goes to that column of the next line,
+// and a text too long for the printable width continues on the next line,
+// so nothing is printed over another text or beyond the paper. Every
+// printed line counts for the page rule: a page takes no grid row that
+// would bring it past 67 body lines (unless the layout has no row limit)
+// or below the printable area (paper shorter than A4 or Letter), and it
+// ends after a row whose first cell begins with "___" once the layout's
+// separator threshold of lines is reached, so a block is not split. A line
+// break inside a cell prints as a blank.
 // Returns false when the printer failed; the print ends there.
 bool printReport(const ReportGrid& grid, const ReportDefinition::PrintLayout& layout,
                  ReportPrinter& printer, const QDate& printDate);
@@ -32,5 +42,45 @@ bool printReportToPdf(const ReportGrid& grid, const ReportDefinition::PrintLayou
 // True for a grid row that closes a block: its first cell, trimmed, begins
 // with three underscores.
 bool isSeparatorRow(const ReportGrid& grid, int row);
+
+// A text to print at a print column of its own font.
+struct PrintItem {
+    int column = 2;
+    QString text;
+    qreal size = 8;
+    bool bold = true;
+};
+// A text as laid out: on which printed line (0 for the line the texts were
+// meant for) and at which print column.
+struct PlacedText {
+    int line = 0;
+    int column = 2;
+    QString text;
+    qreal size = 8;
+    bool bold = true;
+};
+
+// Lays out the texts of one printed line, left to right in the order given,
+// as a tabulator does:
+// - The print position after a text is its end plus one blank of its font.
+//   A text whose column lies before the print position goes to that column
+//   on the next line, the print position starting again at the left edge.
+// - A text wider than the room from its column to the right edge of the
+//   printable width continues on the next line at the same column, cut
+//   after the last blank that fits, or within a word when none does.
+// - A column too near the right edge to leave 20 columns of room (or
+//   beyond it) is moved left until the text fits, or to 20 columns of room.
+// - A text of blanks only (or empty) is printed where its column is still
+//   free and dropped otherwise: it never costs a line.
+// - A line break (CR LF, CR, LF) in a text prints as one blank.
+// Returns the texts in print order; the lines they take are the largest
+// line number + 1 (1 for no texts).
+QList<PlacedText> layOutLine(const QList<PrintItem>& items, const PrintMetrics& metrics);
+
+// The number of printed lines a laid-out line takes.
+int lineCount(const QList<PlacedText>& placed);
+
+// A cell's text as printed: each line break a blank.
+QString printableText(const QString& text);
 
 }  // namespace velmora::reports

@@ -1,6 +1,8 @@
 #include "reports/ReportCatalog.h"
 
 #include "reports/DirectoryReports.h"
+#include "reports/LeadersReports.h"
+#include "reports/StatisticsReports.h"
 #include "shell/Navigation.h"
 
 namespace velmora::reports {
@@ -10,6 +12,8 @@ const QList<ReportDefinition>& allReports()
     static const QList<ReportDefinition> reports = [] {
         QList<ReportDefinition> all;
         all += directoryReports();
+        all += statisticsReports();
+        all += leadersReports();
         return all;
     }();
     return reports;

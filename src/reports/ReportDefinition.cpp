@@ -9,12 +9,22 @@ namespace velmora::reports {
 ReportGrid buildReport(const ReportDefinition& def, const store::Database& db,
                        const QStringList& selection, const QDate& today)
 {
-    ReportGrid grid(def.columnCount(), def.titleRowCount());
+    return runReport(def, db, selection, today).grid;
+}
+
+ReportRun runReport(const ReportDefinition& def, const store::Database& db,
+                    const QStringList& selection, const QDate& today)
+{
+    ReportRun run{ReportGrid(def.columnCount(), def.titleRowCount()), {}};
+    if (def.build) {
+        run.result = def.build(db, selection, asOfText(today), run.grid);
+        return run;
+    }
     if (def.titles)
-        def.titles(grid, selection, asOfText(today));
+        def.titles(run.grid, selection, asOfText(today));
     if (def.fill)
-        def.fill(db, selection, grid);
-    return grid;
+        def.fill(db, selection, run.grid);
+    return run;
 }
 
 QStringList selectorEntries(const ReportDefinition& def, int index, const store::Database& db,

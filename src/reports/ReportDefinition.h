@@ -8,6 +8,8 @@
 #include <functional>
 
 #include "reports/GridRules.h"
+#include "reports/ReportGrid.h"
+#include "store/StoreResult.h"
 
 namespace velmora::store {
 class Database;
@@ -72,6 +74,15 @@ struct ReportDefinition {
     // grid for the selection (one value per selector, in chain order).
     using Fill = std::function<void(const store::Database& db, const QStringList& selection,
                                     ReportGrid& grid)>;
+    // A report whose title rows come from the database, or that rewrites a
+    // work table before it reads it back, builds its whole grid here in
+    // place of titles and fill: from the layout's empty title rows, with
+    // "as of " + today's date. It returns the outcome of its writes; on a
+    // failure the database keeps what it held before and the grid is not
+    // shown.
+    using Build = std::function<store::StoreResult(const store::Database& db,
+                                                   const QStringList& selection,
+                                                   const QString& asOf, ReportGrid& grid)>;
 
     QString formName;                // "frmRptTeams"
     QColor band;                     // colour of the title band Shape1
@@ -87,12 +98,17 @@ struct ReportDefinition {
     // fill; the statistics reports reopen the database instead.
     bool hideGridOnFill = true;
     bool reopenOnFill = false;
+    // The grid shows lines laid out in columns of characters (the
+    // statistics lines and their heading): a fixed-pitch font, so headings
+    // stand over their figures, and a column as wide as its longest line.
+    bool fixedPitch = false;
     // Selectors (by index, after the first) disabled by every activation.
     QList<int> disabledOnActivate;
     CloseButton closeButton = CloseButton::Cancel;
     PrintLayout print;
     Titles titles;
     Fill fill;
+    Build build;
 
     int columnCount() const { return int(columnWidths.size()); }
     // Rows a fill starts with, the title rows of the layout.
@@ -106,6 +122,16 @@ struct ReportDefinition {
 // rows.
 ReportGrid buildReport(const ReportDefinition& def, const store::Database& db,
                        const QStringList& selection, const QDate& today);
+
+// As buildReport, with the outcome of a report that writes before it reads
+// (the leaders reports refill their work table). When result fails, the
+// grid holds what was built before the failure and is not to be shown.
+struct ReportRun {
+    ReportGrid grid;
+    store::StoreResult result;
+};
+ReportRun runReport(const ReportDefinition& def, const store::Database& db,
+                    const QStringList& selection, const QDate& today);
 
 // The entries of the selector at index for the earlier choices of the
 // chain (selection holds at least index values). An unknown index gives no

@@ -4,16 +4,22 @@
 
 namespace velmora::reports {
 
+class PrintMetrics;
+
 // Where a printed report goes: lines of text placed at character columns
 // of the printer font, page by page. The first page begins by itself.
+// Every line runs from the left edge of the page's printable area; the
+// print routine keeps every text inside it (see printReport).
 class ReportPrinter {
 public:
     virtual ~ReportPrinter() = default;
 
     // Ends the page and begins the next one.
     virtual void newPage() = 0;
-    // Places text on the current line at print column `column` (the
-    // column-th character column of Arial bold 8, as with a tabulator).
+    // Places text on the current line at print column `column`: the
+    // column-th average character width of the text's own font (Arial at
+    // `size`), as with a tabulator, from the left edge of the printable
+    // area.
     virtual void printText(int column, const QString& text, qreal size, bool bold) = 0;
     // Ends the current line, empty or not.
     virtual void newLine() = 0;
@@ -21,6 +27,10 @@ public:
     virtual void endDoc() = 0;
     // True once the printer has failed; the print stops where it is.
     virtual bool failed() const { return false; }
+    // How texts are measured on this printer's page: the widths the print
+    // routine lays each line out with. By default an A4 page printed into a
+    // PDF file.
+    virtual const PrintMetrics& metrics() const;
 };
 
 }  // namespace velmora::reports

@@ -11,6 +11,12 @@ ReportQuery::ReportQuery(const store::Database& db, const QString& sql, const QV
 {
     m_query.setForwardOnly(true);
     m_ok = db.run(m_query, sql, binds);
+    if (m_ok) {
+        const QSqlRecord record = m_query.record();
+        m_names.reserve(record.count());
+        for (int i = 0; i < record.count(); ++i)
+            m_names.append(record.fieldName(i));
+    }
 }
 
 bool ReportQuery::next()
@@ -18,20 +24,46 @@ bool ReportQuery::next()
     return m_ok && m_query.next();
 }
 
-int ReportQuery::columnIndex(const char* column)
+int ReportQuery::column(QAnyStringView name) const
 {
-    for (const auto& [name, index] : std::as_const(m_columns))
-        if (name == column)
-            return index;
-    const int index = m_query.record().indexOf(QLatin1String(column));
-    m_columns.append({column, index});
-    return index;
+    auto same = [&](int i) {
+        return QAnyStringView::compare(name, m_names.at(i), Qt::CaseInsensitive) == 0;
+    };
+    // A report reads the same few names on every row; the hint of an
+    // earlier look-up is taken only when the name still matches.
+    for (const Hint& h : std::as_const(m_hints))
+        if (h.data == name.data() && h.size == name.size() && h.index >= 0 && same(h.index))
+            return h.index;
+    int found = -1;
+    for (int i = 0; i < m_names.size() && found < 0; ++i)
+        if (same(i))
+            found = i;
+    if (found >= 0 && m_hints.size() < 64)
+        m_hints.append({name.data(), name.size(), found});
+    return found;
 }
 
-QString ReportQuery::text(const char* column)
+QString ReportQuery::text(int column) const
 {
-    const int index = columnIndex(column);
-    return index < 0 ? QString() : m_query.value(index).toString();
+    return column < 0 ? QString() : m_query.value(column).toString();
+}
+
+qint32 ReportQuery::integer(int column) const
+{
+    if (column < 0)
+        return 0;
+    const QVariant v = m_query.value(column);
+    if (v.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const qint32 n = v.toString().trimmed().toInt(&ok);
+        return ok ? n : 0;
+    }
+    return v.toInt();
+}
+
+double ReportQuery::real(int column) const
+{
+    return column < 0 ? 0.0 : m_query.value(column).toDouble();
 }
 
 }  // namespace velmora::reports

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QList>
+#include <QAnyStringView>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
-#include <utility>
 
 namespace velmora::store {
 class Database;
@@ -13,27 +13,45 @@ class Database;
 namespace velmora::reports {
 
 // The rows of a report's read-only query, read once from first to last.
-// Values are bound to the ? placeholders. Columns are found by name
-// (without regard to case) once per query, not once per value, since a
-// report reads a dozen columns of every record. A failing query reports
-// through the store's failure handler and yields no rows.
+// Values are bound to the ? placeholders. A column is found by its name,
+// without regard to case; a report that reads many rows finds each column's
+// index once with column() and reads every row by that index. A failing
+// query reports through the store's failure handler and yields no rows.
 class ReportQuery {
 public:
     ReportQuery(const store::Database& db, const QString& sql, const QVariantList& binds = {});
 
+    // False when the query could not run.
+    bool ok() const { return m_ok; }
     // Moves to the next row; false after the last one.
     bool next();
+
+    // Index of a column of the query by its name, compared by content and
+    // without regard to case; -1 for a column the query does not have.
+    int column(QAnyStringView name) const;
+
     // Text of a column of the current row; empty for a null value or a
-    // column the query does not have. `column` must be a string literal: it
-    // is remembered by its address.
-    QString text(const char* column);
+    // column index of -1.
+    QString text(int column) const;
+    QString text(QAnyStringView name) const { return text(column(name)); }
+    // A stored count ("07", 7, true) as a whole number; 0 for a null value,
+    // an empty text, text that is not a number and a column index of -1.
+    qint32 integer(int column) const;
+    // A stored fraction; 0 in the same cases as integer().
+    double real(int column) const;
 
 private:
-    int columnIndex(const char* column);
-
     QSqlQuery m_query;
     bool m_ok = false;
-    QList<std::pair<const char*, int>> m_columns;
+    QStringList m_names;  // the query's columns, in order
+    // Names looked up before, by where their characters lie: a hint that
+    // spares the search, always checked against the column's own name.
+    struct Hint {
+        const void* data;
+        qsizetype size;
+        int index;
+    };
+    mutable QList<Hint> m_hints;
 };
 
 }  // namespace velmora::reports

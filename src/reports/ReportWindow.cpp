@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,6 +20,7 @@
 #include "reports/PrintSetup.h"
 #include "reports/ReportGridModel.h"
 #include "reports/ReportPrinter.h"
+#include "shell/Messenger.h"
 #include "shell/ModCommon.h"
 
 namespace velmora::reports {
@@ -40,7 +43,13 @@ ReportWindow::ReportWindow(const ReportDefinition& def, QWidget* over)
     int width = m_view->frameWidth() * 2 + m_view->verticalScrollBar()->sizeHint().width();
     for (int twips : m_def.columnWidths)
         width += pixelsWide(twips);
-    m_view->setFixedWidth(width);
+    if (m_def.fixedPitch) {
+        // At least the layout's width; as wide as its lines where there is room.
+        m_view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+        m_view->setMinimumWidth(width);
+    } else {
+        m_view->setFixedWidth(width);
+    }
     if (m_def.loadGridHeight > 0)
         m_view->setFixedHeight(pixelsHigh(m_def.loadGridHeight));
     m_view->hide();
@@ -60,6 +69,8 @@ ReportWindow* ReportWindow::open(const ReportDefinition& def, QWidget* over)
     // window system activates a newly shown window, so it runs here, and the
     // activation the window system may still send is not a second one.
     w->activateReport();
+    if (w->m_closedOnFailure)
+        return w;
     w->m_ignoreNextActivation = true;
     w->activateWindow();
     return w;
@@ -138,6 +149,12 @@ void ReportWindow::buildControls()
     // separator rows.
     QFont gridFont(QStringLiteral("Arial"));
     gridFont.setStyleHint(QFont::SansSerif);
+    if (m_def.fixedPitch) {
+        gridFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        // One column: scrolling by items would never scroll at all.
+        m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    }
     gridFont.setPointSize(8);
     m_view->setFont(gridFont);
     const int rowPixels = pixelsHigh(kRowTwips);
@@ -187,6 +204,22 @@ void ReportWindow::applyColumnWidths()
         m_view->setColumnWidth(c, pixelsWide(m_def.columnWidths.at(c)));
 }
 
+// Lines laid out in character columns are shown whole: the column grows to
+// the longest line. The grid asks for the width of its column and takes
+// what the window has beside the buttons, scrolling beyond it.
+void ReportWindow::fitLineWidth()
+{
+    if (!m_def.fixedPitch || m_def.columnWidths.isEmpty())
+        return;
+    const QFontMetrics fm(m_view->font());
+    constexpr int kCellMargins = 12;
+    int widest = pixelsWide(m_def.columnWidths.first());
+    for (int r = 0; r < m_grid.rowCount(); ++r)
+        widest = qMax(widest, fm.horizontalAdvance(m_grid.cell(r, 0)) + kCellMargins);
+    m_view->setColumnWidth(0, widest);
+    m_view->updateGeometry();
+}
+
 int ReportWindow::pixelsWide(int twips) const
 {
     return twipsToPixels(twips, logicalDpiX());
@@ -195,6 +228,16 @@ int ReportWindow::pixelsWide(int twips) const
 int ReportWindow::pixelsHigh(int twips) const
 {
     return twipsToPixels(twips, logicalDpiY());
+}
+
+QDate ReportWindow::today() const
+{
+    return m_today.isValid() ? m_today : QDate::currentDate();
+}
+
+void ReportWindow::setToday(const QDate& date)
+{
+    m_today = date;
 }
 
 QStringList ReportWindow::selection() const
@@ -223,9 +266,29 @@ bool ReportWindow::event(QEvent* e)
     return QWidget::event(e);
 }
 
+bool ReportWindow::reopenDatabase()
+{
+    if (m_closedOnFailure)
+        return false;
+    const store::StoreResult opened = shell::modCommon::OpenDatabaseFile();
+    if (opened.ok())
+        return true;
+    // Nothing more can be read: say why, naming the file, and go back to
+    // the screen underneath.
+    m_closedOnFailure = true;
+    m_print->setEnabled(false);
+    shell::showMessage(QStringLiteral("The data base %1 cannot be opened:\n%2")
+                           .arg(QDir::toNativeSeparators(shell::modCommon::databasePath()),
+                                opened.message),
+                       shell::MessageIcon::Stop);
+    close();
+    return false;
+}
+
 void ReportWindow::activateReport()
 {
-    shell::modCommon::OpenDatabaseFile();
+    if (!reopenDatabase())
+        return;
     if (m_selectors.isEmpty()) {
         fillGrid();
         return;
@@ -266,7 +329,8 @@ void ReportWindow::selectorClicked(int selector)
     // A list of fixed entries (filled at load) keeps its choice and is only
     // enabled; a list read from the database is read anew.
     if (!m_def.selectors.at(selector + 1).listSql.isEmpty()) {
-        shell::modCommon::OpenDatabaseFile();
+        if (!reopenDatabase())
+            return;
         next->clear();
         next->addItems(selectorEntries(m_def, selector + 1, shell::modCommon::dbLeague(),
                                        selection().mid(0, selector + 1)));
@@ -286,12 +350,27 @@ void ReportWindow::fillGrid()
         if (m_selectors.value(tested) && m_selectors.at(tested)->currentText().trimmed().isEmpty())
             return;
     }
-    if (m_def.reopenOnFill)
-        shell::modCommon::OpenDatabaseFile();
-    m_grid = buildReport(m_def, shell::modCommon::dbLeague(), selection(), QDate::currentDate());
+    if (m_def.reopenOnFill && !reopenDatabase())
+        return;
+    const ReportRun run = runReport(m_def, shell::modCommon::dbLeague(), selection(), today());
+    if (!run.result.ok()) {
+        // A report that rewrites its work table and could not: the rows of
+        // an earlier fill are not shown as if they were this one's.
+        m_view->hide();
+        m_print->setEnabled(false);
+        shell::showMessage(QStringLiteral("Data base error:\n%1\n%2\n\n"
+                                          "The report could not be made; the data base "
+                                          "was not changed.")
+                               .arg(QDir::toNativeSeparators(shell::modCommon::dbLeague().path()),
+                                    run.result.message),
+                           shell::MessageIcon::Stop);
+        return;
+    }
+    m_grid = run.grid;
     m_model->setGrid(m_grid);
     m_view->setAccessibleName(m_grid.cell(0, 0).trimmed());
     applyColumnWidths();
+    fitLineWidth();
     m_view->setFixedHeight(pixelsHigh(gridHeightTwips(m_grid.rowCount(), m_def.heightRule)));
     m_view->scrollToTop();
     m_view->show();
@@ -305,7 +384,7 @@ void ReportWindow::print()
         return;
     // Each fill prints once: a new choice enables Print again.
     m_print->setEnabled(false);
-    printReport(m_grid, m_def.print, *printer, QDate::currentDate());
+    printReport(m_grid, m_def.print, *printer, today());
 }
 
 void ReportWindow::closeEvent(QCloseEvent* e)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QWidget>
 
@@ -27,7 +28,10 @@ class ReportGridModel;
 // Print disabled; a report without lists fills its grid instead); a choice
 // in a list that is not the last (the next list refilled); a choice in the
 // last list (the grid filled and shown, Print enabled); Print; Cancel or
-// Close, after which the screen underneath becomes active again.
+// Close, after which the screen underneath becomes active again. When the
+// database cannot be opened again (the file moved, locked or damaged
+// while the program runs), the window shows the engine's reason, naming
+// the file, and closes.
 class ReportWindow : public QWidget {
     Q_OBJECT
 public:
@@ -41,11 +45,16 @@ public:
     const ReportDefinition& definition() const { return m_def; }
     // The rows of the last fill.
     const ReportGrid& grid() const { return m_grid; }
+    // The date the window takes for today: the "as of" date of its fills
+    // and the date it prints. The system's date unless set.
+    QDate today() const;
+    void setToday(const QDate& date);
     // The current choice of every list, in chain order.
     QStringList selection() const;
 
     // The Activate event. Runs by itself whenever the window becomes active
-    // from another window of the program.
+    // from another window of the program. A failed reopen of the database
+    // closes the window.
     void activateReport();
     // Chooses the entry with the given text in list `selector` as a click
     // would; false when the list holds no such entry.
@@ -57,10 +66,14 @@ protected:
 
 private:
     void buildControls();
+    // Opens the database again; on failure tells the user and closes the
+    // window, and returns false.
+    bool reopenDatabase();
     void selectorClicked(int selector);
     void fillGrid();
     void print();
     void applyColumnWidths();
+    void fitLineWidth();
     int pixelsWide(int twips) const;
     int pixelsHigh(int twips) const;
 
@@ -76,6 +89,9 @@ private:
     // The window lost the focus to a dialog of its own or to another program;
     // getting it back is no new activation.
     bool m_ignoreNextActivation = false;
+    // The database could not be opened again: the window is closing.
+    bool m_closedOnFailure = false;
+    QDate m_today;  // invalid: the system's date
 };
 
 }  // namespace velmora::reports

@@ -10,6 +10,7 @@
 #include "shell/ModCommon.h"
 #include "store/FieldTable.h"
 #include "store/LeagueTable.h"
+#include "store/Transaction.h"
 
 namespace velmora::screens {
 
@@ -136,8 +137,10 @@ void FieldScreen::SaveRecord(Action action)
     if (action == Action::Delete) {
         // The store removes the league's games on this field, both rows of
         // each, with their statistics.
-        if (!rsRecord.deleteCurrent().ok())
-            return;
+        const store::StoreResult deleted =
+            store::runSave(dbLeague(), [] { return rsRecord.deleteCurrent(); });
+        if (!deleted.ok())
+            return showSaveFailure(deleted);
         rsRecord.close();
         ClearEntry();
         return;
@@ -149,21 +152,23 @@ void FieldScreen::SaveRecord(Action action)
     if (cboState->currentText().trimmed().isEmpty())
         return ShowRequiredMessage(cboState);
 
-    // "Park" and "park" are one field, also in a file made before the
-    // engine itself refused them.
-    if (const store::StoreResult clash = FieldTable::refuseNameVariant(
-            dbLeague(), cboLeagues->currentText(), txtField->text(),
-            action == Action::Update ? LoadedFieldName : QString());
-        !clash.ok())
-        return showSaveFailure(clash);
-    if (action == Action::Add)
-        rsRecord = FieldTable::newRecord(dbLeague());
-    else
-        rsRecord.edit();
-    // A changed name renames the field; the league's games on it follow.
-    rsRecord.setValue(QStringLiteral("League"), cboLeagues->currentText());
-    writeBoundColumns(rsRecord);
-    const store::StoreResult stored = rsRecord.update();
+    const store::StoreResult stored = store::runSave(dbLeague(), [&] {
+        // "Park" and "park" are one field, also in a file made before the
+        // engine itself refused them.
+        if (const store::StoreResult clash = FieldTable::refuseNameVariant(
+                dbLeague(), cboLeagues->currentText(), txtField->text(),
+                action == Action::Update ? LoadedFieldName : QString());
+            !clash.ok())
+            return clash;
+        if (action == Action::Add)
+            rsRecord = FieldTable::newRecord(dbLeague());
+        else
+            rsRecord.edit();
+        // A changed name renames the field; the league's games on it follow.
+        rsRecord.setValue(QStringLiteral("League"), cboLeagues->currentText());
+        writeBoundColumns(rsRecord);
+        return rsRecord.update();
+    });
     if (!stored.ok())
         return showSaveFailure(stored);
     rsRecord.close();

@@ -6,6 +6,7 @@
 
 #include "shell/ModCommon.h"
 #include "store/LeagueTable.h"
+#include "store/Transaction.h"
 
 namespace velmora::screens {
 
@@ -116,7 +117,11 @@ void LeagueScreen::loadRecord(const QString& text)
 void LeagueScreen::SaveRecord(Action action)
 {
     if (action == Action::Delete) {
-        rsRecord.deleteCurrent();
+        // A refused deletion leaves the league on the screen.
+        const store::StoreResult deleted =
+            store::runSave(shell::modCommon::dbLeague(), [] { return rsRecord.deleteCurrent(); });
+        if (!deleted.ok())
+            return showSaveFailure(deleted);
         rsRecord.close();
         ClearEntry();
         return;
@@ -129,18 +134,20 @@ void LeagueScreen::SaveRecord(Action action)
     if (cboInnings->currentText().isEmpty())
         return ShowRequiredMessage(cboInnings);
 
-    // "Western" and "western" are one league, also in a file made before
-    // the engine itself refused them.
-    if (const store::StoreResult clash = LeagueTable::refuseNameVariant(
-            dbLeague(), txtLeague->text(), action == Action::Update ? LoadedLeagueName : QString());
-        !clash.ok())
-        return showSaveFailure(clash);
-    if (action == Action::Add)
-        rsRecord = LeagueTable::newRecord(dbLeague());
-    else
-        rsRecord.edit();
-    writeBoundColumns(rsRecord);
-    const store::StoreResult stored = rsRecord.update();
+    const store::StoreResult stored = store::runSave(dbLeague(), [&] {
+        // "Western" and "western" are one league, also in a file made before
+        // the engine itself refused them.
+        if (const store::StoreResult clash = LeagueTable::refuseNameVariant(
+                dbLeague(), txtLeague->text(), action == Action::Update ? LoadedLeagueName : QString());
+            !clash.ok())
+            return clash;
+        if (action == Action::Add)
+            rsRecord = LeagueTable::newRecord(dbLeague());
+        else
+            rsRecord.edit();
+        writeBoundColumns(rsRecord);
+        return rsRecord.update();
+    });
     if (!stored.ok())
         return showSaveFailure(stored);
     rsRecord.close();

@@ -14,6 +14,7 @@
 #include "store/LeagueTable.h"
 #include "store/RosterTable.h"
 #include "store/TeamTable.h"
+#include "store/Transaction.h"
 
 namespace velmora::screens {
 
@@ -335,8 +336,12 @@ void RosterScreen::loadRecord(const QString& text)
 void RosterScreen::SaveRecord(Action action)
 {
     if (action == Action::Delete) {
-        // The player's batting, pitching and fielding rows go with him.
-        rsRecord.deleteCurrent();
+        // The player's batting, pitching and fielding rows go with him. A
+        // refused deletion leaves the player on the screen.
+        const store::StoreResult deleted = store::runSave(
+            shell::modCommon::dbLeague(), [] { return rsRecord.deleteCurrent(); });
+        if (!deleted.ok())
+            return showSaveFailure(deleted);
         rsRecord.close();
         ClearEntry();
         return;
@@ -384,27 +389,29 @@ void RosterScreen::SaveRecord(Action action)
 
     const QString player =
         RosterRules::composePlayerName(txtLastName->text(), txtFirstName->text(), txtInitial->text());
-    // "Lee, Ann " and "LEE, Ann " are one player, also in a file made before
-    // the engine itself refused them.
-    if (const store::StoreResult clash = RosterTable::refuseNameVariant(
-            dbLeague(), cboLeagues->currentText(), cboTeam->currentText(), player,
-            action == Action::Update ? LoadedPlayerName : QString());
-        !clash.ok())
-        return showSaveFailure(clash);
-    if (action == Action::Add)
-        rsRecord = RosterTable::newRecord(dbLeague());
-    else
-        rsRecord.edit();
-    // Changing a name part changes the key; the player's statistics rows
-    // follow it through the store's relationships.
-    rsRecord.setValue(QStringLiteral("Player"), player);
-    rsRecord.setValue(QStringLiteral("Team"), cboTeam->currentText());
-    rsRecord.setValue(QStringLiteral("League"), cboLeagues->currentText());
-    writeBoundColumns(rsRecord);
-    rsRecord.setValue(QStringLiteral("BirthMonth"), cboBirthMonth->currentText());
-    rsRecord.setValue(QStringLiteral("BirthDay"), cboBirthDay->currentText());
-    rsRecord.setValue(QStringLiteral("BirthYear"), txtBirthYear->text());
-    const store::StoreResult stored = rsRecord.update();
+    const store::StoreResult stored = store::runSave(dbLeague(), [&] {
+        // "Lee, Ann " and "LEE, Ann " are one player, also in a file made
+        // before the engine itself refused them.
+        if (const store::StoreResult clash = RosterTable::refuseNameVariant(
+                dbLeague(), cboLeagues->currentText(), cboTeam->currentText(), player,
+                action == Action::Update ? LoadedPlayerName : QString());
+            !clash.ok())
+            return clash;
+        if (action == Action::Add)
+            rsRecord = RosterTable::newRecord(dbLeague());
+        else
+            rsRecord.edit();
+        // Changing a name part changes the key; the player's statistics rows
+        // follow it through the store's relationships.
+        rsRecord.setValue(QStringLiteral("Player"), player);
+        rsRecord.setValue(QStringLiteral("Team"), cboTeam->currentText());
+        rsRecord.setValue(QStringLiteral("League"), cboLeagues->currentText());
+        writeBoundColumns(rsRecord);
+        rsRecord.setValue(QStringLiteral("BirthMonth"), cboBirthMonth->currentText());
+        rsRecord.setValue(QStringLiteral("BirthDay"), cboBirthDay->currentText());
+        rsRecord.setValue(QStringLiteral("BirthYear"), txtBirthYear->text());
+        return rsRecord.update();
+    });
     if (!stored.ok())
         return showSaveFailure(stored);
     rsRecord.close();

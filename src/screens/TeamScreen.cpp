@@ -142,8 +142,12 @@ void TeamScreen::loadRecord(const QString& text)
 void TeamScreen::SaveRecord(Action action)
 {
     if (action == Action::Delete) {
-        if (deleteTeam().ok())
-            ClearEntry();
+        // A refused deletion leaves the team on the screen.
+        const StoreResult deleted = deleteTeam();
+        if (!deleted.ok())
+            return showSaveFailure(deleted);
+        rsRecord.close();
+        ClearEntry();
         return;
     }
     if (txtTeam->text().trimmed().isEmpty())
@@ -164,35 +168,30 @@ StoreResult TeamScreen::storeTeam(Action action)
 {
     const QString league = cboLeagues->currentText();
     const QString team = txtTeam->text();
-    // "Tigers" and "tigers" are one team, also in a file made before the
-    // engine itself refused them.
-    if (const StoreResult clash = TeamTable::refuseNameVariant(
-            dbLeague(), league, team, action == Action::Update ? LoadedTeamName : QString());
-        !clash.ok())
-        return clash;
     // Nothing is kept unless the team row is stored too: a renaming onto an
     // existing team leaves every opponent row as it was.
-    store::Transaction work(dbLeague());
-    if (!work.begun().ok())
-        return work.begun();
-
-    if (action == Action::Add) {
-        rsRecord = TeamTable::newRecord(dbLeague());
-    } else {
-        // The other teams' games against this team carry its name as text,
-        // which no relationship follows. Done on every update, also when
-        // the name stays: the rows then keep their values.
-        if (const StoreResult r = TeamTable::renameInOpponentRows(dbLeague(), league, LoadedTeamName, team);
-            !r.ok())
-            return r;
-        rsRecord.edit();
-    }
-    rsRecord.setValue(QStringLiteral("League"), league);
-    writeBoundColumns(rsRecord);
-    const StoreResult r = rsRecord.update();
-    if (!r.ok())
-        return r;
-    return work.commit();
+    return store::runSave(dbLeague(), [&]() -> StoreResult {
+        // "Tigers" and "tigers" are one team, also in a file made before the
+        // engine itself refused them.
+        if (const StoreResult clash = TeamTable::refuseNameVariant(
+                dbLeague(), league, team, action == Action::Update ? LoadedTeamName : QString());
+            !clash.ok())
+            return clash;
+        if (action == Action::Add) {
+            rsRecord = TeamTable::newRecord(dbLeague());
+        } else {
+            // The other teams' games against this team carry its name as
+            // text, which no relationship follows. Done on every update, also
+            // when the name stays: the rows then keep their values.
+            if (const StoreResult r = TeamTable::renameInOpponentRows(dbLeague(), league, LoadedTeamName, team);
+                !r.ok())
+                return r;
+            rsRecord.edit();
+        }
+        rsRecord.setValue(QStringLiteral("League"), league);
+        writeBoundColumns(rsRecord);
+        return rsRecord.update();
+    });
 }
 
 StoreResult TeamScreen::deleteTeam()
@@ -200,21 +199,14 @@ StoreResult TeamScreen::deleteTeam()
     // The other teams' rows of games against this team go with it; the
     // store removes the team's own rows and every statistics row hanging on
     // the deleted schedule rows.
-    store::Transaction work(dbLeague());
-    if (const StoreResult r = TeamTable::deleteOpponentRows(dbLeague(), cboLeagues->currentText(),
-                                                            LoadedTeamName);
-        !r.ok()) {
-        store::Database::reportQueryFailure(r.message);
-        return r;
-    }
-    const StoreResult r = rsRecord.deleteCurrent();
-    if (!r.ok())
-        return r;
-    rsRecord.close();
-    const StoreResult committed = work.commit();
-    if (!committed.ok())
-        store::Database::reportQueryFailure(committed.message);
-    return committed;
+    // All of it is one unit: a refused deletion leaves every row.
+    return store::runSave(dbLeague(), [&]() -> StoreResult {
+        if (const StoreResult r = TeamTable::deleteOpponentRows(dbLeague(), cboLeagues->currentText(),
+                                                                LoadedTeamName);
+            !r.ok())
+            return r;
+        return rsRecord.deleteCurrent();
+    });
 }
 
 QString TeamScreen::deletePrompt() const

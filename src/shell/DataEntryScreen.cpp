@@ -61,13 +61,15 @@ DataEntryScreen::DataEntryScreen(int index, const QString& formName, const QStri
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
-    setStyleSheet(QStringLiteral(
-        "QMainWindow { background-color: black; }"
+
+    auto* central = new QWidget(this);
+    // On the screen's own area only: a style sheet reaches every window made
+    // over the screen (report windows, the print dialog), whose light
+    // backgrounds would then carry white text.
+    central->setStyleSheet(QStringLiteral(
         "QLabel { color: white; }"
         "QLabel#lblHeading { color: rgb(255, 255, 0); }"
         "QLabel:disabled { color: rgb(128, 128, 128); }"));
-
-    auto* central = new QWidget(this);
     auto* outer = new QHBoxLayout(central);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -334,7 +336,9 @@ void DataEntryScreen::onActionClicked(int i)
         if (!confirmDelete(deletePrompt()))
             return;
         SaveRecord(Action::Delete);
-        fillList();
+        // A refused deletion keeps the record on the screen, as it was.
+        if (!isOn(Action::Clear))
+            fillList();
         afterAction();
         break;
     case Action::Clear:

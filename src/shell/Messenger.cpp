@@ -2,37 +2,83 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <QWindow>
+#include <cstdio>
+#include <memory>
 
 namespace velmora::shell {
 
 namespace {
 
+QMessageBox::Icon boxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Stop: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
 class BoxMessenger : public Messenger {
 public:
     MessageAnswer ask(const Message& m) override
     {
-        QMessageBox box(QApplication::activeWindow());
-        box.setWindowTitle(m.title);
-        box.setText(m.text);
-        switch (m.icon) {
-        case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
-        case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
-        case MessageIcon::Stop: box.setIcon(QMessageBox::Critical); break;
-        }
-        if (m.buttons == MessageButtons::YesNo) {
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            box.setDefaultButton(QMessageBox::Yes);
-            return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
-        }
-        box.setStandardButtons(QMessageBox::Ok);
-        box.exec();
+        std::unique_ptr<QWidget> owner(makeMessageBox(m));
+        auto* box = static_cast<QMessageBox*>(owner.get());
+        const int answer = box->exec();
+        if (m.buttons == MessageButtons::YesNo)
+            return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
         return MessageAnswer::Ok;
     }
 };
 
+// Writes every message to standard output and answers without a box.
+class PrintingMessenger : public Messenger {
+public:
+    MessageAnswer ask(const Message& m) override
+    {
+        QString text = m.text;
+        text.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\n'), QLatin1String("\\n"));
+        std::fprintf(stdout, "Velmora message: %s\n", text.toUtf8().constData());
+        std::fflush(stdout);
+        return m.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    }
+};
+
 Messenger* g_current = nullptr;
+bool g_silenced = false;
 
 }  // namespace
+
+QWidget* makeMessageBox(const Message& m)
+{
+    // The box has no parent: a parent would hand it its style sheet (the
+    // data-entry screens write their labels in white on black) and so make
+    // the text unreadable on the box's light background. The window system
+    // still keeps it over the window the user works in.
+    auto* box = new QMessageBox;
+    box->setWindowTitle(m.title);
+    box->setText(m.text);
+    box->setIcon(boxIcon(m.icon));
+    box->setWindowModality(Qt::ApplicationModal);
+    if (m.buttons == MessageButtons::YesNo) {
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::Yes);
+    } else {
+        box->setStandardButtons(QMessageBox::Ok);
+    }
+    if (QWidget* over = QApplication::activeWindow()) {
+        if (QWindow* handle = over->window()->windowHandle()) {
+            box->winId();
+            box->windowHandle()->setTransientParent(handle);
+        }
+        box->adjustSize();
+        box->move(over->window()->frameGeometry().center() - box->rect().center());
+    }
+    return box;
+}
 
 Messenger& messenger()
 {
@@ -47,7 +93,26 @@ void setMessenger(Messenger* m)
 
 MessageAnswer showMessage(const QString& text, MessageIcon icon, MessageButtons buttons)
 {
+    if (g_silenced)
+        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
     return messenger().ask({text, QStringLiteral("Velmora"), icon, buttons});
+}
+
+void silenceMessages()
+{
+    g_silenced = true;
+}
+
+bool messagesSilenced()
+{
+    return g_silenced;
+}
+
+void useTestMessengerIfAsked()
+{
+    static PrintingMessenger printing;
+    if (qEnvironmentVariableIsSet("VELMORA_TEST_MESSAGES"))
+        setMessenger(&printing);
 }
 
 }  // namespace velmora::shell

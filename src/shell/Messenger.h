@@ -30,8 +30,25 @@ Messenger& messenger();
 // Puts a messenger in place (not owned); nullptr restores the message box.
 void setMessenger(Messenger* m);
 
-// Shows a message with the title "Velmora" and returns the answer.
+// Shows a message with the title "Velmora" and returns the answer. Once
+// messages are silenced it shows nothing and answers Ok, or No to a question.
 MessageAnswer showMessage(const QString& text, MessageIcon icon,
                           MessageButtons buttons = MessageButtons::Ok);
+
+// The program is ending: no further message is shown.
+void silenceMessages();
+bool messagesSilenced();
+
+// The message box of a message, as the program shows it: a window of its
+// own over the active window, in the application's colours, so that no
+// window's style sheet or colour choice reaches it. Owned by the caller.
+QWidget* makeMessageBox(const Message& message);
+
+// Tests that run the program itself set VELMORA_TEST_MESSAGES: every
+// message is then written to standard output, one line each ("Velmora
+// message: " followed by the text with its line breaks as "\n"), and
+// answered Ok, or No to a question, without a box. Does nothing when the
+// variable is not set.
+void useTestMessengerIfAsked();
 
 }  // namespace velmora::shell

@@ -35,7 +35,10 @@ store::Database& dbLeague();
 // a test has pointed it elsewhere.
 QString databasePath();
 void setDatabasePath(const QString& path);
-// Opens the database file anew (start-up and every report window).
+// Opens the database file anew (start-up and every report window). The
+// connection open before serves until the new one is open and checked; when
+// the new one fails, the old one stays open and in use, and the engine's
+// error is returned.
 store::StoreResult OpenDatabaseFile();
 
 // The record sets of the current screen.

@@ -1,6 +1,7 @@
 #include "shell/Pictures.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -151,6 +152,51 @@ QPixmap splashPicture(const QSize& size)
     return pm;
 }
 
+TitleLayout titleLayout(const QSize& size)
+{
+    TitleLayout t;
+    t.title = QStringLiteral("Velmora");
+    t.subtitle = QStringLiteral("Leagues, schedules and statistics for baseball and softball");
+    const qreal w = size.width(), h = size.height();
+    t.margin = qMax<qreal>(4, w * 0.04);
+
+    // The title, centred, in the upper part of the sky, as large as a sixth
+    // of the height allows; the ball beside it on the right, as high as the
+    // letters, with a gap of a quarter of its size. Both must fit inside the
+    // margins.
+    t.titleFont = QFont(QStringLiteral("Book Antiqua"));
+    t.titleFont.setBold(true);
+    QRectF ink;
+    qreal ball = 0, gap = 0;
+    for (int px = qMax(8, int(h / 6));; --px) {
+        t.titleFont.setPixelSize(px);
+        ink = QFontMetricsF(t.titleFont).tightBoundingRect(t.title);
+        ball = ink.height();
+        gap = ball / 4;
+        if (ink.width() / 2 + gap + ball <= w / 2 - t.margin || px <= 8)
+            break;
+    }
+    const qreal titleTop = h * 0.12;
+    t.titleBaseline = QPointF((w - ink.width()) / 2 - ink.left(), titleTop - ink.top());
+    t.titleInk = ink.translated(t.titleBaseline);
+    t.ball = QRectF(t.titleInk.right() + gap, qMax(t.margin / 2, t.titleInk.top() - ball * 0.3), ball, ball);
+
+    // The line under it, as large as a 22nd of the height allows within
+    // the margins.
+    t.subtitleFont = QFont(QStringLiteral("Book Antiqua"));
+    QRectF sub;
+    for (int px = qMax(6, int(h / 22));; --px) {
+        t.subtitleFont.setPixelSize(px);
+        sub = QFontMetricsF(t.subtitleFont).tightBoundingRect(t.subtitle);
+        if (sub.width() <= w - 2 * t.margin || px <= 6)
+            break;
+    }
+    const qreal subtitleTop = t.titleInk.bottom() + h * 0.06;
+    t.subtitleBaseline = QPointF((w - sub.width()) / 2 - sub.left(), subtitleTop - sub.top());
+    t.subtitleInk = sub.translated(t.subtitleBaseline);
+    return t;
+}
+
 QPixmap titlePicture(const QSize& size)
 {
     QPixmap pm(size);
@@ -173,19 +219,14 @@ QPixmap titlePicture(const QSize& size)
     p.setBrush(Qt::white);
     for (const QPointF& c : infield)
         p.drawRect(QRectF(c.x() - 6, c.y() - 6, 12, 12));
-    drawBaseball(p, QRectF(w * 0.72, h * 0.08, h * 0.22, h * 0.22));
-    QFont f(QStringLiteral("Book Antiqua"));
-    f.setPixelSize(int(h / 6));
-    f.setBold(true);
-    p.setFont(f);
+    const TitleLayout t = titleLayout(size);
+    drawBaseball(p, t.ball);
+    p.setFont(t.titleFont);
     p.setPen(QColor(255, 220, 0));
-    p.drawText(QRectF(0, h * 0.12, w, h * 0.25), Qt::AlignCenter, QStringLiteral("Velmora"));
-    f.setPixelSize(int(h / 22));
-    f.setBold(false);
-    p.setFont(f);
+    p.drawText(t.titleBaseline, t.title);
+    p.setFont(t.subtitleFont);
     p.setPen(Qt::white);
-    p.drawText(QRectF(0, h * 0.38, w, h * 0.1), Qt::AlignCenter,
-               QStringLiteral("Leagues, schedules and statistics for baseball and softball"));
+    p.drawText(t.subtitleBaseline, t.subtitle);
     return pm;
 }
 

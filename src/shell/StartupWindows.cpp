@@ -1,12 +1,12 @@
 #include "shell/StartupWindows.h"
 
 #include <QApplication>
-#include <cstdlib>
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "shell/Messenger.h"
@@ -16,7 +16,67 @@
 namespace velmora::shell {
 
 namespace {
+
 constexpr Qt::WindowFlags kStartFlags = Qt::Window | Qt::FramelessWindowHint | Qt::Tool;
+
+int g_endCode = -1;  // the exit code endProgram asked for; -1 while the program runs
+
+// Tests of the start-up may shorten both windows' times through
+// VELMORA_TEST_STARTUP_MS; unset, the program keeps its own.
+int startupInterval(int normalMs)
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("VELMORA_TEST_STARTUP_MS", &ok);
+    return ok && ms >= 0 ? ms : normalMs;
+}
+
+}  // namespace
+
+int splashInterval()
+{
+    return startupInterval(3000);
+}
+
+int titleInterval()
+{
+    return startupInterval(4000);
+}
+
+void endProgram(int exitCode)
+{
+    if (g_endCode < 0)
+        g_endCode = exitCode;
+    silenceMessages();
+    // Every event loop that runs ends now; one that has not started yet
+    // (the program's own, before start-up) ends as soon as it starts.
+    QCoreApplication::exit(g_endCode);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(g_endCode); }, Qt::QueuedConnection);
+}
+
+bool programIsEnding()
+{
+    return g_endCode >= 0;
+}
+
+int finishProgram(int eventLoopCode)
+{
+    // Windows first: a screen may hold record sets and names itself as the
+    // current form. A window with a parent goes with its parent.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!w->parentWidget())
+            windows << w;
+    for (const QPointer<QWidget>& w : windows)
+        delete w.data();
+    modCommon::CurrentForm = nullptr;
+    modCommon::PreviousForm = nullptr;
+    modCommon::rsWork.close();
+    modCommon::rsRecord.close();
+    modCommon::rsExtra.close();
+    modCommon::dbLeague().release();
+    store::Database::setQueryFailureHandler({});
+    return g_endCode >= 0 ? g_endCode : eventLoopCode;
 }
 
 SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent, kStartFlags)
@@ -55,7 +115,7 @@ SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent, kStartFlags)
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
-    m_timer->setInterval(3000);
+    m_timer->setInterval(splashInterval());
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &SplashWindow::onTimer);
     m_timer->start();
@@ -87,7 +147,7 @@ TitleWindow::TitleWindow(QWidget* parent) : QWidget(parent, kStartFlags)
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
-    m_timer->setInterval(4000);
+    m_timer->setInterval(titleInterval());
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &TitleWindow::onTimer);
     m_timer->start();
@@ -118,15 +178,15 @@ void TitleWindow::onTimer()
         showMessage(QStringLiteral("The data base %1 cannot be opened:\n%2\n\nVelmora will end now.")
                         .arg(QDir::toNativeSeparators(modCommon::databasePath()), opened.message),
                     MessageIcon::Stop);
+        endProgram(1);
         close();
-        QCoreApplication::exit(1);
         return;
     }
     modCommon::GoToScreen(0);
     if (modCommon::CurrentForm == this) {
         // No screen could be shown: nothing more to do.
+        endProgram(1);
         close();
-        QCoreApplication::exit(1);
     }
 }
 
@@ -135,10 +195,13 @@ void startProgram()
     // A failed read or deletion on a file that was sound at start-up ends
     // the program with the engine's message.
     store::Database::setQueryFailureHandler([](const QString& message) {
+        if (programIsEnding())
+            return;  // the user has been told once
         showMessage(QStringLiteral("Data base error:\n%1\n\nVelmora will end now.").arg(message),
                     MessageIcon::Stop);
-        std::exit(1);
+        endProgram(1);
     });
+    useTestMessengerIfAsked();
     auto* splash = new SplashWindow;
     splash->show();
 }

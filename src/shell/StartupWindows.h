@@ -38,7 +38,26 @@ private:
     QLabel* m_image;
 };
 
-// Starts the program: shows the splash window.
+// Starts the program: shows the splash window. A failed read or deletion
+// on the file from then on shows "Data base error" with the engine's message
+// and ends the program (endProgram with 1).
 void startProgram();
+
+// Ends the program with the exit code once control is back in the event
+// loop; from then on no message is shown, so failures met while the program
+// unwinds stay silent. The first code asked for is the one the program ends
+// with.
+void endProgram(int exitCode);
+// Whether endProgram was called.
+bool programIsEnding();
+
+// Tears down, in order, what the program holds once its event loop has
+// returned: every window, the record sets, then the connection. Returns the
+// exit code: the one endProgram asked for, or eventLoopCode.
+int finishProgram(int eventLoopCode);
+
+// How long the splash and title windows stay, in milliseconds.
+int splashInterval();
+int titleInterval();
 
 }  // namespace velmora::shell

@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUrl>
 
 #include "store/Schema.h"
+#include "store/Transaction.h"
 
 namespace velmora::store {
 
@@ -25,6 +27,26 @@ Database::FailureHandler& failureHandler()
 // low byte.
 constexpr int kSqliteConstraint = 19;
 
+// Each connection a Database opens gets a name of its own in Qt's registry,
+// so a new one can be opened and checked while the old one still serves.
+QString nextConnectionName(const QString& base)
+{
+    static int counter = 0;
+    return QStringLiteral("%1#%2").arg(base).arg(++counter);
+}
+
+void dropConnection(const QString& name)
+{
+    if (name.isEmpty() || !QSqlDatabase::contains(name))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
 }  // namespace
 
 Database::Database(const QString& connectionName) : m_name(connectionName) {}
@@ -35,61 +57,93 @@ Database::~Database()
     // own registry of connections at exit; there is nothing left to close.
     if (!QCoreApplication::instance())
         return;
-    close();
-    if (QSqlDatabase::contains(m_name))
-        QSqlDatabase::removeDatabase(m_name);
+    release();
 }
 
 QSqlDatabase Database::connection() const
 {
-    return QSqlDatabase::database(m_name, false);
+    return QSqlDatabase::database(m_live, false);
 }
 
 bool Database::isOpen() const
 {
-    return QSqlDatabase::contains(m_name) && connection().isOpen();
+    return !m_live.isEmpty() && QSqlDatabase::contains(m_live) && connection().isOpen();
 }
 
 StoreResult Database::open(const QString& path)
 {
-    close();
-    m_sizes.clear();
-    m_path = path;
-
     if (!QFileInfo(path).isFile())
         return StoreResult::engine(QStringLiteral("unable to open database file: the file does not exist"));
 
-    QSqlDatabase db = QSqlDatabase::contains(m_name) ? QSqlDatabase::database(m_name, false)
-                                                     : QSqlDatabase::addDatabase("QSQLITE", m_name);
-    // mode=rw: never create a file that is not there.
-    QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-    db.setDatabaseName(url.toString(QUrl::FullyEncoded) + "?mode=rw");
-    db.setConnectOptions("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=3000");
-    if (!db.open())
-        return StoreResult::engine(db.lastError().text());
+    const QString name = nextConnectionName(m_name);
+    StoreResult result;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        // mode=rw: never create a file that is not there.
+        QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+        db.setDatabaseName(url.toString(QUrl::FullyEncoded) + "?mode=rw");
+        db.setConnectOptions("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=3000");
+        if (!db.open())
+            result = classify(db.lastError());
+        else
+            result = checkSchema(db);
+        if (!result.ok())
+            db.close();
+    }
+    if (!result.ok()) {
+        QSqlDatabase::removeDatabase(name);
+        return result;
+    }
+    // The new connection is sound: it takes the old one's place.
+    dropConnection(m_live);
+    m_live = name;
+    m_path = path;
+    m_sizes.clear();
+    return result;
+}
 
+StoreResult Database::checkSchema(QSqlDatabase& db) const
+{
     QSqlQuery q(db);
     StoreResult result;
     if (!q.exec("PRAGMA foreign_keys = ON")) {
-        result = StoreResult::engine(q.lastError().text());
+        result = classify(q.lastError());
     } else if (!q.exec("SELECT name FROM sqlite_master WHERE type = 'table'")) {
         // A file that is not a database, or one locked by another program,
         // fails here, at the first read.
-        result = StoreResult::engine(q.lastError().text());
+        result = classify(q.lastError());
     } else {
-        QSet<QString> present;
+        QHash<QString, QString> present;  // lower-case name -> name in the file
         while (q.next())
-            present.insert(q.value(0).toString().toLower());
+            present.insert(q.value(0).toString().toLower(), q.value(0).toString());
+        q.finish();
         QStringList missing;
         for (const TableDef& t : schemaTables())
             if (!present.contains(t.name.toLower()))
                 missing << t.name;
         if (!missing.isEmpty())
-            result = StoreResult::engine(QStringLiteral("no such table: %1").arg(missing.join(", ")));
+            return StoreResult::engine(QStringLiteral("no such table: %1").arg(missing.join(", ")));
+        // Every column the program reads or writes must be there: a table
+        // that lacks one is refused as a missing table is.
+        for (const TableDef& t : schemaTables()) {
+            const QString real = present.value(t.name.toLower());
+            // The name comes from the file's own list of tables.
+            if (!q.exec("PRAGMA table_info(\"" + QString(real).replace('"', "\"\"") + "\")"))
+                return classify(q.lastError());
+            QSet<QString> columns;
+            while (q.next())
+                columns.insert(q.value("name").toString().toLower());
+            q.finish();
+            QStringList lacking;
+            for (const ColumnDef& c : t.columns)
+                if (!columns.contains(c.name.toLower()))
+                    lacking << c.name;
+            if (!lacking.isEmpty())
+                return StoreResult::engine(QStringLiteral("table %1 has no column named %2")
+                                               .arg(t.name, lacking.join(", ")));
+        }
     }
     q.finish();
-    if (!result.ok())
-        db.close();
     return result;
 }
 
@@ -100,14 +154,21 @@ StoreResult Database::reopen()
 
 void Database::close()
 {
-    if (QSqlDatabase::contains(m_name)) {
-        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    if (!m_live.isEmpty() && QSqlDatabase::contains(m_live)) {
+        QSqlDatabase db = QSqlDatabase::database(m_live, false);
         if (db.isOpen())
             db.close();
     }
 }
 
-bool Database::run(QSqlQuery& q, const QString& sql, const QVariantList& binds) const
+void Database::release()
+{
+    dropConnection(m_live);
+    m_live.clear();
+    m_sizes.clear();
+}
+
+StoreResult Database::runQuery(QSqlQuery& q, const QString& sql, const QVariantList& binds) const
 {
     bool ok = q.prepare(sql);
     if (ok) {
@@ -115,9 +176,30 @@ bool Database::run(QSqlQuery& q, const QString& sql, const QVariantList& binds) 
             q.addBindValue(v);
         ok = q.exec();
     }
-    if (!ok)
-        reportQueryFailure(q.lastError().text());
-    return ok;
+    if (ok)
+        return StoreResult::success();
+    StoreResult r = classify(q.lastError());
+    if (r.message.isEmpty())
+        r.message = isOpen() ? QStringLiteral("The query could not be run.")
+                             : QStringLiteral("The data base is not open.");
+    failed(r);
+    return r;
+}
+
+bool Database::run(QSqlQuery& q, const QString& sql, const QVariantList& binds) const
+{
+    return runQuery(q, sql, binds).ok();
+}
+
+void Database::failed(const StoreResult& failure) const
+{
+    if (failure.ok())
+        return;
+    if (m_transaction) {
+        m_transaction->remember(failure);
+        return;
+    }
+    reportQueryFailure(failure.message);
 }
 
 bool Database::hasRows(const QString& sql, const QVariantList& binds) const
@@ -136,7 +218,12 @@ StoreResult Database::exec(const QString& sql, const QVariantList& binds) const
             q.addBindValue(v);
         ok = q.exec();
     }
-    return ok ? StoreResult::success() : classify(q.lastError());
+    if (ok)
+        return StoreResult::success();
+    const StoreResult r = classify(q.lastError());
+    if (m_transaction)
+        m_transaction->remember(r);
+    return r;
 }
 
 int Database::columnSize(const QString& table, const QString& column) const
@@ -172,9 +259,11 @@ StoreResult Database::classify(const QSqlError& error)
     bool isNumber = false;
     const int code = error.nativeErrorCode().toInt(&isNumber);
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    if (isNumber && (code & 0xff) == kSqliteConstraint)
-        return StoreResult::constraint(text);
-    return StoreResult::engine(text);
+    StoreResult r = isNumber && (code & 0xff) == kSqliteConstraint ? StoreResult::constraint(text)
+                                                                   : StoreResult::engine(text);
+    if (isNumber)
+        r.engineCode = code & 0xff;
+    return r;
 }
 
 void Database::setQueryFailureHandler(FailureHandler handler)

@@ -13,10 +13,12 @@ class QSqlQuery;
 
 namespace velmora::store {
 
+class Transaction;
+
 // One connection to a database file. Opening never creates a file or a
-// table: the file must exist and hold every table of the schema. Foreign
-// keys are switched on for the connection, so the relationships and their
-// cascades hold for every write.
+// table: the file must exist and hold every table of the schema with every
+// column. Foreign keys are switched on for the connection, so the
+// relationships and their cascades hold for every write.
 class Database {
 public:
     explicit Database(const QString& connectionName = QStringLiteral("dbLeague"));
@@ -24,13 +26,23 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens the existing file at path. On error (missing, locked, not a
-    // database, a table missing) the connection stays closed and the result
-    // carries the engine's message.
+    // Opens the existing file at path on a new connection and checks it
+    // (a database, every table and column of the schema present); only then
+    // does the new connection replace the one open before. On error
+    // (missing, locked, not a database, a table or column missing) the
+    // connection open before stays open and in use, path() is unchanged, and
+    // the result carries the engine's message. Nothing is written to the
+    // file.
     StoreResult open(const QString& path);
-    // Opens the same file anew; record sets read before keep their rows.
+    // Opens the same file anew, as open() does; record sets read before keep
+    // their rows.
     StoreResult reopen();
+    // Closes the connection; record sets read before keep their rows.
     void close();
+    // Closes the connection and gives its name back to Qt's registry of
+    // connections. The program calls it at its end, while the application
+    // object still lives; the object can open a file again later.
+    void release();
 
     bool isOpen() const;
     QString path() const { return m_path; }
@@ -39,7 +51,8 @@ public:
 
     // Runs a SELECT with bound values and tells whether it yields a row.
     bool hasRows(const QString& sql, const QVariantList& binds = {}) const;
-    // Runs one statement with bound values.
+    // Runs one statement with bound values. Inside a transaction a failure
+    // is also remembered by the transaction (see failed()).
     StoreResult exec(const QString& sql, const QVariantList& binds = {}) const;
 
     // Defined size of a text column, read from the file (0 when the column
@@ -47,24 +60,42 @@ public:
     // regard to case.
     int columnSize(const QString& table, const QString& column) const;
 
-    // Prepares and runs a query; on failure reports it through the query
-    // failure handler and returns false.
+    // Prepares and runs a query; on failure hands the failure to failed()
+    // and returns false.
     bool run(QSqlQuery& q, const QString& sql, const QVariantList& binds) const;
+    // The same, returning the outcome.
+    StoreResult runQuery(QSqlQuery& q, const QString& sql, const QVariantList& binds) const;
 
-    // Sorts an engine error into a clash with stored data or anything else.
+    // An engine failure of a read or write on this connection. While a
+    // Transaction is alive on the connection it is remembered there (the
+    // transaction's commit then fails with the first one) and nobody else
+    // hears of it; otherwise it goes to the query failure handler.
+    void failed(const StoreResult& failure) const;
+    // Whether a Transaction is alive on this connection.
+    bool inTransaction() const { return m_transaction != nullptr; }
+
+    // Sorts an engine error into a clash with stored data or anything else,
+    // keeping the engine's result code.
     static StoreResult classify(const QSqlError& error);
 
-    // Reads and deletions are not expected to fail on a sound file; when one
-    // does, this handler hears of it (the program shows the message and
-    // ends). By default the failure is only returned to the caller.
+    // Reads and deletions outside a transaction are not expected to fail on
+    // a sound file; when one does, this handler hears of it (the program
+    // shows the message and ends). By default the failure is only returned
+    // to the caller.
     using FailureHandler = std::function<void(const QString& message)>;
     static void setQueryFailureHandler(FailureHandler handler);
     static void reportQueryFailure(const QString& message);
 
 private:
+    friend class Transaction;
+
+    StoreResult checkSchema(QSqlDatabase& db) const;
+
     QString m_name;
+    QString m_live;  // the name of the open connection in Qt's registry
     QString m_path;
     mutable QHash<QString, QHash<QString, int>> m_sizes;  // table -> column -> size
+    mutable Transaction* m_transaction = nullptr;         // the outermost one alive
 };
 
 }  // namespace velmora::store

@@ -21,7 +21,10 @@ StoreResult refuseNameVariant(const Database& db, const QString& table, const QS
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     // Letter case is folded here rather than by the engine, whose folding
     // knows only the letters A to Z.
-    for (RecordSet rs = RecordSet::snapshot(db, sql, scope); !rs.eof(); rs.moveNext()) {
+    RecordSet rs = RecordSet::snapshot(db, sql, scope);
+    if (!rs.status().ok())
+        return rs.status();
+    for (; !rs.eof(); rs.moveNext()) {
         const QString stored = rs.text(nameColumn);
         if (updating && stored == loadedName)
             continue;  // the record itself

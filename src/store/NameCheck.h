@@ -22,8 +22,8 @@ class Database;
 // and team). For an update, `loadedName` is the name the record was loaded
 // with: that row is the record itself, and an update that keeps the name
 // exactly is not refused (a file made before may hold such pairs already).
-// A null `loadedName` means a new record. A failing read reports through the
-// database's failure handler and refuses nothing.
+// A null `loadedName` means a new record. A failing read refuses the name
+// with the engine's failure.
 StoreResult refuseNameVariant(const Database& db, const QString& table, const QString& nameColumn,
                               const QStringList& scopeColumns, const QVariantList& scope,
                               const QString& name, const QString& loadedName = QString());

@@ -53,7 +53,8 @@ void RecordSet::load(const Database& db, const QString& sql, const QVariantList&
     m_db = &db;
     QSqlQuery q(db.connection());
     q.setForwardOnly(true);
-    if (!db.run(q, sql, binds))
+    m_status = db.runQuery(q, sql, binds);
+    if (!m_status.ok())
         return;
     const QSqlRecord rec = q.record();
     const bool dyn = m_kind == Kind::Dynaset;
@@ -108,6 +109,7 @@ void RecordSet::addNew()
         return;
     m_mode = Mode::Adding;
     m_pending.clear();
+    m_unknown.clear();
 }
 
 void RecordSet::edit()
@@ -116,13 +118,19 @@ void RecordSet::edit()
         return;
     m_mode = Mode::Editing;
     m_pending.clear();
+    m_unknown.clear();
 }
 
 void RecordSet::setValue(const QString& column, const QVariant& value)
 {
     const int c = columnIndex(column);
-    if (m_mode == Mode::None || c < 0)
+    if (m_mode == Mode::None)
         return;
+    if (c < 0) {
+        if (!m_unknown.contains(column, Qt::CaseInsensitive))
+            m_unknown << column;
+        return;
+    }
     // An empty entry is stored as the empty text, never as a null: a list
     // with nothing chosen gives a null text.
     if (value.typeId() == QMetaType::QString && value.toString().isNull())
@@ -133,8 +141,18 @@ void RecordSet::setValue(const QString& column, const QVariant& value)
 
 StoreResult RecordSet::update()
 {
+    // A failed read was handed to Database::failed() when it happened.
+    if (!m_status.ok())
+        return m_status;
     if (m_kind != Kind::Dynaset || m_mode == Mode::None)
         return StoreResult::engine(QStringLiteral("No row is being added or changed."));
+    if (!m_unknown.isEmpty()) {
+        const StoreResult r = StoreResult::engine(
+            QStringLiteral("table %1 has no column named %2").arg(m_table, m_unknown.join(", ")));
+        if (m_db->inTransaction())
+            m_db->failed(r);
+        return r;
+    }
 
     QList<int> cols = m_pending.keys();
     std::sort(cols.begin(), cols.end());
@@ -167,10 +185,21 @@ StoreResult RecordSet::update()
             q.addBindValue(v);
         ok = q.exec();
     }
-    if (!ok)
-        return Database::classify(q.lastError());
-    if (m_mode == Mode::Editing && q.numRowsAffected() != 1)
-        return StoreResult::engine(QStringLiteral("The record no longer exists in the data base."));
+    if (!ok) {
+        StoreResult r = Database::classify(q.lastError());
+        if (r.message.isEmpty())
+            r.message = QStringLiteral("The data base is not open.");
+        if (m_db->inTransaction())
+            m_db->failed(r);
+        return r;
+    }
+    if (m_mode == Mode::Editing && q.numRowsAffected() != 1) {
+        const StoreResult r =
+            StoreResult::engine(QStringLiteral("The record no longer exists in the data base."));
+        if (m_db->inTransaction())
+            m_db->failed(r);
+        return r;
+    }
 
     if (m_mode == Mode::Adding) {
         QList<QVariant> row(m_names.size());
@@ -192,14 +221,13 @@ StoreResult RecordSet::deleteCurrent()
 {
     if (m_kind != Kind::Dynaset || eof())
         return StoreResult::engine(QStringLiteral("There is no current record to delete."));
-    StoreResult r = m_db->exec("DELETE FROM " + quoted(m_table) + " WHERE rowid = ?",
-                               {m_rowIds.at(m_pos)});
+    QSqlQuery q(m_db->connection());
+    const StoreResult r = m_db->runQuery(q, "DELETE FROM " + quoted(m_table) + " WHERE rowid = ?",
+                                         {m_rowIds.at(m_pos)});
     if (r.ok()) {
         m_rows.removeAt(m_pos);
         m_rowIds.removeAt(m_pos);
         m_mode = Mode::None;
-    } else {
-        Database::reportQueryFailure(r.message);
     }
     return r;
 }

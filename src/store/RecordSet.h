@@ -23,8 +23,9 @@ public:
     RecordSet() = default;
 
     // Read-only rows of any SELECT; values are bound to the ? placeholders.
-    // A failing query reports through Database's failure handler and gives a
-    // set without rows.
+    // A failing query gives a set without rows and columns, whose status()
+    // tells the failure; the failure goes to Database::failed() (the query
+    // failure handler, or the transaction alive on the connection).
     static RecordSet snapshot(const Database& db, const QString& sql, const QVariantList& binds = {});
     // Editable rows of one table: "SELECT * FROM table " + tail, where tail
     // is a WHERE and ORDER BY clause with ? placeholders.
@@ -36,6 +37,8 @@ public:
     Kind kind() const { return m_kind; }
     bool isOpen() const { return m_kind != Kind::Closed; }
     void close();
+    // The result of the set's read: success, or the engine's failure.
+    const StoreResult& status() const { return m_status; }
 
     int recordCount() const { return int(m_rows.size()); }
     bool eof() const { return m_pos >= m_rows.size(); }
@@ -53,11 +56,17 @@ public:
     // Dynaset only.
     void addNew();
     void edit();
+    // Sets a column of the row being added or changed. A column the set
+    // does not have is remembered as an error: the next update() fails with
+    // it and writes nothing.
     void setValue(const QString& column, const QVariant& value);
-    // Writes the new or changed row. On error nothing is written and the set
-    // stays as it was, ready for another try.
+    // Writes the new or changed row. On error (also a failed read of the
+    // set, or a column it does not have) nothing is written and the set
+    // stays as it was, ready for another try; inside a transaction the
+    // failure is also remembered by it.
     StoreResult update();
-    // Removes the current row from the table at once.
+    // Removes the current row from the table at once. A failure goes to
+    // Database::failed() as well as to the caller.
     StoreResult deleteCurrent();
     bool isEditing() const { return m_mode != Mode::None; }
 
@@ -77,6 +86,8 @@ private:
     qsizetype m_pos = 0;
     Mode m_mode = Mode::None;
     QHash<int, QVariant> m_pending;   // column index -> value being written
+    QStringList m_unknown;            // columns written that the set does not have
+    StoreResult m_status;             // the result of the read
 };
 
 }  // namespace velmora::store

@@ -19,9 +19,14 @@ struct StoreResult {
 
     Kind kind = Kind::Ok;
     QString message;  // the engine's own error text, empty when Ok
+    int engineCode = 0;  // the engine's primary result code, 0 when unknown
 
     bool ok() const { return kind == Kind::Ok; }
     explicit operator bool() const { return ok(); }
+    // The write failed because the connection or the file is read-only.
+    bool readOnly() const { return engineCode == 8; }
+    // The file was locked by another program for longer than the engine waits.
+    bool busy() const { return engineCode == 5 || engineCode == 6; }
 
     static StoreResult success() { return {}; }
     static StoreResult constraint(const QString& m) { return {Kind::Constraint, m}; }

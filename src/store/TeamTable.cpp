@@ -78,6 +78,8 @@ StoreResult TeamTable::renameInOpponentRows(const Database& db, const QString& l
     RecordSet rows = RecordSet::dynaset(db, kSchedule,
                                         QStringLiteral("WHERE League = ? AND Opponent = ? ORDER BY Team"),
                                         {league, oldName});
+    if (!rows.status().ok())
+        return rows.status();
     for (; !rows.eof(); rows.moveNext()) {
         rows.edit();
         const GameText game(rows.text(QStringLiteral("Game")));

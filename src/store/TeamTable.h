@@ -45,12 +45,13 @@ public:
     // the new name: Opponent, and the name behind the date-and-time prefix
     // of their game text (their statistics rows follow the game text through
     // the relationships). Rows that already hold the new name keep their
-    // values. Run inside the caller's transaction; the first failing write
-    // is returned and the rest is left to the caller's rollback.
+    // values. Run inside the caller's unit of work (runSave); the first
+    // failing read or write is returned and the rest is left to its rollback.
     static StoreResult renameInOpponentRows(const Database& db, const QString& league,
                                             const QString& oldName, const QString& newName);
     // Deletes the other teams' rows of games against `team` in the league,
-    // with their statistics. Run inside the caller's transaction.
+    // with their statistics. Run inside the caller's unit of work; a failure
+    // is returned.
     static StoreResult deleteOpponentRows(const Database& db, const QString& league,
                                           const QString& team);
 };

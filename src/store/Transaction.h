@@ -1,13 +1,27 @@
 #pragma once
 
+#include <functional>
+
 #include "store/StoreResult.h"
 
 namespace velmora::store {
 
 class Database;
 
-// A unit of work on one connection: begun when made, rolled back when it
-// goes out of scope without commit().
+// A unit of work on one connection: begun when made, with BEGIN IMMEDIATE,
+// so that a file another program holds locked is met (after the engine's
+// wait) before any work is done; rolled back when it goes out of scope
+// without commit().
+//
+// While a transaction is alive on a connection, an engine failure of any
+// read or write on that connection (a record set's read, Database::run,
+// exec, a record set's update or deletion) does not reach the query failure
+// handler: the transaction remembers it, and commit() then fails with the
+// first one, rolling everything back.
+//
+// A transaction made while another is alive on the same connection joins
+// it: it begins and commits nothing itself, its failures are the outer
+// one's, and ending it without commit() fails the outer one.
 class Transaction {
 public:
     explicit Transaction(const Database& db);
@@ -17,12 +31,33 @@ public:
 
     // The result of beginning; when it failed, commit() fails too.
     const StoreResult& begun() const { return m_begun; }
+    // The first engine failure met on the connection since the transaction
+    // began (success when none).
+    StoreResult firstFailure() const;
+    // Commits the work; when a failure was met, or the commit itself fails,
+    // rolls back and returns that failure.
     StoreResult commit();
 
 private:
+    friend class Database;
+    void remember(const StoreResult& failure);
+    void rollback();
+
     const Database& m_db;
+    Transaction* m_outer = nullptr;  // the transaction this one joined
     StoreResult m_begun;
+    StoreResult m_first;
     bool m_active = false;
 };
+
+// Runs one save of the user's as a unit: begins a transaction, runs work,
+// and commits. Every engine failure met inside (a locked file, a failed
+// read, a refused row) fails the whole save: nothing is written and the
+// first failure is returned, for the save's own message; none reaches the
+// query failure handler. A save that failed because the connection was
+// read-only (the file was read-only when it was opened) opens the file anew
+// once and runs the whole work again, so work must set up everything it
+// writes itself.
+StoreResult runSave(Database& db, const std::function<StoreResult()>& work);
 
 }  // namespace velmora::store

@@ -130,6 +130,27 @@ QStringList smithBlock(bool teamFirst)
            + kPlayerNoteRows;
 }
 
+// Leagues, teams, fields and players whose names differ in letter case, so
+// that an order by character codes ("Z" before "a") shows.
+void fillMixedCase(test::TestDatabase& t)
+{
+    for (const char* league : {"Zeta League", "alpha league", "Midway"}) {
+        t.exec("INSERT INTO tbLeague (League) VALUES (?)", {league});
+        for (const char* team : {"Zebras", "tigers", "Bears"}) {
+            t.exec("INSERT INTO tbTeam (League, Team) VALUES (?,?)", {league, team});
+            t.exec("INSERT INTO tbRoster (League, Team, Player, FirstName, LastName) "
+                   "VALUES (?,?,?,?,?)",
+                   {league, team, QString("zimmer, Zed "), "Zed", "zimmer"});
+        }
+        for (const char* field : {"zoo park", "apple Field", "Memorial"})
+            t.exec("INSERT INTO tbFields (League, Field) VALUES (?,?)", {league, field});
+    }
+    for (const char* last : {"adams", "Baker"})
+        t.exec("INSERT INTO tbRoster (League, Team, Player, FirstName, LastName) "
+               "VALUES (?,?,?,?,?)",
+               {"alpha league", "tigers", QString(last) + ", Al ", "Al", last});
+}
+
 }  // namespace
 
 class TestDirectoryReports : public QObject {
@@ -147,6 +168,8 @@ private slots:
     void definitions_data();
     void definitions();
     void queryColumns();
+    void namesSortWithoutCase_data();
+    void namesSortWithoutCase();
 };
 
 void TestDirectoryReports::rows_data()
@@ -412,6 +435,66 @@ void TestDirectoryReports::queryColumns()
     QVERIFY(!bad.next());
     store::Database::setQueryFailureHandler({});
     QVERIFY(failure.contains("tbNoSuchTable"));
+}
+
+void TestDirectoryReports::namesSortWithoutCase_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("selector");  // the list read, or -1 for the report's rows
+    QTest::addColumn<QStringList>("selection");
+    // The rows read: the value after this label, or (null) the first cell of
+    // each summary row.
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList leagues{"alpha league", "Midway", "Zeta League"};
+    const QStringList teams{"Bears", "tigers", "Zebras"};
+    const QStringList fields{"apple Field", "Memorial", "zoo park"};
+    const QStringList alpha{"alpha league"};
+    for (const char* form : {"frmRptTeams", "frmRptFields", "frmRptRosterLeague", "frmRptRosterTeam"})
+        QTest::newRow(qPrintable(QString(form) + " leagues"))
+            << form << 0 << QStringList{} << QString() << leagues;
+    QTest::newRow("players by team: teams")
+        << "frmRptRosterTeamSum" << 1 << alpha << QString() << teams;
+    QTest::newRow("leagues report") << "frmRptLeagues" << -1 << QStringList{}
+                                    << "     League Name " << leagues;
+    QTest::newRow("teams") << "frmRptTeams" << -1 << alpha << "     Team Name" << teams;
+    QTest::newRow("teams summary") << "frmRptTeamsSum" << -1 << alpha << QString() << teams;
+    QTest::newRow("fields") << "frmRptFields" << -1 << alpha << "     Field Name" << fields;
+    QTest::newRow("fields summary") << "frmRptFieldsSum" << -1 << alpha << QString() << fields;
+    QTest::newRow("players of a league")
+        << "frmRptRosterLeagueSum" << -1 << alpha << QString()
+        << QStringList{"Al  adams", "Al  Baker", "Zed  zimmer", "Zed  zimmer", "Zed  zimmer"};
+    QTest::newRow("players of a team, detail")
+        << "frmRptRosterTeam" << -1 << QStringList{"alpha league", "tigers"} << "     Player Name"
+        << QStringList{"Al  adams", "Al  Baker", "Zed  zimmer"};
+    QTest::newRow("players of a team, summary")
+        << "frmRptRosterTeamSum" << -1 << QStringList{"alpha league", "tigers"} << QString()
+        << QStringList{"Al  adams", "Al  Baker", "Zed  zimmer"};
+}
+
+void TestDirectoryReports::namesSortWithoutCase()
+{
+    QFETCH(QString, form);
+    QFETCH(int, selector);
+    QFETCH(QStringList, selection);
+    QFETCH(QString, label);
+    QFETCH(QStringList, expected);
+    test::TestDatabase t;
+    fillMixedCase(t);
+    const ReportDefinition& def = *findReport(form);
+    if (selector >= 0) {
+        QCOMPARE(selectorEntries(def, selector, t.db(), selection), expected);
+        return;
+    }
+    const ReportGrid grid = buildReport(def, t.db(), selection, kToday);
+    QStringList got;
+    for (int k = 3; k < grid.rowCount() - 1; ++k) {
+        if (label.isNull())
+            got << grid.cell(k, 0);
+        else if (grid.cell(k, 0) == label)
+            got << grid.cell(k, 1);
+    }
+    QCOMPARE(got, expected);
 }
 
 QTEST_GUILESS_MAIN(TestDirectoryReports)

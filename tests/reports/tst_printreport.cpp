@@ -1,7 +1,9 @@
 #include <QPrinter>
+#include <QProcess>
 #include <QtTest>
 
 #include "reports/CapturePrinter.h"
+#include "reports/PrintMetrics.h"
 #include "reports/PrintReport.h"
 #include "reports/QtReportPrinter.h"
 #include "reports/ReportCatalog.h"
@@ -66,6 +68,218 @@ ReportDefinition::PrintLayout labelValueLayout(int breakAt)
     return l;
 }
 
+// A name as long as its column holds, in wide capitals without a blank
+// after its start, so it needs more room than any print column gives it.
+QString wide(const QString& start, int length)
+{
+    return (start + QString("MWWM").repeated(40)).left(length);
+}
+
+// A note holding a web address without blanks and a line break.
+QString longAddressNote(int n)
+{
+    return QString("Directions %1: https://maps.example.org/ballparks/").arg(n)
+           + QString("lakeshore-memorial-municipal-meadows/entrance").repeated(6)
+           + QStringLiteral("?gate=B&parking=north\nGate B opens an hour before the first pitch.");
+}
+
+// A league whose every name and address is as long as the file allows, with
+// notes holding long web addresses: every report of it needs the room the
+// page has.
+void fillLongNames(test::TestDatabase& t)
+{
+    const QString league = wide("LEAGUE ", 40);
+    t.exec("INSERT INTO tbLeague (League, Address1, Address2, City, State, ZipCode, President, "
+           "Telephone, Innings, Notes) VALUES (?,?,?,?,?,?,?,?,?,?)",
+           {league, wide("1 ", 50), wide("SUITE ", 50), wide("CITY ", 30), wide("STATE ", 30),
+            "45501", wide("PRESIDENT ", 40), "5551234567", "09", longAddressNote(0)});
+    for (int i = 0; i < 3; ++i) {
+        const QString team = wide(QString("TEAM %1 ").arg(i), 30);
+        t.exec("INSERT INTO tbTeam (League, Team, Manager, Address1, Address2, City, State, "
+               "ZipCode, Telephone, Sponsor, Notes) VALUES (?,?,?,?,?,?,?,?,?,?,?)",
+               {league, team, wide("MANAGER ", 40), wide("2 ", 50), wide("UNIT ", 50),
+                wide("CITY ", 30), wide("STATE ", 30), "45402", "9375550101",
+                wide("SPONSOR ", 40), longAddressNote(i + 1)});
+        t.exec("INSERT INTO tbFields (League, Field, Address1, Address2, City, State, Notes) "
+               "VALUES (?,?,?,?,?,?,?)",
+               {league, wide(QString("FIELD %1 ").arg(i), 40), wide("3 ", 50), "",
+                wide("CITY ", 30), wide("STATE ", 30), longAddressNote(10 + i)});
+        for (int j = 0; j < 20; ++j) {
+            const QString first = wide(QString("F%1 ").arg(j, 2, 10, QChar('0')), 20);
+            const QString last = wide(QString("L%1 ").arg(j, 2, 10, QChar('0')), 25);
+            t.exec("INSERT INTO tbRoster (League, Team, Player, FirstName, Initial, LastName, "
+                   "Address1, City, State, ZipCode, Telephone, Number, MainPos, BirthMonth, "
+                   "BirthDay, BirthYear, Notes) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                   {league, team, last + ", " + first + " WMW", first, "WMW", last,
+                    wide("4 ", 50), wide("CITY ", 30), wide("STATE ", 30), "45403",
+                    "9375550199", "07", wide("POSITION ", 20), "Sep", "30", "1964",
+                    j % 5 == 0 ? longAddressNote(100 + j) : QString()});
+        }
+    }
+}
+
+QPageLayout pdfPage(QPageSize::PageSizeId id)
+{
+    return reportPageLayout(QPageLayout(QPageSize(id), QPageLayout::Portrait, QMarginsF()), true);
+}
+
+bool isBlank(const QString& s)
+{
+    return s.trimmed().isEmpty();
+}
+
+// Where the geometry of the captured pages is wrong: texts that overlap on
+// a line, or stand outside the printable area.
+QStringList geometryFaults(const CapturePrinter& p)
+{
+    QStringList faults;
+    const qreal width = p.metrics().printableWidth();
+    const qreal height = p.metrics().printableHeight();
+    constexpr qreal slack = 0.5;  // device units, 1/1200 inch
+    for (const Line& line : p.lines()) {
+        const QString where = QString("page %1 at %2: ").arg(line.page).arg(line.top);
+        if (line.bottom() > height + slack)
+            faults << where + "below the printable area";
+        QList<CapturePrinter::Text> ink;
+        for (const auto& t : line.texts) {
+            if (t.x < -slack || t.right() > width + slack)
+                faults << where + QString("\"%1\" beyond the printable width").arg(t.text);
+            if (!isBlank(t.text))
+                ink << t;
+        }
+        std::sort(ink.begin(), ink.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+        for (int i = 1; i < ink.size(); ++i)
+            if (ink[i - 1].right() > ink[i].x + slack)
+                faults << where + QString("\"%1\" overprints \"%2\"").arg(ink[i - 1].text, ink[i].text);
+    }
+    return faults;
+}
+
+// The body lines of each page: the lines after the header's empty line.
+QList<QList<Line>> bodyLines(const CapturePrinter& p)
+{
+    QList<QList<Line>> out;
+    for (int n = 1; n <= p.pageCount(); ++n) {
+        const QList<Line> lines = p.page(n);
+        int first = 0;
+        while (first < lines.size() && !lines[first].texts.isEmpty())
+            ++first;
+        out << lines.mid(first + 1);
+    }
+    return out;
+}
+
+// The visible texts printed at a column, in print order, joined.
+QString printedAt(const CapturePrinter& p, int column)
+{
+    QString out;
+    for (const auto& body : bodyLines(p))
+        for (const Line& l : body)
+            for (const auto& t : l.texts)
+                if (t.column == column && !isBlank(t.text))
+                    out += t.text;
+    return out;
+}
+
+// The visible cells of a grid column from the first printed row, joined,
+// as they print: a line break as a blank.
+QString gridColumn(const ReportGrid& grid, int column, int firstRow)
+{
+    QString out;
+    for (int k = firstRow; k < grid.rowCount(); ++k) {
+        QString cell = grid.cell(k, column);
+        cell.replace("\r\n", " ").replace('\n', ' ').replace('\r', ' ');
+        if (!isBlank(cell))
+            out += cell;
+    }
+    return out;
+}
+
+// A word of a PDF page as pdftotext places it, in points from the page's
+// top left corner.
+struct PdfWord {
+    int page = 0;
+    QString text;
+    QRectF box;
+};
+struct PdfText {
+    QList<QSizeF> pages;
+    QList<PdfWord> words;
+};
+
+PdfText readPdfWords(const QString& pdfPath, QString* error)
+{
+    PdfText out;
+    const QString tool = QStandardPaths::findExecutable("pdftotext");
+    if (tool.isEmpty()) {
+        *error = "pdftotext is not installed (poppler-utils, see scripts/deps.sh)";
+        return out;
+    }
+    QProcess process;
+    process.start(tool, {"-bbox", pdfPath, "-"});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        *error = "pdftotext failed: " + QString::fromLocal8Bit(process.readAllStandardError());
+        return out;
+    }
+    const QString xml = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression item(
+        "<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|<word xMin=\"([0-9.]+)\" "
+        "yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    for (auto it = item.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            out.pages << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+            continue;
+        }
+        const qreal x0 = m.captured(3).toDouble(), y0 = m.captured(4).toDouble();
+        out.words << PdfWord{int(out.pages.size()), m.captured(7),
+                             QRectF(QPointF(x0, y0),
+                                    QPointF(m.captured(5).toDouble(), m.captured(6).toDouble()))};
+    }
+    return out;
+}
+
+constexpr qreal kPointsPerMm = 72.0 / 25.4;
+
+// Where the words of a printed PDF break the page's margins or overprint
+// one another.
+QStringList pdfFaults(const PdfText& pdf, const QMarginsF& marginsMm)
+{
+    QStringList faults;
+    constexpr qreal slack = 0.3 * kPointsPerMm;
+    for (int i = 0; i < pdf.words.size(); ++i) {
+        const PdfWord& w = pdf.words[i];
+        const QSizeF page = pdf.pages.value(w.page - 1);
+        const QRectF inside(marginsMm.left() * kPointsPerMm, marginsMm.top() * kPointsPerMm,
+                            page.width() - (marginsMm.left() + marginsMm.right()) * kPointsPerMm,
+                            page.height() - (marginsMm.top() + marginsMm.bottom()) * kPointsPerMm);
+        if (!inside.adjusted(-slack, -slack, slack, slack).contains(w.box))
+            faults << QString("page %1: \"%2\" at (%3, %4)-(%5, %6) outside the margins")
+                          .arg(w.page).arg(w.text).arg(w.box.left()).arg(w.box.top())
+                          .arg(w.box.right()).arg(w.box.bottom());
+        for (int j = i + 1; j < pdf.words.size(); ++j) {
+            const PdfWord& v = pdf.words[j];
+            if (v.page != w.page)
+                continue;
+            const QRectF both = w.box.intersected(v.box);
+            if (both.width() > slack && both.height() > slack)
+                faults << QString("page %1: \"%2\" overprints \"%3\"").arg(w.page).arg(w.text, v.text);
+        }
+    }
+    return faults;
+}
+
+QStringList selectionFor(const QString& form, test::TestDatabase& t)
+{
+    const ReportDefinition& def = *findReport(form);
+    QStringList selection;
+    if (!def.selectors.isEmpty())
+        selection << t.text("SELECT League FROM tbLeague");
+    if (def.selectors.size() > 1)
+        selection << t.text("SELECT min(Team) FROM tbTeam");
+    return selection;
+}
+
 }  // namespace
 
 class TestPrintReport : public QObject {
@@ -82,6 +296,19 @@ private slots:
     void pdfThroughQtPrinter();
     void headerFitsThePaper_data();
     void headerFitsThePaper();
+    void longNamesStayInsideThePage_data();
+    void longNamesStayInsideThePage();
+    void movedLinesCountForThePage_data();
+    void movedLinesCountForThePage();
+    void lineBreaksPrintAsBlanks_data();
+    void lineBreaksPrintAsBlanks();
+    void pdfInsideTheMargins_data();
+    void pdfInsideTheMargins();
+    void tabulator_data();
+    void tabulator();
+    void longTextsContinue_data();
+    void longTextsContinue();
+    void columnBeyondTheEdge();
 };
 
 void TestPrintReport::pageHeader()
@@ -204,12 +431,28 @@ void TestPrintReport::separatorThreshold()
 
 void TestPrintReport::noRowLimit()
 {
+    // Without the row limit a page breaks at separators only, as long as
+    // the paper holds the lines: a block of 75 rows stays on one page.
     ReportDefinition::PrintLayout l = labelValueLayout(60);
     l.rowLimit = false;
     CapturePrinter p;
-    QVERIFY(printReport(syntheticGrid(150, {100}), l, p, kPrinted));
+    QVERIFY(printReport(syntheticGrid(150, {75}), l, p, kPrinted));
     QCOMPARE(p.pageCount(), 2);
-    QCOMPARE(int(bodies(p).first().size()), 100);
+    QCOMPARE(int(bodies(p).first().size()), 75);
+    QVERIFY(geometryFaults(p).isEmpty());
+
+    // A block longer than the paper holds goes on to a new page with its
+    // header where the paper ends, never below the printable area.
+    CapturePrinter q;
+    QVERIFY(printReport(syntheticGrid(150, {120}), l, q, kPrinted));
+    const QStringList faults = geometryFaults(q);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 5).join('\n')));
+    const int first = int(bodies(q).first().size());
+    QVERIFY2(first > 67 && first < 120, qPrintable(QString::number(first)));
+    const Line last = q.page(1).last();
+    QVERIFY(last.bottom() + q.metrics().lineSpacing(8, true) > q.metrics().printableHeight());
+    QVERIFY(isHeaderStart(q.page(2).first()));
+    QCOMPARE(q.page(2).at(kHeaderLines).textAt(2), QString("row %1").arg(first + 1));
 }
 
 void TestPrintReport::headingLine()
@@ -301,6 +544,327 @@ void TestPrintReport::headerFitsThePaper()
     const qreal pageEnd = 110 * out.columnWidth() + fm.horizontalAdvance("Page 9999");
     QVERIFY2(dateEnd <= width, qPrintable(QString("%1 > %2").arg(dateEnd).arg(width)));
     QVERIFY2(pageEnd <= width, qPrintable(QString("%1 > %2").arg(pageEnd).arg(width)));
+}
+
+
+void TestPrintReport::longNamesStayInsideThePage_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("page");
+    for (const char* form : {"frmRptLeagues", "frmRptTeams", "frmRptTeamsSum", "frmRptFields",
+                             "frmRptFieldsSum", "frmRptRosterLeague", "frmRptRosterLeagueSum",
+                             "frmRptRosterTeam", "frmRptRosterTeamSum"}) {
+        QTest::newRow(qPrintable(QString("%1 A4").arg(form))) << form << int(QPageSize::A4);
+        QTest::newRow(qPrintable(QString("%1 Letter").arg(form))) << form << int(QPageSize::Letter);
+    }
+}
+
+void TestPrintReport::longNamesStayInsideThePage()
+{
+    QFETCH(QString, form);
+    QFETCH(int, page);
+    test::TestDatabase t;
+    fillLongNames(t);
+    const ReportDefinition& def = *findReport(form);
+    const ReportGrid grid = buildReport(def, t.db(), selectionFor(form, t), kBuilt);
+    QVERIFY(grid.rowCount() > 4);
+    CapturePrinter p(pdfPage(QPageSize::PageSizeId(page)));
+    QVERIFY(printReport(grid, def.print, p, kPrinted));
+
+    const QStringList faults = geometryFaults(p);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 5).join('\n')));
+
+    // Nothing is lost: every visible text of the grid is printed, in order,
+    // at its column, however it was moved or continued.
+    QCOMPARE(printedAt(p, 2), gridColumn(grid, 0, def.print.firstRow));
+    QCOMPARE(printedAt(p, 45), gridColumn(grid, 1, def.print.firstRow));
+
+    // The page rule holds with the moved lines counted, and there are such
+    // lines: a value moved under its name, or a text continued.
+    int moved = 0;
+    const QList<QList<Line>> bodies = bodyLines(p);
+    for (int n = 0; n < bodies.size(); ++n) {
+        const QList<Line>& body = bodies[n];
+        QVERIFY2(body.size() <= 67, qPrintable(QString("page %1: %2 lines").arg(n + 1).arg(body.size())));
+        for (int i = 0; i < body.size(); ++i) {
+            if (body[i].textAt(2).isNull())
+                ++moved;
+            // A page ends after the first separator reached with the
+            // threshold of lines on it.
+            if (i + 1 < body.size() && body[i].textAt(2).startsWith("___"))
+                QVERIFY2(i + 1 < def.print.separatorBreakAt,
+                         qPrintable(QString("page %1 goes on after line %2").arg(n + 1).arg(i + 1)));
+        }
+        if (n + 1 < bodies.size() && !body.last().textAt(2).startsWith("___"))
+            QVERIFY2(body.size() >= 60, qPrintable(QString("page %1 ends early").arg(n + 1)));
+    }
+    QVERIFY(moved > 0);
+}
+
+void TestPrintReport::movedLinesCountForThePage_data()
+{
+    QTest::addColumn<int>("separatorAt");  // body position of the "___" row, 0 for none
+    QTest::addColumn<int>("breakAt");
+    QTest::addColumn<int>("firstPage");  // lines on the first page
+    // Every other row takes two lines; a page takes no row that would make
+    // it longer than 67 lines.
+    QTest::newRow("no separator") << 0 << 55 << 66;
+    QTest::newRow("separator on line 53") << 27 << 55 << 67;
+    QTest::newRow("separator on line 55") << 28 << 55 << 55;
+    QTest::newRow("separator on line 59, 60 needed") << 30 << 60 << 67;
+    QTest::newRow("separator on line 61, 60 needed") << 31 << 60 << 61;
+}
+
+void TestPrintReport::movedLinesCountForThePage()
+{
+    QFETCH(int, separatorAt);
+    QFETCH(int, breakAt);
+    QFETCH(int, firstPage);
+    // Names too long for the room before column 45: each value goes to
+    // column 45 of the next line.
+    ReportGrid grid(2, 2);
+    grid.setCell(0, 0, "Title");
+    grid.setCell(1, 0, "Selection");
+    for (int i = 1; i <= 80; ++i)
+        grid.addRow({i == separatorAt ? QString("___") : wide(QString("NAME %1 ").arg(i), 40),
+                     QString("value %1").arg(i)});
+    CapturePrinter p;
+    QVERIFY(printReport(grid, labelValueLayout(breakAt), p, kPrinted));
+    const QStringList faults = geometryFaults(p);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 5).join('\n')));
+
+    const QList<QList<Line>> bodies = bodyLines(p);
+    QCOMPARE(int(bodies.first().size()), firstPage);
+    const Line& second = bodies.first().at(1);
+    QVERIFY(second.textAt(2).isNull());
+    QCOMPARE(second.textAt(45), QStringLiteral("value 1"));
+    for (const auto& body : bodies)
+        QVERIFY(body.size() <= 67);
+    QCOMPARE(printedAt(p, 45), gridColumn(grid, 1, 2));
+}
+
+void TestPrintReport::lineBreaksPrintAsBlanks_data()
+{
+    QTest::addColumn<QString>("lineBreak");
+    QTest::newRow("LF") << "\n";
+    QTest::newRow("CR LF") << "\r\n";
+    QTest::newRow("CR") << "\r";
+}
+
+void TestPrintReport::lineBreaksPrintAsBlanks()
+{
+    QFETCH(QString, lineBreak);
+    test::TestDatabase t;
+    t.exec("INSERT INTO tbLeague (League) VALUES (?)", {"Big League"});
+    const QString notes = "Practice Monday." + lineBreak + "Games on Friday.";
+    t.exec("INSERT INTO tbTeam (League, Team, Notes) VALUES (?,?,?)", {"Big League", "Owls", notes});
+    const ReportDefinition& def = *findReport("frmRptTeams");
+    const ReportGrid grid = buildReport(def, t.db(), {"Big League"}, kBuilt);
+    // The grid keeps the text as stored.
+    QCOMPARE(grid.cell(grid.rowCount() - 2, 1), notes);
+
+    CapturePrinter p;
+    QVERIFY(printReport(grid, def.print, p, kPrinted));
+    QStringList printed;
+    for (const Line& l : p.lines())
+        for (const auto& text : l.texts) {
+            QVERIFY2(!text.text.contains('\n') && !text.text.contains('\r'), qPrintable(text.text));
+            printed << text.text;
+        }
+    QVERIFY(printed.contains("Practice Monday. Games on Friday."));
+}
+
+void TestPrintReport::pdfInsideTheMargins_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<qreal>("margin");    // set on the printer, mm
+    QTest::addColumn<qreal>("expected");  // used, mm
+    const int a4 = QPageSize::A4;
+    const int letter = QPageSize::Letter;
+    QTest::newRow("teams detail A4, printer margins") << "frmRptTeams" << a4 << -1.0 << 10.0;
+    QTest::newRow("players summary A4, 3 mm") << "frmRptRosterLeagueSum" << a4 << 3.0 << 10.0;
+    QTest::newRow("fields summary Letter") << "frmRptFieldsSum" << letter << -1.0 << 10.0;
+    QTest::newRow("players by team detail Letter") << "frmRptRosterTeam" << letter << -1.0 << 10.0;
+    QTest::newRow("leagues A4, 20 mm kept") << "frmRptLeagues" << a4 << 20.0 << 20.0;
+}
+
+void TestPrintReport::pdfInsideTheMargins()
+{
+    QFETCH(QString, form);
+    QFETCH(int, page);
+    QFETCH(qreal, margin);
+    QFETCH(qreal, expected);
+    test::TestDatabase t;
+    fillLongNames(t);
+    const ReportDefinition& def = *findReport(form);
+    const ReportGrid grid = buildReport(def, t.db(), selectionFor(form, t), kBuilt);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::PageSizeId(page)));
+    if (margin >= 0)
+        printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
+    {
+        QtReportPrinter out(&printer);
+        QVERIFY(printReport(grid, def.print, out, kPrinted));
+    }
+    const QMarginsF used = printer.pageLayout().margins(QPageLayout::Millimeter);
+    QCOMPARE(used, QMarginsF(expected, expected, expected, expected));
+
+    QString error;
+    const PdfText pdf = readPdfWords(path, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(!pdf.words.isEmpty());
+    CapturePrinter capture(printer.pageLayout(), printer.resolution());
+    QVERIFY(printReport(grid, def.print, capture, kPrinted));
+    QCOMPARE(int(pdf.pages.size()), capture.pageCount());
+
+    const QMarginsF inside(expected, expected, expected, expected);
+    const QStringList faults = pdfFaults(pdf, inside);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 5).join('\n')));
+
+    // "Velmora" at print column 2 of its 16-point font, the title at print
+    // column 2 of the 8-point font, both inside the margins.
+    const PdfWord& velmora = pdf.words.at(0);
+    QCOMPARE(velmora.text, QStringLiteral("Velmora"));
+    const qreal left = inside.left() * kPointsPerMm;
+    const qreal toPoints = 72.0 / capture.metrics().resolution();
+    const qreal column16 = capture.metrics().columnWidth(16, true) * toPoints;
+    const qreal column8 = capture.metrics().columnWidth(8, true) * toPoints;
+    QVERIFY2(qAbs(velmora.box.left() - (left + 2 * column16)) < 1.0,
+             qPrintable(QString::number(velmora.box.left())));
+    QVERIFY(velmora.box.top() >= inside.top() * kPointsPerMm - 0.5);
+    const PdfWord& title = pdf.words.at(1);
+    QCOMPARE(title.text, QStringLiteral("Velmora"));
+    QVERIFY2(qAbs(title.box.left() - (left + 2 * column8)) < 1.0,
+             qPrintable(QString::number(title.box.left())));
+}
+
+using Placed = QList<QStringList>;  // line, column, text
+
+void TestPrintReport::tabulator_data()
+{
+    QTest::addColumn<QStringList>("items");  // column, text, column, text, ...
+    QTest::addColumn<Placed>("placed");
+    const QString name = wide("NAME ", 40);
+    QTest::newRow("room enough") << QStringList{"2", "Tigers", "45", "Dayton, Ohio"}
+                                 << Placed{{"0", "2", "Tigers"}, {"0", "45", "Dayton, Ohio"}};
+    QTest::newRow("column passed: next line")
+        << QStringList{"2", name, "45", "Dayton, Ohio"}
+        << Placed{{"0", "2", name}, {"1", "45", "Dayton, Ohio"}};
+    QTest::newRow("later columns follow on the new line")
+        << QStringList{"2", name, "45", "Home", "90", "Away"}
+        << Placed{{"0", "2", name}, {"1", "45", "Home"}, {"1", "90", "Away"}};
+    QTest::newRow("a blank where the line has passed costs no line")
+        << QStringList{"2", name, "45", " "} << Placed{{"0", "2", name}};
+    QTest::newRow("a blank or empty text at a free column stays")
+        << QStringList{"2", "Notes", "45", " ", "90", ""}
+        << Placed{{"0", "2", "Notes"}, {"0", "45", " "}, {"0", "90", ""}};
+    QTest::newRow("LF") << QStringList{"45", "two\nlines"} << Placed{{"0", "45", "two lines"}};
+    QTest::newRow("CR LF is one blank") << QStringList{"45", "two\r\nlines"}
+                                        << Placed{{"0", "45", "two lines"}};
+    QTest::newRow("CR") << QStringList{"45", "two\rlines"} << Placed{{"0", "45", "two lines"}};
+    QTest::newRow("no texts") << QStringList{} << Placed{};
+}
+
+void TestPrintReport::tabulator()
+{
+    QFETCH(QStringList, items);
+    QFETCH(Placed, placed);
+    QList<PrintItem> in;
+    for (int i = 0; i + 1 < items.size(); i += 2)
+        in.append({items[i].toInt(), items[i + 1], 8, true});
+    const CapturePrinter p;
+    const QList<PlacedText> out = layOutLine(in, p.metrics());
+    Placed got;
+    for (const PlacedText& t : out)
+        got << QStringList{QString::number(t.line), QString::number(t.column), t.text};
+    QCOMPARE(got, placed);
+    int lines = 1;
+    for (const QStringList& l : placed)
+        lines = qMax(lines, l[0].toInt() + 1);
+    QCOMPARE(lineCount(out), lines);
+}
+
+void TestPrintReport::longTextsContinue_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("atBlanks");
+    QTest::newRow("words in the value column")
+        << 45 << QString("Practice on Monday at six, games on Friday. ").repeated(6) << true;
+    const QString address = longAddressNote(1).section('\n', 0, 0).section(' ', 2);
+    QTest::newRow("a web address in the value column") << 45 << address << false;
+    QTest::newRow("a web address in the first column")
+        << 2 << QString("https://example.org/") + QString("abcdefghij").repeated(40) << false;
+}
+
+void TestPrintReport::longTextsContinue()
+{
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(bool, atBlanks);
+    const CapturePrinter p;
+    const PrintMetrics& m = p.metrics();
+    const qreal room = m.printableWidth() - m.columnX(column, 8, true);
+    QVERIFY(m.textWidth(text, 8, true) > room);
+
+    const QList<PlacedText> out = layOutLine({{column, text, 8, true}}, m);
+    QVERIFY(out.size() > 1);
+    QString joined;
+    for (int i = 0; i < out.size(); ++i) {
+        const PlacedText& piece = out[i];
+        QCOMPARE(piece.line, i);
+        QCOMPARE(piece.column, column);
+        QVERIFY2(m.textWidth(piece.text, 8, true) <= room, qPrintable(piece.text));
+        joined += piece.text;
+        if (i + 1 == out.size())
+            break;
+        const QString next = out[i + 1].text;
+        if (atBlanks) {
+            // Cut after a blank, and no later blank would have fitted.
+            QVERIFY2(piece.text.endsWith(' '), qPrintable(piece.text));
+            const QString word = next.section(' ', 0, 0) + ' ';
+            QVERIFY(m.textWidth(piece.text + word, 8, true) > room);
+        } else {
+            // Cut within the word, as late as it fits.
+            QVERIFY(m.textWidth(piece.text + next.left(1), 8, true) > room);
+        }
+    }
+    QCOMPARE(joined, text);
+    QCOMPARE(lineCount(out), int(out.size()));
+}
+
+void TestPrintReport::columnBeyondTheEdge()
+{
+    // A column at or past the right edge (narrow paper) is moved left so
+    // that its text stays on the paper.
+    const CapturePrinter p(pdfPage(QPageSize::A6));
+    const PrintMetrics& m = p.metrics();
+    const int beyond = int(m.printableWidth() / m.columnWidth(8, true)) + 5;
+    const QList<PlacedText> out = layOutLine({{2, "Title", 8, true}, {beyond, "Page 12", 8, true}}, m);
+    QCOMPARE(out.size(), 2);
+    QCOMPARE(out[1].text, QStringLiteral("Page 12"));
+    QCOMPARE(out[1].line, 0);
+    QVERIFY(out[1].column < beyond);
+    const qreal right = m.columnX(out[1].column, 8, true) + m.textWidth("Page 12", 8, true);
+    QVERIFY(right <= m.printableWidth());
+    // As far right as it fits.
+    QVERIFY(right + m.columnWidth(8, true) > m.printableWidth());
+
+    // The whole report on A6: every text on the paper, none over another.
+    test::TestDatabase t;
+    fillLongNames(t);
+    const ReportDefinition& def = *findReport("frmRptRosterTeam");
+    CapturePrinter small(pdfPage(QPageSize::A6));
+    QVERIFY(printReport(buildReport(def, t.db(), selectionFor(def.formName, t), kBuilt), def.print,
+                        small, kPrinted));
+    const QStringList faults = geometryFaults(small);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 5).join('\n')));
 }
 
 QTEST_MAIN(TestPrintReport)

@@ -13,6 +13,8 @@
 #include "reports/ReportWindow.h"
 #include "reports/Reports.h"
 #include "shell/ModCommon.h"
+#include "store/Database.h"
+#include "support/ScriptedMessenger.h"
 #include "support/TestDatabase.h"
 
 using namespace velmora;
@@ -76,6 +78,9 @@ private slots:
     void cancelCloses();
     void registered();
     void fixedSecondList();
+    void todayCanBeSet();
+    void failedReopenCloses_data();
+    void failedReopenCloses();
 
 private:
     ReportWindow* openReport(const QString& form);
@@ -291,17 +296,6 @@ void TestReportWindow::firstListFilledWhenShown()
     QVERIFY(m_window->findChild<QPushButton*>("cmdPrint")->isEnabled());
 }
 
-void TestReportWindow::emptyFirstList()
-{
-    ReportWindow* w = openReport("frmRptFields");
-    QVERIFY(w);
-    auto* league = w->findChild<QComboBox*>("cboLeague");
-    QCOMPARE(league->count(), 0);
-    QTest::keyClick(league, Qt::Key_Down);
-    QVERIFY(!w->findChild<QTableView*>("grdMembers")->isVisible());
-    QVERIFY(!w->findChild<QPushButton*>("cmdPrint")->isEnabled());
-}
-
 // Moves the program's activation the way the window system does when the
 // user switches windows (QApplication::activeWindow() names the new window
 // before the old one hears of it).
@@ -311,6 +305,50 @@ static void switchTo(QWidget* window)
     QT_WARNING_DISABLE_DEPRECATED
     QApplication::setActiveWindow(window);
     QT_WARNING_POP
+}
+
+void TestReportWindow::emptyFirstList()
+{
+    // No league has a field: the list of leagues is empty, and nothing the
+    // user does in it fills the report.
+    m_db->exec("INSERT INTO tbLeague (League) VALUES (?)", {"League A"});
+    ReportDefinition def = *findReport("frmRptFieldsSum");
+    int fills = 0;
+    const ReportDefinition::Fill original = def.fill;
+    def.fill = [&](const store::Database& db, const QStringList& selection, ReportGrid& grid) {
+        ++fills;
+        original(db, selection, grid);
+    };
+    m_window = ReportWindow::open(def, nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    ReportWindow* w = m_window;
+    auto* league = w->findChild<QComboBox*>("cboLeague");
+    auto* grid = w->findChild<QTableView*>("grdMembers");
+    auto* print = w->findChild<QPushButton*>("cmdPrint");
+    QCOMPARE(league->count(), 0);
+
+    league->setFocus();
+    QTest::keyClick(league, Qt::Key_Down);
+    QTest::keyClick(league, Qt::Key_Return);
+    // A click that reports the empty list's text, as some styles do.
+    emit league->activated(0);
+    QCOMPARE(fills, 0);
+    QVERIFY(!grid->isVisible());
+    QVERIFY(!print->isEnabled());
+
+    // The same key fills the report once the list holds a league.
+    m_db->exec("INSERT INTO tbFields (League, Field) VALUES (?,?)", {"League A", "North Park"});
+    QWidget other;
+    switchTo(&other);
+    switchTo(w);
+    QCOMPARE(entries(league), QStringList{"League A"});
+    league->setFocus();
+    QTest::keyClick(league, Qt::Key_Down);
+    QCOMPARE(league->currentText(), QStringLiteral("League A"));
+    QTRY_COMPARE(fills, 1);
+    QVERIFY(grid->isVisible());
+    QVERIFY(print->isEnabled());
+    QCOMPARE(w->grid().cell(3, 0), QStringLiteral("North Park"));
 }
 
 void TestReportWindow::ownDialogIsNoNewActivation()
@@ -406,6 +444,123 @@ void TestReportWindow::fixedSecondList()
     QVERIFY(w->choose(0, "League B"));
     QCOMPARE(category->currentText(), QStringLiteral("Losses"));
     QCOMPARE(entries(category), (QStringList{"Wins", "Losses"}));
+}
+
+
+void TestReportWindow::todayCanBeSet()
+{
+    // A window can be told the date it takes for today, for its "as of"
+    // line and its printed date.
+    fill(*m_db);
+    ScriptedPrintSetup setup;
+    ReportWindow* w = openReport("frmRptTeamsSum");
+    QVERIFY(w);
+    QCOMPARE(w->today(), QDate::currentDate());
+    w->setToday(QDate(2024, 5, 1));
+    QVERIFY(w->choose(0, "League A"));
+    QCOMPARE(w->grid().cell(1, 1), QStringLiteral("as of Wednesday,May01,2024"));
+    QTest::mouseClick(w->findChild<QPushButton*>("cmdPrint"), Qt::LeftButton);
+    QCOMPARE(setup.printer.lines().at(2).textAt(100), QStringLiteral("Wednesday,May01,2024"));
+}
+
+void TestReportWindow::failedReopenCloses_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("failure");  // what happens to the file
+    QTest::addColumn<QString>("when");     // what reopens the database then
+    QTest::addColumn<QString>("reason");   // in the engine's message
+    QTest::newRow("renamed, then activated")
+        << "frmRptTeams" << "rename" << "activate" << "does not exist";
+    QTest::newRow("renamed, before opening")
+        << "frmRptTeams" << "rename" << "open" << "does not exist";
+    QTest::newRow("damaged, league chosen")
+        << "frmRptRosterTeam" << "damage" << "choose" << "not a database";
+    QTest::newRow("damaged, leagues report activated")
+        << "frmRptLeagues" << "damage" << "activate" << "not a database";
+    QTest::newRow("locked, league chosen")
+        << "frmRptRosterTeam" << "lock" << "choose" << "locked";
+    QTest::newRow("damaged, filled on the last choice")
+        << "reopenOnFill" << "damage" << "choose" << "not a database";
+}
+
+void TestReportWindow::failedReopenCloses()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, failure);
+    QFETCH(QString, when);
+    QFETCH(QString, reason);
+    fill(*m_db);
+    m_db->db().close();
+    test::ScriptedMessenger messages;
+
+    ReportDefinition def = *findReport(form == "reopenOnFill" ? QString("frmRptTeamsSum") : form);
+    if (form == "reopenOnFill")
+        def.reopenOnFill = true;
+
+    const QString path = m_db->path();
+    QByteArray expectedBytes;
+    std::unique_ptr<store::Database> locker;
+    auto breakFile = [&] {
+        if (failure == "rename") {
+            QVERIFY(QFile::rename(path, path + ".moved"));
+            QFile f(path + ".moved");
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            expectedBytes = f.readAll();
+        } else if (failure == "damage") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.write(QByteArray(100, 'x'));
+            f.close();
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            expectedBytes = f.readAll();
+        } else {
+            locker = std::make_unique<store::Database>(QStringLiteral("locker"));
+            QVERIFY(locker->open(path).ok());
+            QVERIFY(locker->exec("BEGIN EXCLUSIVE").ok());
+            QVERIFY(locker->exec("UPDATE tbLeague SET Innings = '05'").ok());
+        }
+    };
+
+    if (when == "open") {
+        breakFile();
+        m_window = ReportWindow::open(def, nullptr);
+    } else {
+        m_window = ReportWindow::open(def, nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QVERIFY(messages.shown.isEmpty());
+        breakFile();
+        if (when == "activate") {
+            // The user comes back to the report from another window.
+            QWidget other;
+            switchTo(&other);
+            switchTo(m_window);
+        } else {
+            QVERIFY(m_window->choose(0, "League A"));
+        }
+    }
+
+    // The engine's reason, naming the file; then the window closes.
+    QCOMPARE(messages.shown.size(), 1);
+    const shell::Message& m = messages.shown.first();
+    QCOMPARE(m.title, QStringLiteral("Velmora"));
+    QCOMPARE(m.icon, shell::MessageIcon::Stop);
+    QCOMPARE(m.buttons, shell::MessageButtons::Ok);
+    const QString start = QString("The data base %1 cannot be opened:\n").arg(QDir::toNativeSeparators(path));
+    QVERIFY2(m.text.startsWith(start), qPrintable(m.text));
+    QVERIFY2(m.text.mid(start.size()).contains(reason, Qt::CaseInsensitive), qPrintable(m.text));
+    QTRY_VERIFY(m_window.isNull());
+    QCOMPARE(messages.shown.size(), 1);
+
+    if (locker) {
+        // The lock holder's work is its own to finish.
+        QVERIFY(locker->exec("ROLLBACK").ok());
+        locker->close();
+        return;
+    }
+    QFile f(failure == "rename" ? path + ".moved" : path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), expectedBytes);
+    QVERIFY(failure != "rename" || !QFile::exists(path));
 }
 
 QTEST_MAIN(TestReportWindow)

@@ -94,6 +94,7 @@ private slots:
     void renamingCarriesToGames_data();
     void renamingCarriesToGames();
     void deleteAsksAndRemovesGames();
+    void refusedDeleteKeepsField();
     void keyInStateTurnsAddOn();
     void enterOrderAndKeys();
     void activationGuard();
@@ -372,6 +373,32 @@ void TestField::deleteAsksAndRemovesGames()
                                     "Tigers|1997-Jun-20,01:05 PM,Bears|Lee, Ann "});
     QCOMPARE(leagueRows(f, "East"), expected);
     QCOMPARE(leagueRows(f, "West"), west);
+}
+
+void TestField::refusedDeleteKeepsField()
+{
+    ScreenFixture f;
+    fillTwoLeagues(f);
+    const LeagueRows east = leagueRows(f, "East");
+    f.go(shell::kFields);
+    f.choose(f.combo("cboLeagues"), "East");
+    QVERIFY(f.pick("Park"));
+    const QByteArray before = f.fileHash();
+    test::QueryFailureSpy failures;
+    {
+        test::ExclusiveLock lock(f.data.db());
+        QVERIFY(lock.held());
+        f.messages.answers << MessageAnswer::Yes;
+        f.click(2);
+    }
+    QVERIFY2(failures.heard.isEmpty(), qPrintable(failures.heard.join('\n')));
+    QCOMPARE(f.messages.shown.size(), 2);
+    QVERIFY2(f.messages.lastText().contains("locked"), qPrintable(f.messages.lastText()));
+    QCOMPARE(f.edit("txtField")->text(), QString("Park"));
+    QCOMPARE(f.buttons(), QString("0111"));
+    QCOMPARE(f.listed(), QStringList({"Park", "Yard"}));
+    QCOMPARE(f.fileHash(), before);
+    QCOMPARE(leagueRows(f, "East"), east);
 }
 
 void TestField::keyInStateTurnsAddOn()

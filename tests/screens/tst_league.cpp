@@ -10,6 +10,7 @@
 #include "shell/ModCommon.h"
 #include "shell/Navigation.h"
 #include "shell/Options.h"
+#include "support/ReadOnlyFile.h"
 #include "support/ScreenFixture.h"
 
 using namespace velmora;
@@ -63,6 +64,8 @@ private slots:
     void deletingLastLeagueClosesEverything();
     void notesHold2048Characters();
     void keysMoveThroughFields();
+    void refusedDeleteKeepsLeague();
+    void saveAfterFileBecomesWritable();
     void fontAndColourCarryToNextScreen();
     void missingScreenOrReportSaysSo();
     void wheelChoosesNothing();
@@ -328,6 +331,75 @@ void TestLeague::keysMoveThroughFields()
     f.type(f.edit("txtZipCode"), "45402");
     QCOMPARE(f.focused()->objectName(), QString("txtPresident"));
     QCOMPARE(f.edit("txtZipCode")->text(), QString("45402"));
+}
+
+void TestLeague::refusedDeleteKeepsLeague()
+{
+    ScreenFixture f;
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, City, Innings) VALUES ('A', 'Dayton', '09')"));
+    QVERIFY(f.data.exec("INSERT INTO tbTeam (League, Team) VALUES ('A', 'Tigers')"));
+    f.go(shell::kLeagues);
+    QVERIFY(f.pick("A"));
+    const QByteArray before = f.fileHash();
+    test::QueryFailureSpy failures;
+    {
+        test::ExclusiveLock lock(f.data.db());
+        QVERIFY(lock.held());
+        f.messages.answers << MessageAnswer::Yes;
+        f.click(2);
+    }
+    QVERIFY2(failures.heard.isEmpty(), qPrintable(failures.heard.join('\n')));
+    QCOMPARE(f.messages.shown.size(), 2);  // the confirmation, then why it failed
+    QVERIFY2(f.messages.lastText().contains("locked"), qPrintable(f.messages.lastText()));
+    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Stop);
+    // The league is still on the screen, ready for another try.
+    QCOMPARE(f.edit("txtLeague")->text(), QString("A"));
+    QCOMPARE(f.edit("txtCity")->text(), QString("Dayton"));
+    QCOMPARE(f.buttons(), QString("0111"));
+    QCOMPARE(f.listed(), QStringList({"A"}));
+    QCOMPARE(f.fileHash(), before);
+
+    f.messages.answers << MessageAnswer::Yes;
+    f.click(2);
+    QCOMPARE(f.messages.shown.size(), 3);
+    QCOMPARE(f.listed(), QStringList());
+    QCOMPARE(f.data.count("SELECT count(*) FROM tbTeam"), 0);
+}
+
+void TestLeague::saveAfterFileBecomesWritable()
+{
+    ScreenFixture f;
+    test::ReadOnlyFile readOnly(f.data.path());
+    if (readOnly.made()) {
+        // Opened while the file is read-only (at start-up, or by a report
+        // window), the connection cannot write.
+        QVERIFY(shell::modCommon::OpenDatabaseFile().ok());
+        f.go(shell::kLeagues);
+        f.type(f.edit("txtLeague"), "Central");
+        f.choose(f.combo("cboInnings"), "09");
+        f.click(0);
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY2(f.messages.lastText().contains("readonly"), qPrintable(f.messages.lastText()));
+        QCOMPARE(f.edit("txtLeague")->text(), QString("Central"));
+        QCOMPARE(f.buttons(), QString("1001"));
+        readOnly.undo();
+        f.messages.clear();
+    } else {
+        // Where no file can be made read-only, a connection that may not
+        // write stands for one opened while it was.
+        QVERIFY(shell::modCommon::OpenDatabaseFile().ok());
+        QSqlQuery q(shell::modCommon::dbLeague().connection());
+        QVERIFY(q.exec("PRAGMA query_only = ON"));
+        f.go(shell::kLeagues);
+        f.type(f.edit("txtLeague"), "Central");
+        f.choose(f.combo("cboInnings"), "09");
+    }
+    // The file can be written again: the save goes through at once.
+    QVERIFY(readOnly.writable());
+    f.click(0);
+    QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.lastText()));
+    QCOMPARE(f.listed(), QStringList({"Central"}));
+    QCOMPARE(f.data.count("SELECT count(*) FROM tbLeague WHERE League = 'Central'"), 1);
 }
 
 void TestLeague::fontAndColourCarryToNextScreen()

@@ -91,6 +91,7 @@ private slots:
     void renameCarriesToStatistics_data();
     void renameCarriesToStatistics();
     void deleteAsksAndRemovesStatistics();
+    void refusedDeleteKeepsPlayer();
     void clearAfterPick();
     void februaryAndMonthLengths_data();
     void februaryAndMonthLengths();
@@ -599,6 +600,39 @@ void TestRoster::deleteAsksAndRemovesStatistics()
         QCOMPARE(f.data.count(QString("SELECT count(*) FROM %1 WHERE Player = 'Cobb, Ty '").arg(table)), 1);
     }
     QCOMPARE(f.data.count("SELECT count(*) FROM tbSchedule"), 1);
+}
+
+void TestRoster::refusedDeleteKeepsPlayer()
+{
+    RosterFixture f;
+    f.addPlayer("Western", "Tigers", "Lee", "Ann");
+    f.addPlayer("Western", "Tigers", "Cobb", "Ty");
+    f.open();
+    QVERIFY(f.pick("Lee, Ann "));
+    const QByteArray before = f.fileHash();
+    test::QueryFailureSpy failures;
+    {
+        test::ExclusiveLock lock(f.data.db());
+        QVERIFY(lock.held());
+        f.messages.answers << MessageAnswer::Yes;
+        f.click(2);
+    }
+    QVERIFY2(failures.heard.isEmpty(), qPrintable(failures.heard.join('\n')));
+    QCOMPARE(f.messages.shown.size(), 2);
+    QVERIFY2(f.messages.lastText().contains("locked"), qPrintable(f.messages.lastText()));
+    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Stop);
+    // The player is still on the screen, and in the file.
+    QCOMPARE(f.edit("txtFirstName")->text(), QString("Ann"));
+    QCOMPARE(f.edit("txtLastName")->text(), QString("Lee"));
+    QCOMPARE(f.buttons(), QString("0111"));
+    QCOMPARE(f.listed(), QStringList({"Cobb, Ty ", "Lee, Ann "}));
+    QCOMPARE(f.fileHash(), before);
+    QCOMPARE(f.players(), 2);
+
+    f.messages.answers << MessageAnswer::Yes;
+    f.click(2);
+    QCOMPARE(f.listed(), QStringList({"Cobb, Ty "}));
+    QCOMPARE(f.players(), 1);
 }
 
 void TestRoster::clearAfterPick()

@@ -512,11 +512,18 @@ void TestScreens::engineFailureKeepsInput()
     Opened o(caseOf(screen));
     const QStringList before = o.dump();
     o.typeNew(o.c.valid);
-    // Another program holds the file locked for writing.
-    QSqlQuery lock(o.f.data.db().connection());
-    QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
-    o.f.click(0);
-    QVERIFY(lock.exec("ROLLBACK"));
+    const QByteArray hash = o.f.fileHash();
+    test::QueryFailureSpy failures;
+    {
+        // Another program holds the file locked for writing.
+        test::ExclusiveLock lock(o.f.data.db());
+        QVERIFY(lock.held());
+        o.f.click(0);
+    }
+    // The save's own message; nothing reached the handler that ends the
+    // program, and nothing was written.
+    QVERIFY2(failures.heard.isEmpty(), qPrintable(failures.heard.join('\n')));
+    QCOMPARE(o.f.fileHash(), hash);
     QCOMPARE(o.f.messages.shown.size(), 1);
     QVERIFY(o.f.messages.lastText() != kDuplicate);
     QVERIFY2(o.f.messages.lastText().contains("locked"), qPrintable(o.f.messages.lastText()));

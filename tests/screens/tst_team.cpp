@@ -116,6 +116,8 @@ private slots:
     void renamingCarriesToOpponents_data();
     void renamingCarriesToOpponents();
     void failedRenamingChangesNothing();
+    void renamingUnderLockKeepsInput();
+    void refusedDeleteKeepsTeam();
     void deleteAsksAndCarriesToOpponents();
     void deletingLastTeamClosesRosters();
     void saveFromQuestionUsesLoadedName();
@@ -465,6 +467,74 @@ void TestTeam::failedRenamingChangesNothing()
              QString("1997-Jun-15,07:30 PM,Lions;1997-Jun-20,01:05 PM,Lions"));
     QCOMPARE(f.data.count("SELECT count(*) FROM tbSchedule WHERE Opponent = 'Wolves' AND Game LIKE '%Lions'"),
              0);
+}
+
+void TestTeam::renamingUnderLockKeepsInput()
+{
+    ScreenFixture f;
+    fillTwoLeagues(f);
+    const LeagueRows east = leagueRows(f, "East");
+    f.go(shell::kTeams);
+    f.choose(f.combo("cboLeagues"), "East");
+    QVERIFY(f.pick("Tigers"));
+    f.replaceText("txtTeam", "Lions");
+    const QByteArray before = f.fileHash();
+    test::QueryFailureSpy failures;
+    {
+        // Another program holds the file locked while the renaming is saved.
+        test::ExclusiveLock lock(f.data.db());
+        QVERIFY(lock.held());
+        f.click(1);
+    }
+    QVERIFY2(failures.heard.isEmpty(), qPrintable(failures.heard.join('\n')));
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY2(f.messages.lastText().contains("locked"), qPrintable(f.messages.lastText()));
+    QVERIFY(f.messages.lastText() != kDuplicate);
+    QCOMPARE(f.edit("txtTeam")->text(), QString("Lions"));
+    QCOMPARE(f.buttons(), QString("0111"));
+    QVERIFY(f.screen()->RecordChanged);
+    QCOMPARE(f.fileHash(), before);
+    QCOMPARE(leagueRows(f, "East"), east);
+
+    // Once the lock is gone the same press renames the team and its games.
+    f.click(1);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.listed(), QStringList({"Bears", "Lions", "Wolves"}));
+    QCOMPARE(f.data.count("SELECT count(*) FROM tbSchedule WHERE League = 'East' AND Opponent = 'Lions'"), 2);
+}
+
+void TestTeam::refusedDeleteKeepsTeam()
+{
+    ScreenFixture f;
+    fillTwoLeagues(f);
+    const LeagueRows east = leagueRows(f, "East");
+    f.go(shell::kTeams);
+    f.choose(f.combo("cboLeagues"), "East");
+    QVERIFY(f.pick("Tigers"));
+    const QByteArray before = f.fileHash();
+    test::QueryFailureSpy failures;
+    {
+        test::ExclusiveLock lock(f.data.db());
+        QVERIFY(lock.held());
+        f.messages.answers << MessageAnswer::Yes;
+        f.click(2);
+    }
+    QVERIFY2(failures.heard.isEmpty(), qPrintable(failures.heard.join('\n')));
+    QCOMPARE(f.messages.shown.size(), 2);
+    QVERIFY2(f.messages.lastText().contains("locked"), qPrintable(f.messages.lastText()));
+    // The team is still on the screen, every row still in the file.
+    QCOMPARE(f.edit("txtTeam")->text(), QString("Tigers"));
+    QCOMPARE(f.edit("txtCity")->text(), QString("East town"));
+    QCOMPARE(f.buttons(), QString("0111"));
+    QVERIFY(!f.combo("cboLeagues")->isEnabled());
+    QCOMPARE(f.listed(), QStringList({"Bears", "Tigers", "Wolves"}));
+    QCOMPARE(f.fileHash(), before);
+    QCOMPARE(leagueRows(f, "East"), east);
+
+    f.messages.answers << MessageAnswer::Yes;
+    f.click(2);
+    QCOMPARE(f.listed(), QStringList({"Bears", "Wolves"}));
+    QCOMPARE(f.data.count("SELECT count(*) FROM tbSchedule WHERE League = 'East' AND Opponent = 'Tigers'"), 0);
 }
 
 void TestTeam::deleteAsksAndCarriesToOpponents()

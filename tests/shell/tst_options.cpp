@@ -97,11 +97,25 @@ void TestOptions::choicesChangeOnlyEntryControls()
 void TestOptions::outOfRangeChoiceChangesNothing()
 {
     Form f;
+    ApplyFontChoice(2);
     ApplyColorChoice(2);
-    ApplyColorChoice(4);
-    ApplyFontChoice(-1);
-    QCOMPARE(modCommon::ColorChoice, 2);
-    QVERIFY(f.colors[2]->isChecked());
+    const QFont font = f.txt->font();
+    const QColor text = f.txt->palette().color(QPalette::Text);
+    QCOMPARE(font.family(), fontChoiceName(2));
+    // Pairs of a font and a colour choice outside their ranges.
+    for (auto [wrongFont, wrongColor] : {std::pair{-1, -1}, {3, 4}, {100, 100}}) {
+        ApplyFontChoice(wrongFont);
+        ApplyColorChoice(wrongColor);
+        QCOMPARE(modCommon::FontChoice, 2);
+        QCOMPARE(modCommon::ColorChoice, 2);
+        QCOMPARE(f.txt->font(), font);
+        QCOMPARE(f.cbo->font().family(), font.family());
+        QCOMPARE(f.txt->palette().color(QPalette::Text), text);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(f.fonts[i]->isChecked(), i == 2);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(f.colors[i]->isChecked(), i == 2);
+    }
 }
 
 void TestOptions::standInFontsResolve()

@@ -20,6 +20,8 @@ private slots:
     void updateChangesOnlyItsRow();
     void nullTextIsStoredEmpty();
     void failedUpdateWritesNothingAndCanBeRetried();
+    void writingAColumnTheSetLacksFails();
+    void failedReadIsTheSetsStatus();
     void deleteRemovesTheRow();
     void setsSurviveReopening();
     void transactionRollsBackUnlessCommitted();
@@ -58,16 +60,32 @@ void TestRecordSet::valuesRoundTrip()
 {
     QFETCH(QString, name);
     TestDatabase t;
+    QVERIFY(t.exec("INSERT INTO tbLeague (League, City) VALUES ('Neighbour', 'Dayton')"));
+    const QString schemaBefore = t.text("SELECT group_concat(sql, ';') FROM sqlite_master");
     RecordSet add = RecordSet::newRow(t.db(), "tbLeague");
     add.setValue("League", name);
+    add.setValue("City", name);
     add.setValue("Notes", QString(2048, 'n'));
     QVERIFY(add.update().ok());
 
+    // Found by the value itself, bound into the WHERE clause.
     RecordSet found = RecordSet::dynaset(t.db(), "tbLeague", "WHERE League = ?", {name});
     QCOMPARE(found.recordCount(), 1);
     QCOMPARE(found.text("League"), name);
+    QCOMPARE(found.text("City"), name);
     QCOMPARE(found.text("Notes").size(), 2048);
-    QCOMPARE(t.count("SELECT count(*) FROM sqlite_master WHERE name = 'tbLeague'"), 1);
+    // Whatever the value held, it changed nothing else: the other row and
+    // every table and index of the file are as they were.
+    QCOMPARE(t.count("SELECT count(*) FROM tbLeague"), 2);
+    QCOMPARE(t.text("SELECT City FROM tbLeague WHERE League = 'Neighbour'"), QString("Dayton"));
+    QCOMPARE(t.text("SELECT group_concat(sql, ';') FROM sqlite_master"), schemaBefore);
+
+    // Changed through the set as well.
+    found.edit();
+    found.setValue("Notes", name + name);
+    QVERIFY(found.update().ok());
+    QCOMPARE(t.text("SELECT Notes FROM tbLeague WHERE League = ?", {name}), name + name);
+    QCOMPARE(t.text("SELECT City FROM tbLeague WHERE League = 'Neighbour'"), QString("Dayton"));
 }
 
 void TestRecordSet::updateChangesOnlyItsRow()
@@ -119,6 +137,46 @@ void TestRecordSet::failedUpdateWritesNothingAndCanBeRetried()
     rs.setValue("League", "C");
     QVERIFY(rs.update().ok());
     QCOMPARE(t.count("SELECT count(*) FROM tbLeague WHERE League = 'C'"), 1);
+}
+
+void TestRecordSet::writingAColumnTheSetLacksFails()
+{
+    TestDatabase t;
+    RecordSet add = RecordSet::newRow(t.db(), "tbLeague");
+    add.setValue("League", "A");
+    add.setValue("Comissioner", "Somebody");  // no such column
+    const StoreResult r = add.update();
+    QVERIFY(!r.ok());
+    QVERIFY2(r.message.contains("Comissioner"), qPrintable(r.message));
+    QCOMPARE(t.count("SELECT count(*) FROM tbLeague"), 0);
+
+    // A new try without the column goes through.
+    add.addNew();
+    add.setValue("League", "A");
+    QVERIFY(add.update().ok());
+    QCOMPARE(t.count("SELECT count(*) FROM tbLeague"), 1);
+
+    RecordSet rs = RecordSet::dynaset(t.db(), "tbLeague", "WHERE League = ?", {"A"});
+    rs.edit();
+    rs.setValue("City", "Dayton");
+    rs.setValue("Citty", "Dayton");
+    QVERIFY(!rs.update().ok());
+    QCOMPARE(t.count("SELECT count(*) FROM tbLeague WHERE City = 'Dayton'"), 0);
+}
+
+void TestRecordSet::failedReadIsTheSetsStatus()
+{
+    TestDatabase t;
+    RecordSet good = RecordSet::snapshot(t.db(), "SELECT * FROM tbLeague");
+    QVERIFY(good.status().ok());
+    RecordSet bad = RecordSet::dynaset(t.db(), "tbNoSuchTable");
+    QVERIFY(!bad.status().ok());
+    QVERIFY(bad.status().message.contains("tbNoSuchTable"));
+    QCOMPARE(bad.recordCount(), 0);
+    // Writing through a set whose read failed fails with that read.
+    bad.addNew();
+    bad.setValue("League", "A");
+    QCOMPARE(bad.update().message, bad.status().message);
 }
 
 void TestRecordSet::deleteRemovesTheRow()

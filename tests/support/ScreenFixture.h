@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -11,6 +13,7 @@
 #include <QSqlRecord>
 #include <QtTest>
 #include <memory>
+#include <vector>
 
 #include "reports/Reports.h"
 #include "shell/DataEntryScreen.h"
@@ -26,11 +29,47 @@ inline const QString kRequired = QStringLiteral("Information required for this f
 inline const QString kDuplicate = QStringLiteral("Duplicate record ... cannot update data base.");
 inline const QString kQuestion = QStringLiteral("Do you wish to update the current record ?");
 
+// Hears every failure the store hands to the program-wide handler (the one
+// that, in the program, shows "Data base error" and ends it).
+struct QueryFailureSpy {
+    QStringList heard;
+    QueryFailureSpy()
+    {
+        store::Database::setQueryFailureHandler([this](const QString& m) { heard << m; });
+    }
+    ~QueryFailureSpy() { store::Database::setQueryFailureHandler({}); }
+};
+
+// Another program holding the file locked: BEGIN EXCLUSIVE on a connection
+// other than the program's, until released.
+class ExclusiveLock {
+public:
+    explicit ExclusiveLock(store::Database& other) : m_query(other.connection())
+    {
+        m_held = m_query.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        if (!m_held)
+            qWarning("the lock could not be taken");
+    }
+    ~ExclusiveLock() { release(); }
+    bool held() const { return m_held; }
+    void release()
+    {
+        if (m_held)
+            m_query.exec(QStringLiteral("ROLLBACK"));
+        m_held = false;
+    }
+
+private:
+    QSqlQuery m_query;
+    bool m_held = false;
+};
+
 // A fresh database file opened as the program's own, a scripted messenger,
 // and helpers to find and drive a screen's controls.
 struct ScreenFixture {
     TestDatabase data{QStringLiteral("fixture")};
     ScriptedMessenger messages;
+    mutable std::vector<std::unique_ptr<QWidget>> standIns;
 
     ScreenFixture()
     {
@@ -76,18 +115,31 @@ struct ScreenFixture {
         return qobject_cast<shell::DataEntryScreen*>(shell::modCommon::CurrentForm);
     }
 
+    // The control of the name on the current screen. A missing control (or
+    // no screen) fails the running test and gives a stand-in control that
+    // belongs to no screen, so the test goes on to its end instead of
+    // crashing.
     template <typename T = QWidget>
     T* find(const QString& name) const
     {
-        T* w = screen()->findChild<T*>(name);
-        if (!w)
-            qWarning("no control %s", qPrintable(name));
-        return w;
+        T* w = screen() ? screen()->findChild<T*>(name) : nullptr;
+        if (w)
+            return w;
+        const QByteArray why = (screen() ? "no control " : "no screen to hold control ") + name.toUtf8();
+        QTest::qFail(why.constData(), __FILE__, __LINE__);
+        auto standIn = std::make_unique<T>();
+        standIn->setObjectName(QStringLiteral("stand-in for ") + name);
+        T* out = standIn.get();
+        standIns.push_back(std::move(standIn));
+        return out;
     }
     QLineEdit* edit(const QString& name) const { return find<QLineEdit>(name); }
     QComboBox* combo(const QString& name) const { return find<QComboBox>(name); }
-    QPushButton* button(int i) const { return screen()->actionButton(i); }
-    QListWidget* list() const { return screen()->recordList(); }
+    QPushButton* button(int i) const { return find<QPushButton>(QStringLiteral("cmdACTION(%1)").arg(i)); }
+    QListWidget* list() const
+    {
+        return screen() ? screen()->recordList() : find<QListWidget>(QStringLiteral("the record list"));
+    }
 
     // The four buttons' states as "1010" (Add, Update, Delete, Clear).
     QString buttons() const
@@ -101,6 +153,10 @@ struct ScreenFixture {
     QString navigation() const
     {
         QString s;
+        if (!screen()) {
+            QTest::qFail("no screen to hold the navigation bar", __FILE__, __LINE__);
+            return s;
+        }
         for (int i = 0; i < 9; ++i)
             s += screen()->navigationBar()->isEntryEnabled(i) ? '1' : '0';
         return s;
@@ -164,6 +220,14 @@ struct ScreenFixture {
     {
         edit(box)->selectAll();
         type(edit(box), text);
+    }
+    // A digest of the file's bytes, to tell that nothing was written.
+    QByteArray fileHash() const
+    {
+        QFile file(data.path());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
     }
     // Every row of a query on the file, columns joined by "|".
     QStringList rows(const QString& sql, const QVariantList& binds = {})

@@ -47,19 +47,34 @@ void listReports(QTextStream& out)
 
 // Opens the report's window on the database, makes the choices of the
 // selection as the user would, and saves a picture of the window.
+// The first line of the help, "Usage: velmora-reportrows [options] ...",
+// naming the tool without its folder.
+QString usageLine(const QCommandLineParser& parser)
+{
+    QString line = parser.helpText().section(QLatin1Char('\n'), 0, 0);
+    const QString program = QCoreApplication::arguments().value(0);
+    if (!program.isEmpty())
+        line.replace(program, QFileInfo(program).fileName());
+    return line;
+}
+
 int screenshot(const reports::ReportDefinition& def, const QString& dbPath,
-               const QStringList& selection, const QString& picture)
+               const QStringList& selection, const QString& picture, const QDate& today,
+               QTextStream& out)
 {
     // The engine's list of connections must outlive the program-wide
     // connection, which is a static made on first use: make the list first.
     QSqlDatabase::contains(QString());
     shell::modCommon::setDatabasePath(QFileInfo(dbPath).absoluteFilePath());
     QPointer<reports::ReportWindow> w = reports::ReportWindow::open(def, nullptr);
-    // Without a window manager nothing activates the window: run the
-    // activation as the window system would.
+    if (!w)
+        return 1;
+    w->setToday(today);
     QCoreApplication::processEvents();
-    if (!w->isActiveWindow())
-        w->activateReport();
+    // Run the activation again with the date asked for, as the window system
+    // does when the window becomes active (it also does so where no window
+    // manager activates the window).
+    w->activateReport();
     for (int i = 0; i < selection.size(); ++i)
         if (!w->choose(i, selection.at(i))) {
             err() << "no entry \"" << selection.at(i) << "\" in " << def.selectors.at(i).objectName
@@ -75,6 +90,10 @@ int screenshot(const reports::ReportDefinition& def, const QString& dbPath,
         return 1;
     }
     const bool saved = w->grab().save(picture);
+    // The rows pictured.
+    for (const QString& row : w->grid().tabbedRows())
+        out << row << '\n';
+    out.flush();
     w->close();
     if (!saved) {
         err() << "cannot write " << picture << '\n';
@@ -93,6 +112,11 @@ int main(int argc, char* argv[])
         const QByteArray a(argv[i]);
         gui = gui || a.startsWith("--pdf") || a.startsWith("--screenshot");
     }
+    // Without a display (a terminal on a server, a build machine) the
+    // windows and pages are drawn off screen.
+    if (gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+        && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app(gui ? new QApplication(argc, argv)
                                               : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("velmora-reportrows"));
@@ -101,7 +125,7 @@ int main(int argc, char* argv[])
     parser.setApplicationDescription(QStringLiteral(
         "Prints the grid rows of a Velmora report, one row a line, cells separated by a tab.\n"
         "Example: velmora-reportrows VLMRA.mdb frmRptRosterTeam \"League A\" \"Tigers\""));
-    parser.addHelpOption();
+    const QCommandLineOption help = parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("database"), QStringLiteral("the database file"));
     parser.addPositionalArgument(QStringLiteral("report"), QStringLiteral("form name, frmRptTeams"));
     parser.addPositionalArgument(QStringLiteral("selection"),
@@ -117,16 +141,27 @@ int main(int argc, char* argv[])
                                QStringLiteral("Open the report window instead and save a picture of it."),
                                QStringLiteral("file.png"));
     parser.addOptions({list, date, pdf, picture});
-    parser.process(*app);
 
     QTextStream out(stdout);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        err() << "velmora-reportrows: " << parser.errorText() << '\n' << usageLine(parser) << '\n';
+        return 2;
+    }
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        QString text = parser.helpText();
+        text.replace(0, text.indexOf(QLatin1Char('\n')), usageLine(parser));
+        out << text;
+        return 0;
+    }
     if (parser.isSet(list)) {
         listReports(out);
         return 0;
     }
     const QStringList args = parser.positionalArguments();
     if (args.size() < 2) {
-        parser.showHelp(2);
+        err() << "velmora-reportrows: a database file and a report are needed\n"
+              << usageLine(parser) << '\n';
+        return 2;
     }
     const reports::ReportDefinition* def = reports::findReport(args.at(1));
     if (!def) {
@@ -148,16 +183,23 @@ int main(int argc, char* argv[])
         }
     }
 
-    if (parser.isSet(picture))
-        return screenshot(*def, args.at(0), selection, parser.value(picture));
-
     store::Database db(QStringLiteral("reportrows"));
     const store::StoreResult opened = db.open(args.at(0));
     if (!opened.ok()) {
         err() << "cannot open " << args.at(0) << ": " << opened.message << '\n';
         return 2;
     }
-    const reports::ReportGrid grid = reports::buildReport(*def, db, selection, today);
+    if (parser.isSet(picture)) {
+        db.close();
+        return screenshot(*def, args.at(0), selection, parser.value(picture), today, out);
+    }
+    // The leaders reports rewrite their work table first, which can fail.
+    const reports::ReportRun run = reports::runReport(*def, db, selection, today);
+    if (!run.result.ok()) {
+        err() << "cannot make " << def->formName << ": " << run.result.message << '\n';
+        return 1;
+    }
+    const reports::ReportGrid& grid = run.grid;
     for (const QString& row : grid.tabbedRows())
         out << row << '\n';
     out.flush();

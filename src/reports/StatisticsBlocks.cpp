@@ -1,0 +1,263 @@
+#include "reports/StatisticsBlocks.h"
+
+#include "reports/GridRules.h"
+#include "reports/ReportFormats.h"
+#include "reports/ReportGrid.h"
+#include "reports/ReportQuery.h"
+#include "reports/StatisticsFigures.h"
+
+namespace velmora::reports {
+
+namespace {
+
+template <class Counts>
+Counts typed(const SlotCounts& c)
+{
+    Counts out;
+    for (int i = 0; i < Counts::kSlots && i < c.size(); ++i)
+        out[i] = c[i];
+    return out;
+}
+
+CountSource value(const char* column)
+{
+    return {QString::fromLatin1(column), CountSource::Add::Value};
+}
+
+CountSource flag(const char* column)
+{
+    return {QString::fromLatin1(column), CountSource::Add::Flag};
+}
+
+void add(SlotCounts& into, const SlotCounts& from)
+{
+    for (int i = 0; i < into.size() && i < from.size(); ++i)
+        into[i] += from[i];
+}
+
+}  // namespace
+
+StatisticsKind battingKind()
+{
+    StatisticsKind k;
+    k.table = QStringLiteral("tbBatting");
+    // In the order of BattingSlot.
+    for (const char* c : {"Innings", "AB", "B1", "B2", "B3", "HR", "BB", "SAC", "HBP", "OBE", "FC",
+                          "GO", "FO", "K", "Runs", "RBI", "SB", "CS"})
+        k.sources.append(value(c));
+    k.line = [](const SlotCounts& c) {
+        const BattingCounts b = typed<BattingCounts>(c);
+        return formatBattingLine(b, computeBattingFigures(b));
+    };
+    return k;
+}
+
+StatisticsKind pitchingKind(int leagueInnings)
+{
+    StatisticsKind k;
+    k.table = QStringLiteral("tbPitching");
+    // In the order of PitchingSlot.
+    k.sources = {{QStringLiteral("Innings"), CountSource::Add::Thrice},
+               value("Thirds"),
+               flag("START"),
+               flag("CompleteGame"),
+               flag("Win"),
+               flag("Loss"),
+               flag("Save"),
+               flag("BlownSave")};
+    for (const char* c : {"Runs", "ER", "B1", "B2", "B3", "HR", "SO", "BB", "HBP", "GO", "FO", "OBE",
+                          "WP", "Balks"})
+        k.sources.append(value(c));
+    k.sources.append({QString(), CountSource::Add::One});
+    k.line = [leagueInnings](const SlotCounts& c) {
+        const PitchingCounts p = typed<PitchingCounts>(c);
+        return formatPitchingLine(p, computePitchingFigures(p, leagueInnings));
+    };
+    return k;
+}
+
+StatisticsKind fieldingKind()
+{
+    StatisticsKind k;
+    k.table = QStringLiteral("tbFielding");
+    k.sources = {value("ASSISTS"), value("PUTOUTS"), value("Errors")};
+    k.line = [](const SlotCounts& c) {
+        const FieldingCounts f = typed<FieldingCounts>(c);
+        return formatFieldingLine(f, fieldingAverage(f));
+    };
+    return k;
+}
+
+QString sumsSql(const StatisticsKind& kind)
+{
+    QStringList sums;
+    for (const CountSource& s : kind.sources) {
+        const QString column = QLatin1Char('"') + s.column + QLatin1Char('"');
+        switch (s.add) {
+        case CountSource::Add::Value:
+            sums << QStringLiteral("SUM(CAST(%1 AS INTEGER))").arg(column);
+            break;
+        case CountSource::Add::Thrice:
+            sums << QStringLiteral("3 * SUM(CAST(%1 AS INTEGER))").arg(column);
+            break;
+        case CountSource::Add::Flag:
+            sums << QStringLiteral("SUM(%1 <> 0)").arg(column);
+            break;
+        case CountSource::Add::One:
+            sums << QStringLiteral("COUNT(*)");
+            break;
+        }
+    }
+    return sums.join(QStringLiteral(", "));
+}
+
+CountReader::CountReader(const ReportQuery& rows, const StatisticsKind& kind) : m_rows(rows)
+{
+    for (const CountSource& s : kind.sources) {
+        m_adds.append(s.add);
+        m_columns.append(s.add == CountSource::Add::One ? -1 : rows.column(s.column));
+    }
+}
+
+void CountReader::addTo(SlotCounts& counts) const
+{
+    for (int i = 0; i < m_columns.size() && i < counts.size(); ++i) {
+        switch (m_adds.at(i)) {
+        case CountSource::Add::Value:
+            counts[i] += m_rows.integer(m_columns.at(i));
+            break;
+        case CountSource::Add::Thrice:
+            counts[i] += 3 * m_rows.integer(m_columns.at(i));
+            break;
+        case CountSource::Add::Flag:
+            counts[i] += m_rows.integer(m_columns.at(i)) != 0 ? 1 : 0;
+            break;
+        case CountSource::Add::One:
+            counts[i] += 1;
+            break;
+        }
+    }
+}
+
+QString rosterNameColumns()
+{
+    return QStringLiteral("r.Player IS NOT NULL AS RosterFound, r.FirstName AS RosterFirstName, "
+                          "r.Initial AS RosterInitial, r.LastName AS RosterLastName");
+}
+
+QString rosterJoin(const QString& alias)
+{
+    return QStringLiteral("LEFT JOIN tbRoster r ON r.League = %1.League AND r.Team = %1.Team "
+                          "AND r.Player = %1.Player")
+        .arg(alias);
+}
+
+QString rosterNameOf(const ReportQuery& rows, const QString& key)
+{
+    if (rows.integer(rows.column("RosterFound")) == 0)
+        return key;
+    return rosterName(rows.text("RosterFirstName"), rows.text("RosterInitial"),
+                      rows.text("RosterLastName"));
+}
+
+void appendStatisticsBlocks(ReportGrid& grid, ReportQuery& rows, const StatisticsKind& kind,
+                            const BlockLayout& layout)
+{
+    const int blockColumn = rows.column(layout.blockColumn);
+    const bool subBlocks = !layout.subBlockColumn.isEmpty();
+    const int subColumn = subBlocks ? rows.column(layout.subBlockColumn) : -1;
+    const int notesColumn = layout.notes ? rows.column("Notes") : -1;
+    const CountReader reader(rows, kind);
+
+    SlotCounts block = kind.zeroCounts();
+    SlotCounts sub = kind.zeroCounts();
+    SlotCounts grand = kind.zeroCounts();
+    QString blockKey;
+    QString subKey;
+    bool blockOpen = false;
+    bool subOpen = false;
+    int subBlockCount = 0;
+    QStringList pendingNotes;  // with sub-blocks: shown after the sub-block's line
+
+    auto noteRows = [](ReportGrid& into, const QString& notes) {
+        into.addRow({QStringLiteral("  ")});
+        into.addRow({QStringLiteral("Notes - ")});
+        addNoteLines(into, int(notes.size()), notes, NoteStyle::StatisticsLine);
+    };
+    auto closeSub = [&] {
+        if (!subOpen)
+            return;
+        grid.addRow({kind.line(sub)});
+        for (const QString& n : std::as_const(pendingNotes))
+            noteRows(grid, n);
+        pendingNotes.clear();
+        sub = kind.zeroCounts();
+        subOpen = false;
+    };
+    auto closeBlock = [&] {
+        if (!blockOpen)
+            return;
+        if (subBlocks) {
+            closeSub();
+            if (subBlockCount > 1) {
+                grid.addRow({layout.subTotalLabel});
+                grid.addRow({kind.line(block)});
+            }
+        } else {
+            grid.addRow({kind.line(block)});
+        }
+        grid.addRow({layout.separator});
+        blockOpen = false;
+    };
+
+    SlotCounts record = kind.zeroCounts();
+    while (rows.next()) {
+        const QString key = rows.text(blockColumn);
+        const QString subValue = subBlocks ? rows.text(subColumn) : QString();
+        if (subOpen && (key != blockKey || subValue != subKey))
+            closeSub();
+        if (!blockOpen || key != blockKey) {
+            closeBlock();
+            grid.addRow({layout.heading == BlockLayout::Heading::RosterName
+                             ? rosterNameOf(rows, key)
+                             : key});
+            blockKey = key;
+            block = kind.zeroCounts();
+            subBlockCount = 0;
+            blockOpen = true;
+        }
+        if (subBlocks && !subOpen) {
+            grid.addRow({QStringLiteral("    ") + subValue});
+            subKey = subValue;
+            subOpen = true;
+            ++subBlockCount;
+        }
+
+        std::fill(record.begin(), record.end(), 0);
+        reader.addTo(record);
+        add(block, record);
+        add(sub, record);
+        add(grand, record);
+
+        if (notesColumn >= 0) {
+            const QString notes = rows.text(notesColumn);
+            if (!notes.isEmpty()) {
+                if (subBlocks)
+                    pendingNotes.append(notes);
+                else
+                    noteRows(grid, notes);
+            }
+        }
+    }
+    if (!blockOpen)
+        return;
+    closeBlock();
+    for (const QString& r : layout.beforeGrandTotals)
+        grid.addRow({r});
+    grid.addRow({QStringLiteral("Grand Totals")});
+    grid.addRow({kind.line(grand)});
+    for (const QString& r : layout.afterGrandTotals)
+        grid.addRow({r});
+}
+
+}  // namespace velmora::reports

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVarLengthArray>
+#include <functional>
+
+namespace velmora::reports {
+
+class ReportGrid;
+class ReportQuery;
+
+// The counts of one block, total or player, whatever the table: as many
+// 32-bit whole numbers as the table has count slots.
+using SlotCounts = QVarLengthArray<qint32, 24>;
+
+// Where one count slot comes from in a statistics row.
+struct CountSource {
+    enum class Add {
+        Value,   // the stored count ("07" adds 7)
+        Thrice,  // three times the stored count (whole innings as outs)
+        Flag,    // 1 when the yes/no column is set
+        One,     // 1 for every row (appearances)
+    };
+    QString column;  // empty for Add::One
+    Add add = Add::Value;
+};
+
+// What the statistics reports of one table share: the table, the source of
+// each count slot in slot order, and how summed counts become the report's
+// statistics line (the figures are computed from those counts).
+struct StatisticsKind {
+    QString table;  // "tbBatting"
+    QList<CountSource> sources;
+    std::function<QString(const SlotCounts& counts)> line;
+
+    SlotCounts zeroCounts() const { return SlotCounts(sources.size(), 0); }
+};
+
+// The batting, pitching and fielding kinds. The pitching line scales the
+// earned run average to the league's game length.
+StatisticsKind battingKind();
+StatisticsKind pitchingKind(int leagueInnings);
+StatisticsKind fieldingKind();
+
+// The SQL expressions that sum each slot's counts over the rows of a
+// GROUP BY, in slot order: "SUM(CAST("AB" AS INTEGER))", ...
+QString sumsSql(const StatisticsKind& kind);
+
+// Reads the counts of the current row of a query into its slots. The columns
+// are found once, when the reader is made; a column the query lacks adds
+// nothing.
+class CountReader {
+public:
+    CountReader(const ReportQuery& rows, const StatisticsKind& kind);
+    // Adds the current row's counts into counts, slot by slot.
+    void addTo(SlotCounts& counts) const;
+
+private:
+    const ReportQuery& m_rows;
+    QList<CountSource::Add> m_adds;
+    QList<int> m_columns;
+};
+
+// How a report groups its rows into blocks, and what it appends around
+// them.
+struct BlockLayout {
+    // A block is a run of consecutive rows with the same value here.
+    QString blockColumn;
+    enum class Heading {
+        RosterName,  // the player's name from his roster row, or his key without one
+        Value,       // the block's value itself (a game text, a roster key)
+    };
+    Heading heading = Heading::Value;
+    // Within a block, a sub-block is a run of rows with the same value here
+    // (the position); each gets a row of four blanks and the value, and the
+    // line of its own counts. Empty: no sub-blocks, a block's line closes it.
+    QString subBlockColumn;
+    // Label of the block's summed line, shown when the block had more than
+    // one sub-block ("Player Totals").
+    QString subTotalLabel;
+    // Every row's notes are shown: after the row's counts are added, or
+    // with sub-blocks after the sub-block's line.
+    bool notes = false;
+    // The row that closes every block.
+    QString separator;
+    // Rows before "Grand Totals", and after the grand line.
+    QStringList beforeGrandTotals;
+    QStringList afterGrandTotals;
+};
+
+// The one routine of every statistics report: walks the rows of the query
+// in order, sums each row's counts into its sub-block, block and the grand
+// total, and appends the block headings, sub-block rows, note rows, lines,
+// sub-totals, separators and the grand totals to the grid. Rows without
+// any query row add nothing. The query must hold the columns the layout
+// names and, for roster-name headings, those of rosterNameColumns().
+void appendStatisticsBlocks(ReportGrid& grid, ReportQuery& rows, const StatisticsKind& kind,
+                            const BlockLayout& layout);
+
+// Columns a statistics query adds to the row of its table (alias s) from
+// the player's roster row (alias r, joined with rosterJoin()), so that a
+// heading needs no query of its own. A player without a roster row shows
+// his roster key instead of a name.
+QString rosterNameColumns();
+QString rosterJoin(const QString& alias);
+// The player's roster name from the columns of rosterNameColumns(), or the
+// key when the roster row is missing.
+QString rosterNameOf(const ReportQuery& rows, const QString& key);
+
+}  // namespace velmora::reports

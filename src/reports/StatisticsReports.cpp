@@ -1,0 +1,361 @@
+#include "reports/StatisticsReports.h"
+
+#include "reports/ReportFormats.h"
+#include "reports/ReportGrid.h"
+#include "reports/ReportQuery.h"
+#include "reports/StatisticsBlocks.h"
+#include "reports/StatisticsFigures.h"
+
+namespace velmora::reports {
+
+namespace {
+
+enum class Table { Batting, Pitching, Fielding };
+enum class Shape { TeamSeasonPlayer, TeamSeasonGame, PlayerSeasonByGame, GameByPlayer };
+
+const QString kLongSeparator(114, QLatin1Char('_'));
+const QString kShortSeparator(37, QLatin1Char('_'));
+
+QString tableName(Table t)
+{
+    switch (t) {
+    case Table::Batting:
+        return QStringLiteral("tbBatting");
+    case Table::Pitching:
+        return QStringLiteral("tbPitching");
+    case Table::Fielding:
+        break;
+    }
+    return QStringLiteral("tbFielding");
+}
+
+QString formName(Table t, Shape s)
+{
+    const QString prefix = t == Table::Batting    ? QStringLiteral("frmRptBat")
+                           : t == Table::Pitching ? QStringLiteral("frmRptPit")
+                                                  : QStringLiteral("frmRptFielding");
+    switch (s) {
+    case Shape::TeamSeasonPlayer:
+        return prefix + QStringLiteral("TeamSeasonPlayer");
+    case Shape::TeamSeasonGame:
+        return prefix + QStringLiteral("TeamSeasonGame");
+    case Shape::PlayerSeasonByGame:
+        return prefix + QStringLiteral("PlayerSeasonByGame");
+    case Shape::GameByPlayer:
+        break;
+    }
+    return prefix + QStringLiteral("GameByPlayer");
+}
+
+// ---- Selection lists --------------------------------------------------------
+
+QString teamsSql(const QString& table)
+{
+    return QStringLiteral("SELECT DISTINCT tbTeam.Team FROM tbTeam INNER JOIN %1 "
+                          "ON %1.League = tbTeam.League AND %1.Team = tbTeam.Team "
+                          "WHERE tbTeam.League = ? ORDER BY tbTeam.Team COLLATE NOCASE, tbTeam.Team")
+        .arg(table);
+}
+
+QString playersSql(Table t)
+{
+    // The fielding list offers only players that have a roster row.
+    if (t == Table::Fielding)
+        return QStringLiteral(
+            "SELECT DISTINCT tbRoster.Player FROM tbRoster INNER JOIN tbFielding "
+            "ON tbFielding.League = tbRoster.League AND tbFielding.Team = tbRoster.Team "
+            "AND tbFielding.Player = tbRoster.Player "
+            "WHERE tbFielding.League = ? AND tbFielding.Team = ? "
+            "ORDER BY tbRoster.Player COLLATE NOCASE, tbRoster.Player");
+    return QStringLiteral("SELECT DISTINCT Player FROM %1 WHERE League = ? AND Team = ? "
+                          "ORDER BY Player COLLATE NOCASE, Player")
+        .arg(tableName(t));
+}
+
+QString gamesSql(const QString& table)
+{
+    return QStringLiteral("SELECT DISTINCT Game, Date, Time FROM %1 WHERE League = ? AND Team = ? "
+                          "ORDER BY Date, Time, Game")
+        .arg(table);
+}
+
+QList<ReportDefinition::Selector> selectors(Table t, Shape s)
+{
+    const QString table = tableName(t);
+    QList<ReportDefinition::Selector> list{
+        {QStringLiteral("cboLeague"), QStringLiteral("League"), statisticsLeaguesSql(table),
+         QStringLiteral("League"), {}},
+        {QStringLiteral("cboTeam"), QStringLiteral("Team"), teamsSql(table), QStringLiteral("Team"),
+         {}}};
+    if (s == Shape::PlayerSeasonByGame)
+        list.append({QStringLiteral("cboPlayer"), QStringLiteral("Player"), playersSql(t),
+                     QStringLiteral("Player"), {}});
+    if (s == Shape::GameByPlayer)
+        list.append({QStringLiteral("cboGame"), QStringLiteral("Game"), gamesSql(table),
+                     QStringLiteral("Game"), {}});
+    return list;
+}
+
+// ---- Rows -------------------------------------------------------------------
+
+// The rows of one report: its table's rows joined with their roster rows,
+// for the selection bound in chain order.
+QString rowsSql(Table t, Shape s)
+{
+    QString where = QStringLiteral("s.League = ? AND s.Team = ?");
+    QString order;
+    const QString byPlayer = QStringLiteral("s.Player COLLATE NOCASE, s.Player");
+    const QString byDate = QStringLiteral("s.Date, s.Time, s.Game");
+    switch (s) {
+    case Shape::TeamSeasonPlayer:
+        order = byPlayer;
+        break;
+    case Shape::TeamSeasonGame:
+        order = byDate;
+        break;
+    case Shape::PlayerSeasonByGame:
+        where += QStringLiteral(" AND s.Player = ?");
+        order = byDate;
+        break;
+    case Shape::GameByPlayer:
+        where += QStringLiteral(" AND s.Game = ?");
+        order = byPlayer;
+        break;
+    }
+    // Positions in alphabetical order within a player or a game.
+    if (t == Table::Fielding && s != Shape::TeamSeasonGame)
+        order += QStringLiteral(", s.Position");
+    return QStringLiteral("SELECT s.*, %1 FROM %2 s %3 WHERE %4 ORDER BY %5")
+        .arg(rosterNameColumns(), tableName(t), rosterJoin(QStringLiteral("s")), where, order);
+}
+
+BlockLayout blockLayout(Table t, Shape s)
+{
+    BlockLayout b;
+    const bool byPlayer = s == Shape::TeamSeasonPlayer || s == Shape::GameByPlayer;
+    b.blockColumn = byPlayer ? QStringLiteral("Player") : QStringLiteral("Game");
+    b.heading = byPlayer ? BlockLayout::Heading::RosterName : BlockLayout::Heading::Value;
+    b.notes = s == Shape::PlayerSeasonByGame || s == Shape::GameByPlayer;
+    if (t != Table::Fielding) {
+        b.separator = kLongSeparator;
+        if (t == Table::Pitching)
+            b.afterGrandTotals = {QStringLiteral(" ")};
+        return b;
+    }
+    b.separator = kShortSeparator;
+    // The fielding game-by-player report heads each player with his roster key.
+    if (s == Shape::GameByPlayer)
+        b.heading = BlockLayout::Heading::Value;
+    if (s != Shape::TeamSeasonGame) {
+        b.subBlockColumn = QStringLiteral("Position");
+        b.subTotalLabel = s == Shape::PlayerSeasonByGame ? QStringLiteral("Game Totals")
+                                                         : QStringLiteral("Player Totals");
+    }
+    if (s == Shape::TeamSeasonPlayer || s == Shape::TeamSeasonGame)
+        b.beforeGrandTotals = {QStringLiteral(" ")};
+    return b;
+}
+
+// ---- Titles -----------------------------------------------------------------
+
+QString subject(Table t)
+{
+    return t == Table::Batting    ? QStringLiteral("Batting")
+           : t == Table::Pitching ? QStringLiteral("Pitching")
+                                  : QStringLiteral("Fielding");
+}
+
+struct Titles {
+    QString title;
+    QString subtitle;
+};
+
+Titles titles(Table t, Shape s, const store::Database& db, const QStringList& sel,
+              const QString& asOf)
+{
+    const QString league = sel.value(0);
+    const QString team = sel.value(1);
+    const QString third = sel.value(2);
+    const QString forTeam = QStringLiteral(" for the ") + team + QStringLiteral(" of the ") + league;
+    Titles out{QString(), asOf + forTeam};
+    switch (s) {
+    case Shape::TeamSeasonPlayer:
+        out.title = QStringLiteral("Velmora - Team Season Summary for %1 by Player").arg(subject(t));
+        break;
+    case Shape::TeamSeasonGame:
+        out.title = QStringLiteral("Velmora - Team Season Summary for %1 by Game").arg(subject(t));
+        break;
+    case Shape::PlayerSeasonByGame: {
+        const QString name = rosterNameFor(db, league, team, third);
+        if (t == Table::Fielding) {
+            out.title = QStringLiteral("Velmora - Player Season Summary for Fielding by Game");
+            out.subtitle = asOf + QStringLiteral(" for ") + name + QStringLiteral(" of the ") + team
+                           + QStringLiteral(" of the ") + league;
+        } else {
+            out.title = QStringLiteral("Velmora - ") + name
+                        + QStringLiteral(" Season %1 by Game ").arg(subject(t));
+        }
+        break;
+    }
+    case Shape::GameByPlayer:
+        if (t == Table::Batting) {
+            out.title = QStringLiteral("Velmora - Game Batting - ") + third;
+            out.subtitle += QStringLiteral(" by Player ");
+        } else if (t == Table::Pitching) {
+            out.title = QStringLiteral("Velmora - Pitching Summary for game - ") + third;
+            out.subtitle += QStringLiteral(" by Player ");
+        } else {
+            out.title = QStringLiteral("Velmora - Game Summary for Fielding by Player for the ")
+                        + third + QStringLiteral(" game");
+            out.subtitle = asOf + QStringLiteral(" for ") + team + QStringLiteral(" of the ") + league;
+        }
+        break;
+    }
+    return out;
+}
+
+QString gridHeading(Table t)
+{
+    return t == Table::Batting    ? battingGridHeading()
+           : t == Table::Pitching ? pitchingGridHeading()
+                                  : fieldingGridHeading();
+}
+
+QVariantList binds(const QStringList& selection)
+{
+    QVariantList out;
+    for (const QString& s : selection)
+        out.append(s);
+    return out;
+}
+
+ReportDefinition statisticsReport(Table t, Shape s)
+{
+    const QColor band = t == Table::Batting    ? battingBand()
+                        : t == Table::Pitching ? pitchingBand()
+                                               : fieldingBand();
+    ReportDefinition d = statisticsLineReport(formName(t, s), band);
+    d.selectors = selectors(t, s);
+    const bool threeLists = s == Shape::PlayerSeasonByGame || s == Shape::GameByPlayer;
+    d.heightRule = threeLists ? HeightRule::ThreeSelectors : HeightRule::Standard;
+    // The team's list decides, also where a third list follows it.
+    d.emptyTestSelector = 1;
+    // The fielding reports leave their third list as it was.
+    d.disabledOnActivate = threeLists && t != Table::Fielding ? QList<int>{1, 2} : QList<int>{1};
+    d.print = t == Table::Batting    ? battingPrintLayout()
+              : t == Table::Pitching ? pitchingPrintLayout()
+                                     : fieldingPrintLayout();
+    d.build = [t, s](const store::Database& db, const QStringList& selection, const QString& asOf,
+                     ReportGrid& grid) {
+        const Titles head = titles(t, s, db, selection, asOf);
+        grid.setCell(0, 0, head.title);
+        grid.setCell(1, 0, head.subtitle);
+        grid.setCell(2, 0, gridHeading(t));
+        const StatisticsKind kind = t == Table::Batting    ? battingKind()
+                                    : t == Table::Pitching ? pitchingKind(leagueInnings(db, selection.value(0)))
+                                                           : fieldingKind();
+        ReportQuery rows(db, rowsSql(t, s), binds(selection));
+        appendStatisticsBlocks(grid, rows, kind, blockLayout(t, s));
+        return store::StoreResult::success();
+    };
+    return d;
+}
+
+ReportDefinition::PrintLayout printLayout(const QString& heading, int column, qreal size)
+{
+    ReportDefinition::PrintLayout p;
+    p.firstRow = 3;
+    p.separatorBreakAt = 60;
+    p.rowLimit = true;
+    p.pageColumn = 125;
+    p.dateColumn = 115;
+    p.heading = {{column, heading, size}};
+    p.body = {{0, 2}};
+    return p;
+}
+
+}  // namespace
+
+QColor battingBand()
+{
+    return QColor(192, 192, 255);
+}
+
+QColor pitchingBand()
+{
+    return QColor(0, 192, 192);
+}
+
+QColor fieldingBand()
+{
+    return QColor(192, 255, 192);
+}
+
+QString statisticsLeaguesSql(const QString& table)
+{
+    return QStringLiteral("SELECT DISTINCT tbLeague.League FROM tbLeague "
+                          "INNER JOIN tbTeam ON tbTeam.League = tbLeague.League "
+                          "INNER JOIN %1 ON %1.League = tbTeam.League AND %1.Team = tbTeam.Team "
+                          "ORDER BY tbLeague.League COLLATE NOCASE, tbLeague.League")
+        .arg(table);
+}
+
+int leagueInnings(const store::Database& db, const QString& league)
+{
+    ReportQuery q(db, QStringLiteral("SELECT Innings FROM tbLeague WHERE League = ?"), {league});
+    return q.next() ? q.integer(0) : 0;
+}
+
+QString rosterNameFor(const store::Database& db, const QString& league, const QString& team,
+                      const QString& player)
+{
+    ReportQuery q(db,
+                  QStringLiteral("SELECT FirstName, Initial, LastName FROM tbRoster "
+                                 "WHERE League = ? AND Team = ? AND Player = ?"),
+                  {league, team, player});
+    if (!q.next())
+        return player;
+    return rosterName(q.text(0), q.text(1), q.text(2));
+}
+
+ReportDefinition statisticsLineReport(const QString& formName, const QColor& band)
+{
+    ReportDefinition d;
+    d.formName = formName;
+    d.band = band;
+    d.layout = ReportDefinition::Layout::StatisticsLine;
+    d.columnWidths = {9090};
+    d.fixedPitch = true;
+    d.loadGridHeight = 4500;
+    d.hideGridOnFill = false;
+    d.reopenOnFill = true;
+    d.closeButton = ReportDefinition::CloseButton::Close;
+    return d;
+}
+
+ReportDefinition::PrintLayout battingPrintLayout()
+{
+    return printLayout(battingPrintHeading(), 12, 7.4);
+}
+
+ReportDefinition::PrintLayout pitchingPrintLayout()
+{
+    return printLayout(pitchingPrintHeading(), 2, 8);
+}
+
+ReportDefinition::PrintLayout fieldingPrintLayout()
+{
+    return printLayout(fieldingPrintHeading(), 12, 7.4);
+}
+
+QList<ReportDefinition> statisticsReports()
+{
+    QList<ReportDefinition> all;
+    for (Table t : {Table::Batting, Table::Pitching, Table::Fielding})
+        for (Shape s : {Shape::TeamSeasonPlayer, Shape::TeamSeasonGame, Shape::PlayerSeasonByGame,
+                        Shape::GameByPlayer})
+            all.append(statisticsReport(t, s));
+    return all;
+}
+
+}  // namespace velmora::reports

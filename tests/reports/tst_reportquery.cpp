@@ -1,0 +1,113 @@
+#include <QtTest>
+#include <cstdio>
+
+#include "reports/ReportQuery.h"
+#include "support/TestDatabase.h"
+
+using namespace velmora;
+using namespace velmora::reports;
+
+namespace {
+
+// One batting row whose counts all differ, so reading the wrong column
+// shows.
+void fill(test::TestDatabase& t)
+{
+    t.exec("INSERT INTO tbLeague (League) VALUES ('L')");
+    t.exec("INSERT INTO tbTeam (League, Team) VALUES ('L', 'T')");
+    t.exec("INSERT INTO tbFields (League, Field) VALUES ('L', 'F')");
+    t.exec("INSERT INTO tbRoster (League, Team, Player) VALUES ('L', 'T', 'P')");
+    t.exec("INSERT INTO tbSchedule (League, Team, Game, Field) VALUES ('L', 'T', 'G', 'F')");
+    t.exec("INSERT INTO tbBatting (League, Team, Game, Player, B1, B2, B3, HR, Innings) "
+           "VALUES ('L', 'T', 'G', 'P', '01', '02', '03', '04', '09')");
+}
+
+}  // namespace
+
+class TestReportQuery : public QObject {
+    Q_OBJECT
+
+private slots:
+    void namesBuiltAtRunTime();
+    void namesOfEveryKind();
+    void integersAndMissingColumns();
+    void failingQuery();
+};
+
+// Names made in a loop, in one buffer whose address never changes: each
+// must still read its own column.
+void TestReportQuery::namesBuiltAtRunTime()
+{
+    test::TestDatabase t;
+    fill(t);
+    ReportQuery q(t.db(), "SELECT * FROM tbBatting");
+    QVERIFY(q.next());
+
+    char name[8];
+    QStringList fromBuffer;
+    for (int i = 1; i <= 3; ++i) {
+        std::snprintf(name, sizeof name, "B%d", i);
+        fromBuffer << q.text(name);
+    }
+    QCOMPARE(fromBuffer, (QStringList{"01", "02", "03"}));
+
+    QStringList fromStrings;
+    for (int i = 1; i <= 3; ++i)
+        fromStrings << q.text(QStringLiteral("b%1").arg(i));
+    QCOMPARE(fromStrings, (QStringList{"01", "02", "03"}));
+
+    QList<int> indexes;
+    for (const QByteArray& n : QList<QByteArray>{"HR", "B3", "Innings"})
+        indexes << q.column(QLatin1String(n));
+    QCOMPARE(q.integer(indexes.at(0)), 4);
+    QCOMPARE(q.integer(indexes.at(1)), 3);
+    QCOMPARE(q.integer(indexes.at(2)), 9);
+}
+
+void TestReportQuery::namesOfEveryKind()
+{
+    test::TestDatabase t;
+    fill(t);
+    ReportQuery q(t.db(), "SELECT Team, Player FROM tbBatting");
+    QVERIFY(q.next());
+    const QString player = QStringLiteral("PLAYER");
+    QCOMPARE(q.text("team"), QStringLiteral("T"));
+    QCOMPARE(q.text(QLatin1String("Team")), QStringLiteral("T"));
+    QCOMPARE(q.text(player), QStringLiteral("P"));
+    QCOMPARE(q.text(u"pLaYeR"), QStringLiteral("P"));
+    QCOMPARE(q.column("Team"), 0);
+    QCOMPARE(q.column(player), 1);
+}
+
+void TestReportQuery::integersAndMissingColumns()
+{
+    test::TestDatabase t;
+    fill(t);
+    ReportQuery q(t.db(), "SELECT B2, Notes, 'x7' AS Odd, 41 AS Whole, 2.5 AS Half FROM tbBatting");
+    QVERIFY(q.next());
+    QCOMPARE(q.integer(q.column("B2")), 2);
+    QCOMPARE(q.integer(q.column("Notes")), 0);  // the empty text
+    QCOMPARE(q.integer(q.column("Odd")), 0);
+    QCOMPARE(q.integer(q.column("Whole")), 41);
+    QCOMPARE(q.real(q.column("Half")), 2.5);
+    QCOMPARE(q.column("NoSuchColumn"), -1);
+    QCOMPARE(q.text("NoSuchColumn"), QString());
+    QCOMPARE(q.integer(-1), 0);
+    QVERIFY(!q.next());
+}
+
+void TestReportQuery::failingQuery()
+{
+    test::TestDatabase t;
+    QString failure;
+    store::Database::setQueryFailureHandler([&](const QString& m) { failure = m; });
+    ReportQuery bad(t.db(), "SELECT * FROM tbNoSuchTable");
+    store::Database::setQueryFailureHandler({});
+    QVERIFY(!bad.ok());
+    QVERIFY(!bad.next());
+    QCOMPARE(bad.column("League"), -1);
+    QVERIFY(failure.contains("tbNoSuchTable"));
+}
+
+QTEST_GUILESS_MAIN(TestReportQuery)
+#include "tst_reportquery.moc"

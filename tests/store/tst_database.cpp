@@ -1,0 +1,351 @@
+// Opening a database file, units of work and saves: what the connection
+// does when the file is unsound, locked or read-only.
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSemaphore>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QtTest>
+
+#include "store/Database.h"
+#include "store/RecordSet.h"
+#include "store/Schema.h"
+#include "store/Transaction.h"
+#include "support/TestDatabase.h"
+
+using velmora::store::Database;
+using velmora::store::RecordSet;
+using velmora::store::StoreResult;
+using velmora::store::Transaction;
+using velmora::test::TestDatabase;
+
+namespace {
+
+QByteArray fileHash(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+// Hears every failure the store hands to the program-wide handler.
+struct HandlerSpy {
+    QStringList heard;
+    HandlerSpy()
+    {
+        Database::setQueryFailureHandler([this](const QString& m) { heard << m; });
+    }
+    ~HandlerSpy() { Database::setQueryFailureHandler({}); }
+};
+
+// Another connection to the same file, as another program would hold it.
+struct OtherConnection {
+    QString name;
+    QSqlDatabase db;
+    explicit OtherConnection(const QString& path, const QString& tag = QStringLiteral("other"))
+        : name(QStringLiteral("lock-") + tag)
+    {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.open();
+    }
+    bool exec(const QString& sql)
+    {
+        QSqlQuery q(db);
+        const bool ok = q.exec(sql);
+        if (!ok)
+            qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+        return ok;
+    }
+    ~OtherConnection()
+    {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+};
+
+}  // namespace
+
+class TestDatabaseAccess : public QObject {
+    Q_OBJECT
+private slots:
+    void failedOpenKeepsTheLiveConnection_data();
+    void failedOpenKeepsTheLiveConnection();
+    void tableWithoutColumnIsRefused_data();
+    void tableWithoutColumnIsRefused();
+    void columnNamesIgnoreCase();
+    void transactionMeetsALockBeforeAnyWork();
+    void failuresInsideATransactionStayWithIt();
+    void joinedTransactionCommitsWithTheOuterOne();
+    void saveRetriesOnceOnAReadOnlyConnection();
+    void saveDoesNotRetryOtherFailures();
+    void saveWaitsForAnotherWriterToFinish();
+};
+
+void TestDatabaseAccess::failedOpenKeepsTheLiveConnection_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing file") << "missing";
+    QTest::newRow("not a database") << "garbage";
+    QTest::newRow("table missing") << "table";
+    QTest::newRow("column missing") << "column";
+    QTest::newRow("own file moved away, reopened") << "moved";
+}
+
+void TestDatabaseAccess::failedOpenKeepsTheLiveConnection()
+{
+    QFETCH(QString, kind);
+    TestDatabase live(QStringLiteral("live"));
+    QVERIFY(live.exec("INSERT INTO tbLeague (League, Innings) VALUES ('Central', '09')"));
+    RecordSet before = RecordSet::snapshot(live.db(), "SELECT * FROM tbLeague");
+
+    if (kind == "moved") {
+        // The file is moved while the program runs: opening it again fails,
+        // and the open connection goes on serving.
+        const QString away = live.path() + ".moved";
+        QVERIFY(QFile::rename(live.path(), away));
+        const StoreResult r = live.db().reopen();
+        QVERIFY(!r.ok());
+        QVERIFY2(r.message.contains("does not exist"), qPrintable(r.message));
+        QVERIFY(live.db().isOpen());
+        QCOMPARE(live.db().path(), live.path());
+        // It still reads (the engine itself refuses writes to a moved file).
+        QCOMPARE(RecordSet::snapshot(live.db(), "SELECT League FROM tbLeague").text("League"),
+                 QString("Central"));
+        QCOMPARE(live.count("PRAGMA foreign_keys"), 1);
+        QCOMPARE(before.text("League"), QString("Central"));
+        return;
+    }
+    TestDatabase other(QStringLiteral("spoilt"));
+    QString path = other.path();
+    if (kind == "missing") {
+        path += ".gone";
+    } else if (kind == "garbage") {
+        other.db().release();
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(8192, 'x'));
+    } else if (kind == "table") {
+        QVERIFY(other.exec("DROP TABLE tbStates"));
+    } else {
+        QVERIFY(other.exec("ALTER TABLE tbSchedule DROP COLUMN NotesII"));
+    }
+    const QByteArray spoiltBefore = fileHash(path);
+
+    const StoreResult r = live.db().open(path);
+    QVERIFY(!r.ok());
+    QVERIFY(!r.message.isEmpty());
+    // The connection open before still serves, on the same file.
+    QVERIFY(live.db().isOpen());
+    QCOMPARE(live.db().path(), live.path());
+    QCOMPARE(RecordSet::snapshot(live.db(), "SELECT League FROM tbLeague").text("League"),
+             QString("Central"));
+    QVERIFY(live.db().exec("INSERT INTO tbLeague (League, Innings) VALUES ('Pacific', '07')").ok());
+    QCOMPARE(live.count("SELECT count(*) FROM tbLeague"), 2);
+    QCOMPARE(live.count("PRAGMA foreign_keys"), 1);
+    QCOMPARE(before.text("League"), QString("Central"));
+    // The refused file is as it was.
+    QCOMPARE(fileHash(path), spoiltBefore);
+}
+
+void TestDatabaseAccess::tableWithoutColumnIsRefused_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    // A column of every table the program reads or writes that the engine
+    // lets go (tbStates has only its key).
+    for (const auto& t : velmora::store::schemaTables()) {
+        const QString column = t.columns.last().name;
+        if (t.key.contains(column))
+            continue;
+        QTest::newRow(qPrintable(t.name + "." + column)) << t.name << column;
+    }
+}
+
+void TestDatabaseAccess::tableWithoutColumnIsRefused()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    TestDatabase t;
+    QVERIFY(t.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, column)));
+    t.db().release();
+    const QByteArray before = fileHash(t.path());
+
+    Database db(QStringLiteral("checked"));
+    const StoreResult r = db.open(t.path());
+    QVERIFY(!r.ok());
+    QVERIFY2(r.message.contains(table) && r.message.contains(column), qPrintable(r.message));
+    QVERIFY(!db.isOpen());
+    QCOMPARE(fileHash(t.path()), before);
+}
+
+void TestDatabaseAccess::columnNamesIgnoreCase()
+{
+    // A file whose columns are spelt in other letter cases is sound.
+    TestDatabase t;
+    QVERIFY(t.exec("ALTER TABLE tbFielding RENAME COLUMN Errors TO ERRORS"));
+    QVERIFY(t.exec("ALTER TABLE tbStandings RENAME COLUMN Pct TO PCT"));
+    Database db(QStringLiteral("cases"));
+    const StoreResult r = db.open(t.path());
+    QVERIFY2(r.ok(), qPrintable(r.message));
+}
+
+void TestDatabaseAccess::transactionMeetsALockBeforeAnyWork()
+{
+    TestDatabase t;
+    OtherConnection other(t.path());
+    // Another program is about to write: it holds the reserved lock.
+    QVERIFY(other.exec("BEGIN IMMEDIATE"));
+    {
+        Transaction tx(t.db());
+        QVERIFY(!tx.begun().ok());
+        QVERIFY2(tx.begun().busy(), qPrintable(tx.begun().message));
+        QVERIFY(!tx.commit().ok());
+    }
+    QVERIFY(other.exec("ROLLBACK"));
+    Transaction tx(t.db());
+    QVERIFY(tx.begun().ok());
+}
+
+void TestDatabaseAccess::failuresInsideATransactionStayWithIt()
+{
+    TestDatabase t;
+    HandlerSpy spy;
+    {
+        Transaction tx(t.db());
+        QVERIFY(tx.begun().ok());
+        QVERIFY(t.db().exec("INSERT INTO tbLeague (League, Innings) VALUES ('Gone', '09')").ok());
+        RecordSet missing = RecordSet::snapshot(t.db(), "SELECT * FROM tbNoSuchTable");
+        QVERIFY(!missing.status().ok());
+        QVERIFY(missing.status().message.contains("tbNoSuchTable"));
+        QVERIFY(!t.db().hasRows("SELECT * FROM tbAnotherMissingTable"));
+        RecordSet row = RecordSet::newRow(t.db(), "tbLeague");
+        row.setValue("League", "Kept?");
+        QVERIFY(row.update().ok());
+        QVERIFY(spy.heard.isEmpty());
+        const StoreResult first = tx.firstFailure();
+        QVERIFY(first.message.contains("tbNoSuchTable"));
+        const StoreResult committed = tx.commit();
+        QVERIFY(!committed.ok());
+        QCOMPARE(committed.message, first.message);
+    }
+    // Nothing of the unit was kept.
+    QCOMPARE(t.count("SELECT count(*) FROM tbLeague"), 0);
+    QVERIFY(spy.heard.isEmpty());
+    // Outside a transaction a failed read goes to the handler again.
+    RecordSet missing = RecordSet::snapshot(t.db(), "SELECT * FROM tbNoSuchTable");
+    QVERIFY(!missing.status().ok());
+    QCOMPARE(spy.heard.size(), 1);
+}
+
+void TestDatabaseAccess::joinedTransactionCommitsWithTheOuterOne()
+{
+    TestDatabase t;
+    {
+        Transaction outer(t.db());
+        {
+            Transaction inner(t.db());
+            QVERIFY(inner.begun().ok());
+            QVERIFY(t.db().exec("INSERT INTO tbLeague (League, Innings) VALUES ('Inner', '09')").ok());
+            QVERIFY(inner.commit().ok());
+        }
+        // The outer unit ends without commit: the inner work goes too.
+    }
+    QCOMPARE(t.count("SELECT count(*) FROM tbLeague"), 0);
+    {
+        Transaction outer(t.db());
+        {
+            Transaction inner(t.db());
+            QVERIFY(t.db().exec("INSERT INTO tbLeague (League, Innings) VALUES ('Left', '09')").ok());
+            // left without commit: the outer unit fails
+        }
+        QVERIFY(!outer.commit().ok());
+    }
+    QCOMPARE(t.count("SELECT count(*) FROM tbLeague"), 0);
+}
+
+void TestDatabaseAccess::saveRetriesOnceOnAReadOnlyConnection()
+{
+    TestDatabase t;
+    // A connection that cannot write while the file itself can: as one
+    // opened while the file was read-only.
+    QSqlQuery q(t.db().connection());
+    QVERIFY(q.exec("PRAGMA query_only = ON"));
+    q.finish();
+    const StoreResult refused = t.db().exec("INSERT INTO tbLeague (League) VALUES ('x')");
+    QVERIFY2(refused.readOnly(), qPrintable(refused.message + " " + QString::number(refused.engineCode)));
+
+    int runs = 0;
+    const StoreResult r = velmora::store::runSave(t.db(), [&] {
+        ++runs;
+        RecordSet row = RecordSet::newRow(t.db(), "tbLeague");
+        row.setValue("League", "Written");
+        row.setValue("Innings", "09");
+        return row.update();
+    });
+    QVERIFY2(r.ok(), qPrintable(r.message));
+    // Met at the start of the unit (or in the work), the read-only
+    // connection gave way to a fresh one, and the work was done once there.
+    QVERIFY(runs == 1 || runs == 2);
+    QCOMPARE(t.count("PRAGMA query_only"), 0);
+    QCOMPARE(t.text("SELECT League FROM tbLeague"), QString("Written"));
+    QCOMPARE(t.count("SELECT count(*) FROM tbLeague"), 1);
+}
+
+void TestDatabaseAccess::saveDoesNotRetryOtherFailures()
+{
+    TestDatabase t;
+    QVERIFY(t.exec("INSERT INTO tbLeague (League, Innings) VALUES ('Central', '09')"));
+    HandlerSpy spy;
+    int runs = 0;
+    const StoreResult r = velmora::store::runSave(t.db(), [&] {
+        ++runs;
+        RecordSet row = RecordSet::newRow(t.db(), "tbLeague");
+        row.setValue("League", "Central");
+        return row.update();
+    });
+    QCOMPARE(r.kind, StoreResult::Kind::Constraint);
+    QCOMPARE(runs, 1);
+    QVERIFY(spy.heard.isEmpty());
+    QCOMPARE(t.count("SELECT count(*) FROM tbLeague"), 1);
+}
+
+void TestDatabaseAccess::saveWaitsForAnotherWriterToFinish()
+{
+    TestDatabase t;
+    const QString path = t.path();
+    // Another program writes for a moment: it holds the reserved lock, then
+    // commits. A save started meanwhile waits and then goes through.
+    QSemaphore locked;
+    QThread* writer = QThread::create([path, &locked] {
+        OtherConnection other(path, QStringLiteral("writer"));
+        other.exec("BEGIN IMMEDIATE");
+        other.exec("INSERT INTO tbLeague (League, Innings) VALUES ('Theirs', '09')");
+        locked.release();
+        QThread::msleep(700);
+        other.exec("COMMIT");
+    });
+    writer->start();
+    QVERIFY(locked.tryAcquire(1, 10000));
+    HandlerSpy spy;
+    const StoreResult r = velmora::store::runSave(t.db(), [&] {
+        RecordSet row = RecordSet::newRow(t.db(), "tbLeague");
+        row.setValue("League", "Ours");
+        row.setValue("Innings", "09");
+        return row.update();
+    });
+    QVERIFY(writer->wait(10000));
+    delete writer;
+    QVERIFY2(r.ok(), qPrintable(r.message));
+    QVERIFY(spy.heard.isEmpty());
+    QCOMPARE(t.text("SELECT group_concat(League, ',') FROM (SELECT League FROM tbLeague ORDER BY League)"),
+             QString("Ours,Theirs"));
+}
+
+QTEST_GUILESS_MAIN(TestDatabaseAccess)
+#include "tst_database.moc"

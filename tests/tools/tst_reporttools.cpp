@@ -1,0 +1,197 @@
+// The command-line tools beside the program: velmora-reportrows (the rows,
+// PDF and picture of any report) and velmora-createdb (a new, empty
+// database file). They are run as a user runs them, without a display.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "support/TestDatabase.h"
+
+namespace {
+
+const QString kAsOf = QStringLiteral("as of Wednesday,May01,2024");
+
+QString tool(const QString& name)
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+}
+
+// The environment of a terminal on a machine without a display: no X or
+// Wayland display and no platform chosen.
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    return env;
+}
+
+struct Run {
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Run run(const QString& name, const QStringList& args, const QString& workingDir)
+{
+    QProcess p;
+    p.setProcessEnvironment(withoutDisplay());
+    p.setWorkingDirectory(workingDir);
+    p.start(tool(name), args);
+    Run r;
+    if (!p.waitForFinished(120000))
+        return r;
+    r.status = p.exitStatus();
+    r.code = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+void fill(velmora::test::TestDatabase& t)
+{
+    t.exec("INSERT INTO tbLeague (League) VALUES (?)", {"League A"});
+    t.exec("INSERT INTO tbTeam (League, Team, City, State) VALUES (?,?,?,?)",
+           {"League A", "Tigers", "Dayton", "Ohio"});
+}
+
+}  // namespace
+
+class TestReportTools : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void pdfWithoutDisplay();
+    void screenshotTakesTheDate();
+    void help_data();
+    void help();
+    void unknownOption_data();
+    void unknownOption();
+    void createdbMakesAFile();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestReportTools::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestReportTools::pdfWithoutDisplay()
+{
+    velmora::test::TestDatabase t;
+    fill(t);
+    const QString pdf = m_dir->filePath("teams.pdf");
+    const Run r = run("velmora-reportrows",
+                      {t.path(), "frmRptTeamsSum", "League A", "--date", "2024-05-01", "--pdf", pdf},
+                      m_dir->path());
+    QCOMPARE(r.status, QProcess::NormalExit);
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QVERIFY(r.out.contains("League A\t" + kAsOf));
+    QVERIFY(r.out.contains("Tigers\tDayton, Ohio"));
+    QFile f(pdf);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().startsWith("%PDF"));
+}
+
+void TestReportTools::screenshotTakesTheDate()
+{
+    velmora::test::TestDatabase t;
+    fill(t);
+    const QString png = m_dir->filePath("teams.png");
+    const Run r = run("velmora-reportrows",
+                      {t.path(), "frmRptTeamsSum", "League A", "--date", "2024-05-01",
+                       "--screenshot", png},
+                      m_dir->path());
+    QCOMPARE(r.status, QProcess::NormalExit);
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    // The rows of the window pictured, with the date asked for.
+    QVERIFY2(r.out.contains("League A\t" + kAsOf), qPrintable(r.out));
+    QVERIFY(r.out.contains("Tigers\tDayton, Ohio"));
+    const QImage picture(png);
+    QVERIFY(!picture.isNull());
+    QVERIFY(picture.width() > 100 && picture.height() > 100);
+}
+
+void TestReportTools::help_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("option");
+    QTest::newRow("reportrows --help") << "velmora-reportrows" << "--help";
+    QTest::newRow("reportrows -h") << "velmora-reportrows" << "-h";
+    QTest::newRow("createdb --help") << "velmora-createdb" << "--help";
+    QTest::newRow("createdb -h") << "velmora-createdb" << "-h";
+    QTest::newRow("createdb --help-all") << "velmora-createdb" << "--help-all";
+}
+
+void TestReportTools::help()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, option);
+    const Run r = run(name, {option}, m_dir->path());
+    QCOMPARE(r.status, QProcess::NormalExit);
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.startsWith("Usage: " + name), qPrintable(r.out));
+    // Nothing made: no file named after the option.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestReportTools::unknownOption_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("reportrows") << "velmora-reportrows" << QStringList{"--bogus", "x.mdb", "frmRptTeams"};
+    QTest::newRow("reportrows, PDF asked") << "velmora-reportrows"
+                                           << QStringList{"--pdf", "x.pdf", "--colour", "x.mdb", "frmRptTeams"};
+    QTest::newRow("createdb") << "velmora-createdb" << QStringList{"--bogus"};
+    QTest::newRow("createdb with a path") << "velmora-createdb" << QStringList{"-x", "new.mdb"};
+    QTest::newRow("createdb, two paths") << "velmora-createdb" << QStringList{"a.mdb", "b.mdb"};
+}
+
+void TestReportTools::unknownOption()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, args);
+    const Run r = run(name, args, m_dir->path());
+    QCOMPARE(r.status, QProcess::NormalExit);
+    QCOMPARE(r.code, 2);
+    QVERIFY2(r.err.contains("Usage: " + name), qPrintable(r.err));
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestReportTools::createdbMakesAFile()
+{
+    const QString path = m_dir->filePath("new.mdb");
+    Run r = run("velmora-createdb", {path}, m_dir->path());
+    QCOMPARE(r.status, QProcess::NormalExit);
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    velmora::store::Database db(QStringLiteral("created"));
+    QVERIFY(db.open(path).ok());
+    db.close();
+
+    // A file beginning with a dash is still a file, after "--".
+    r = run("velmora-createdb", {"--", "-dash.mdb"}, m_dir->path());
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QVERIFY(QFile::exists(m_dir->filePath("-dash.mdb")));
+
+    // An existing file is never overwritten.
+    QFile keep(m_dir->filePath("keep.mdb"));
+    QVERIFY(keep.open(QIODevice::WriteOnly));
+    keep.write("keep");
+    keep.close();
+    r = run("velmora-createdb", {keep.fileName()}, m_dir->path());
+    QCOMPARE(r.code, 1);
+    QVERIFY(keep.open(QIODevice::ReadOnly));
+    QCOMPARE(keep.readAll(), QByteArray("keep"));
+}
+
+QTEST_GUILESS_MAIN(TestReportTools)
+#include "tst_reporttools.moc"
