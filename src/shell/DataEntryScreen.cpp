@@ -1,6 +1,7 @@
 #include "shell/DataEntryScreen.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -143,6 +144,11 @@ DataEntryScreen::~DataEntryScreen()
 void DataEntryScreen::buildMenus(const QString& helpForm)
 {
     QMenuBar* bar = menuBar();
+    // The menus keep the desktop's colours: the window's black ground is the
+    // screen's, not the menu bar's, whose dark text would vanish on it.
+    QPalette desktop = QApplication::palette(bar);
+    desktop.setResolveMask(~QPalette::ResolveMask(0));  // every colour its own, none inherited
+    bar->setPalette(desktop);
 
     // Options
     QMenu* options = bar->addMenu(QStringLiteral("Options"));

@@ -234,6 +234,8 @@ private slots:
     void fontChoiceReachesEveryBox();
     void disabledControlsLookDisabled_data() { screenRows(); }
     void disabledControlsLookDisabled();
+    void menuBarReadable_data() { screenRows(); }
+    void menuBarReadable();
     void labelsStandClearOfBoxes_data() { screenRows(); }
     void labelsStandClearOfBoxes();
     void listsShowTheirEntriesWhole_data() { screenRows(); }
@@ -730,6 +732,22 @@ void TestScreens::disabledControlsLookDisabled()
             QVERIFY2(contrast(off, area) <= 3.0, qPrintable(what + QString(": %1").arg(contrast(off, area))));
         }
     }
+}
+
+void TestScreens::menuBarReadable()
+{
+    // The menu bar keeps readable text on the screen's black window.
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    auto* s = o.f.screen();
+    resizeTo(s, QSize(800, 600));
+    QMenuBar* bar = s->menuBar();
+    const QImage img = grabOf(bar);
+    for (QAction* a : bar->actions()) {
+        const QRect r = bar->actionGeometry(a).adjusted(2, 2, -2, -2);
+        QVERIFY2(contrast(img, r) >= 4.5, qPrintable(QString("%1: %2").arg(a->text()).arg(contrast(img, r))));
+    }
+    QCOMPARE(bar->actions().size(), 3);
 }
 
 void TestScreens::labelsStandClearOfBoxes()
