@@ -56,6 +56,7 @@ struct Opened {
     // A new record: the first edit, then the values.
     void typeNew(const QList<Entry>& values)
     {
+        c.startNew(f);
         test::put(f, c.touch);
         test::put(f, values);
     }
@@ -268,7 +269,7 @@ void TestScreens::typingTurnsOnAddAndClear()
 {
     QFETCH(QString, screen);
     Opened o(caseOf(screen));
-    test::put(o.f, o.c.touch);
+    o.typeNew({});
     QCOMPARE(o.f.buttons(), QString("1001"));
     QVERIFY(o.f.screen()->RecordChanged);
 }
@@ -386,6 +387,7 @@ void TestScreens::caseVariantIsDuplicate()
         test::put(f, c.caseVariantOfFirst);
         f.click(1);
     } else {
+        c.startNew(f);
         test::put(f, c.touch);
         test::put(f, c.valid);
         test::put(f, c.caseVariantOfFirst);
@@ -469,6 +471,13 @@ void TestScreens::saveQuestion()
     test::put(o.f, o.c.change);
     o.f.messages.answers << (yes ? MessageAnswer::Yes : MessageAnswer::No);
     QVERIFY(o.f.pick(o.c.second));
+    if (!o.c.offersSave) {
+        // Nothing asked: the change is dropped and the clicked record loaded.
+        QVERIFY(o.f.messages.shown.isEmpty());
+        QCOMPARE(o.shown(o.c.secondShows.control), o.c.secondShows.value);
+        QCOMPARE(o.f.data.text(o.c.changedSql), stored);
+        return;
+    }
     QCOMPARE(o.f.messages.shown.size(), 1);
     QCOMPARE(o.f.messages.lastText(), kQuestion);
     QCOMPARE(o.f.messages.shown.last().icon, MessageIcon::Question);
@@ -485,6 +494,8 @@ void TestScreens::failedSaveFromQuestionStays()
 {
     QFETCH(QString, screen);
     Opened o(caseOf(screen));
+    if (!o.c.offersSave)
+        QSKIP("this screen asks no save question (saveQuestion shows what it does)");
     const QStringList before = o.dump();
     QVERIFY(o.f.pick(o.c.first));
     test::put(o.f, Entry{o.c.emptiedRequired, QString()});
@@ -551,6 +562,14 @@ void TestScreens::navigationOffersSave()
     QVERIFY(o.f.pick(o.c.first));
     test::put(o.f, Entry{o.c.emptiedRequired, QString()});
     QVERIFY(first->navigationBar()->isEntryEnabled(o.c.elsewhere));
+    if (!o.c.offersSave) {
+        // The screen is left at once, and the change with it.
+        QTest::mouseClick(first->navigationBar()->image(o.c.elsewhere), Qt::LeftButton);
+        QVERIFY(o.f.messages.shown.isEmpty());
+        QCOMPARE(o.f.screen()->screenIndex(), o.c.elsewhere);
+        QCOMPARE(o.dump(), before);
+        return;
+    }
     // Yes, but the save is refused: stay with the input.
     o.f.messages.answers << MessageAnswer::Yes;
     QTest::mouseClick(first->navigationBar()->image(o.c.elsewhere), Qt::LeftButton);

@@ -51,6 +51,10 @@ struct ScreenCase {
     // From arrival to where records are listed and a new one can be typed:
     // the selection lists chosen.
     std::function<void(ScreenFixture&)> open;
+    // What starts a new record before its first edit: nothing on screens
+    // where typing does; picking a player without a stored line on the
+    // statistics screens, where an edit never turns Add on.
+    std::function<void(ScreenFixture&)> startNew = [](ScreenFixture&) {};
 
     // The first edit of a new record; it stays through every refused save.
     Entry touch;
@@ -82,6 +86,10 @@ struct ScreenCase {
     // Returning from a report or help window keeps the input (every screen
     // with a league list) or starts afresh (the League screen).
     bool keepsInputOnReturn = true;
+    // The save question is asked before another record is loaded and
+    // before the screen is left (not on the Schedule and Results screens,
+    // which drop the change and go on).
+    bool offersSave = true;
     // A screen reached by the navigation bar from this one.
     int elsewhere = 0;
 };
