@@ -1,13 +1,12 @@
 #include "screens/RosterScreen.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "screens/DateLists.h"
 #include "screens/RosterRules.h"
 #include "shell/Messenger.h"
 #include "shell/ModCommon.h"
@@ -23,22 +22,6 @@ using shell::modCommon::rsRecord;
 using store::LeagueTable;
 using store::RosterTable;
 using store::TeamTable;
-
-namespace {
-
-bool isEnter(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-// Keys that type something (the ones that reach a box as a character);
-// Tab only moves between controls.
-bool typesSomething(const QKeyEvent* e)
-{
-    return !e->text().isEmpty() && e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab;
-}
-
-}  // namespace
 
 RosterScreen::RosterScreen(QWidget* parent)
     : DataEntryScreen(shell::kRosters, QStringLiteral("frmRoster"), QStringLiteral("Roster Information"),
@@ -63,7 +46,6 @@ RosterScreen::RosterScreen(QWidget* parent)
     cboBirthMonth->addItems(RosterRules::monthNames());
     cboBirthMonth->setCurrentIndex(-1);
     trackEdits(cboBirthMonth);
-    connect(cboBirthMonth, &QComboBox::activated, this, [this] { fillBirthDays(); });
     cboBirthDay = comboBox(QStringLiteral("cboBirthDay"));
     trackEdits(cboBirthDay);
     cboMainPos = comboBox(QStringLiteral("cboMainPos"));
@@ -178,11 +160,11 @@ RosterScreen::RosterScreen(QWidget* parent)
     nameBox(txtInitial, txtLastName);
     nameBox(txtLastName, txtBirthYear);
     digitBox(txtBirthYear, 4, cboBirthMonth);
-    // Installed after the digit rule, so it sees each key first: any key in
-    // the year box opens the month list afresh before the digit rule runs.
-    txtBirthYear->installEventFilter(this);
-    // Enter and every other typed key in the month list are handled here.
-    cboBirthMonth->installEventFilter(this);
+    // After the digit rule, so that a key in the year box opens the month
+    // list afresh before the digit rule runs. Every birth year divisible by
+    // four has a 29 February here, 1900 too.
+    m_birthDate = new DateLists(txtBirthYear, cboBirthMonth, cboBirthDay, cboMainPos,
+                                &RosterRules::daysOfMonth, this);
     plainBox(cboBirthDay, cboMainPos);
     plainBox(cboMainPos, txtNumber);
     digitBox(txtNumber, 2, txtAddress1);
@@ -254,49 +236,6 @@ void RosterScreen::ClearEntry()
     RecordChanged = false;
 }
 
-void RosterScreen::fillBirthDays()
-{
-    const bool was = m_programmatic;
-    m_programmatic = true;
-    cboBirthDay->setEnabled(true);
-    cboBirthDay->clear();
-    cboBirthDay->addItems(RosterRules::daysOfMonth(cboBirthMonth->currentText(), txtBirthYear->text()));
-    cboBirthDay->setCurrentIndex(-1);
-    m_programmatic = was;
-}
-
-bool RosterScreen::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(e);
-        if (watched == txtBirthYear && typesSomething(key)) {
-            // A new year calls for the month to be chosen again.
-            cboBirthMonth->setEnabled(true);
-            setComboText(cboBirthMonth, QString());
-            return false;  // the digit rule filters the key itself
-        }
-        if (watched == cboBirthMonth && !m_monthKeyForwarding) {
-            if (isEnter(key->key())) {
-                (cboBirthDay->isEnabled() ? static_cast<QWidget*>(cboBirthDay) : cboMainPos)
-                    ->setFocus(Qt::OtherFocusReason);
-                return true;
-            }
-            if (typesSomething(key)) {
-                // A letter still picks its month; then, as for any other key,
-                // the focus moves on to the main position.
-                if (key->text().at(0).isLetter()) {
-                    m_monthKeyForwarding = true;
-                    QCoreApplication::sendEvent(cboBirthMonth, key);
-                    m_monthKeyForwarding = false;
-                }
-                cboMainPos->setFocus(Qt::OtherFocusReason);
-                return true;
-            }
-        }
-    }
-    return DataEntryScreen::eventFilter(watched, e);
-}
-
 void RosterScreen::loadRecord(const QString& text)
 {
     LoadedPlayerName = text;
@@ -314,7 +253,7 @@ void RosterScreen::loadRecord(const QString& text)
     if (!year.trimmed().isEmpty()) {
         setText(txtBirthYear, year);
         setComboText(cboBirthMonth, rsRecord.text(QStringLiteral("BirthMonth")));
-        fillBirthDays();
+        m_birthDate->fillDays();
         setComboText(cboBirthDay, rsRecord.text(QStringLiteral("BirthDay")));
     } else {
         // The year box is emptied too, so that a year of the player shown

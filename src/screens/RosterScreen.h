@@ -8,6 +8,8 @@ class QPlainTextEdit;
 
 namespace velmora::screens {
 
+class DateLists;
+
 // frmRoster: the players of each team, with name, birth date, main
 // position, uniform number, address, telephone and notes. The user chooses a
 // league (only leagues with teams are offered), then a team; the record
@@ -25,12 +27,9 @@ protected:
     void loadRecord(const QString& text) override;
     QString deletePrompt() const override;
     void afterAction() override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void FillPlayerList();
-    // Refills the day list for the chosen month and the typed year.
-    void fillBirthDays();
     bool teamChosen() const;
     QList<QWidget*> recordFields() const;
 
@@ -56,7 +55,7 @@ private:
 
     // The composed name of the player loaded from the list, as loaded.
     QString LoadedPlayerName;
-    bool m_monthKeyForwarding = false;
+    DateLists* m_birthDate = nullptr;
 };
 
 }  // namespace velmora::screens

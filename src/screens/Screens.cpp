@@ -2,7 +2,9 @@
 
 #include "screens/FieldScreen.h"
 #include "screens/LeagueScreen.h"
+#include "screens/ResultsScreen.h"
 #include "screens/RosterScreen.h"
+#include "screens/ScheduleScreen.h"
 #include "screens/TeamScreen.h"
 #include "shell/ModCommon.h"
 
@@ -15,6 +17,8 @@ void registerScreens()
     registerScreen(shell::kTeams, [] { return new TeamScreen; });
     registerScreen(shell::kFields, [] { return new FieldScreen; });
     registerScreen(shell::kRosters, [] { return new RosterScreen; });
+    registerScreen(shell::kSchedules, [] { return new ScheduleScreen; });
+    registerScreen(shell::kResults, [] { return new ResultsScreen; });
 }
 
 }  // namespace velmora::screens

@@ -311,12 +311,16 @@ void DataEntryScreen::onListPick(QListWidgetItem* item)
     if (!item)
         return;
     const QString text = item->text();
-    if (RecordChanged)
-        OfferSave();
-    SavePromptFailed = false;
-    if (RecordChanged && isOn(Action::Clear)) {
-        clearListSelection();
-        return;
+    // A screen that never asks the save question drops the change and loads
+    // the record picked.
+    if (offersSave()) {
+        if (RecordChanged)
+            OfferSave();
+        SavePromptFailed = false;
+        if (RecordChanged && isOn(Action::Clear)) {
+            clearListSelection();
+            return;
+        }
     }
     loadRecord(text);
     // Show the loaded record as the list's selection (the list may have been
@@ -466,6 +470,13 @@ void DataEntryScreen::startChain()
     fillCombo(m_steps.front()->list, m_steps.front()->entries({}));
 }
 
+void DataEntryScreen::chooseAgain(int i)
+{
+    if (i < 0 || size_t(i) >= m_steps.size())
+        return;
+    onStepChosen(size_t(i), m_steps[size_t(i)]->list->currentIndex());
+}
+
 void DataEntryScreen::onStepChosen(size_t i, int index)
 {
     SelectionStep& step = *m_steps[i];
@@ -583,6 +594,13 @@ void DataEntryScreen::addField(const QString& caption, QWidget* buddy, QLayout* 
 {
     m_fields->addWidget(label(caption, buddy), m_fieldRow, 0);
     m_fields->addLayout(boxes, m_fieldRow, 1);
+    ++m_fieldRow;
+}
+
+void DataEntryScreen::addField(QLabel* caption, QWidget* box, Qt::Alignment align)
+{
+    m_fields->addWidget(caption, m_fieldRow, 0);
+    m_fields->addWidget(box, m_fieldRow, 1, align);
     ++m_fieldRow;
 }
 

@@ -141,6 +141,9 @@ protected:
     // Fills the chain's first list afresh, with nothing chosen, and empties
     // the lists after it.
     void startChain();
+    // The choice of the chain's list i made again, as if the user chose the
+    // entry it shows anew (nothing when it shows none).
+    void chooseAgain(int i);
     // Whether the chain's first list (the league) shows an entry.
     bool leagueIsChosen() const;
     // The text of the chain's list i.
@@ -169,6 +172,9 @@ protected:
     void addField(const QString& caption, QWidget* box, Qt::Alignment align = {});
     void addField(const QString& caption, QWidget* buddy, QLayout* boxes);
     void addField(QWidget* box);
+    // A row whose caption is a label the screen keeps and changes itself
+    // (the Results screen names each team beside its runs).
+    void addField(QLabel* caption, QWidget* box, Qt::Alignment align = {});
     // The three telephone boxes on one row under the label "Telephone", each
     // with its own accessible name.
     void addTelephoneRow(QLineEdit* areaCode, QLineEdit* prefix, QLineEdit* extension);

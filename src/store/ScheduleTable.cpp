@@ -2,6 +2,7 @@
 
 #include "store/Database.h"
 #include "store/GameText.h"
+#include "store/TeamTable.h"
 
 namespace velmora::store {
 
@@ -18,6 +19,34 @@ const QString kAtTime = QStringLiteral(
 QVariantList timeBinds(const GameText& when)
 {
     return {when.year(), when.month(), when.day(), when.hour(), when.minute(), when.ampm()};
+}
+
+// Every column of a new row of the schedule, seen from `team`'s side.
+StoreResult writeNewRow(const Database& db, const QString& league, const QString& team,
+                        const QString& opponent, const QString& field, const GameText& when,
+                        const QString& homeVisitors, const QString& notes)
+{
+    RecordSet row = ScheduleTable::newRecord(db);
+    const GameText game = when.withOpponent(opponent);
+    row.setValue(QStringLiteral("League"), league);
+    row.setValue(QStringLiteral("Team"), team);
+    row.setValue(kGame, game.text());
+    row.setValue(QStringLiteral("Opponent"), opponent);
+    row.setValue(QStringLiteral("Field"), field);
+    row.setValue(QStringLiteral("Year"), game.year());
+    row.setValue(QStringLiteral("Month"), game.month());
+    row.setValue(QStringLiteral("Day"), game.day());
+    row.setValue(QStringLiteral("Hour"), game.hour());
+    row.setValue(QStringLiteral("Minute"), game.minute());
+    row.setValue(QStringLiteral("AmPm"), game.ampm());
+    row.setValue(QStringLiteral("HomeVisitors"), homeVisitors);
+    row.setValue(QStringLiteral("Date"), game.dateValue());
+    row.setValue(QStringLiteral("Time"), game.timeValue());
+    row.setValue(QStringLiteral("RunsFor"), QStringLiteral("00"));
+    row.setValue(QStringLiteral("RunsAgainst"), QStringLiteral("00"));
+    row.setValue(QStringLiteral("Notes"), notes);
+    row.setValue(QStringLiteral("NotesII"), QString());
+    return row.update();
 }
 
 }  // namespace
@@ -70,6 +99,67 @@ bool ScheduleTable::fieldBusy(const Database& db, const QString& field, const Ga
     return db.hasRows(QStringLiteral("SELECT 1 FROM tbSchedule WHERE Field = ? AND ") + kAtTime
                           + QStringLiteral(" LIMIT 1"),
                       QVariantList{field} + timeBinds(when));
+}
+
+ScheduleTable::Conflict ScheduleTable::conflictOf(const Database& db, const NewGame& game)
+{
+    if (teamBusy(db, game.team, game.when))
+        return Conflict::Team;
+    if (teamBusy(db, game.opponent, game.when))
+        return Conflict::Opponent;
+    if (fieldBusy(db, game.field, game.when))
+        return Conflict::Field;
+    return Conflict::None;
+}
+
+StoreResult ScheduleTable::addGame(const Database& db, const NewGame& game)
+{
+    // Only a team of the same league has a schedule of its own to hold the
+    // game; a same-named team of another league is another team.
+    if (TeamTable::isTeamOfLeague(db, game.league, game.opponent)) {
+        if (const StoreResult r = writeNewRow(db, game.league, game.opponent, game.team, game.field,
+                                              game.when, otherSide(game.homeVisitors), QString());
+            !r.ok())
+            return r;
+    }
+    return writeNewRow(db, game.league, game.team, game.opponent, game.field, game.when,
+                       game.homeVisitors, game.notes);
+}
+
+StoreResult ScheduleTable::deleteMirror(const Database& db, const QString& league, const QString& opponent,
+                                        const GameText& game, const QString& team)
+{
+    RecordSet mirror = loadMirror(db, league, opponent, game, team);
+    if (!mirror.status().ok())
+        return mirror.status();
+    if (mirror.eof())
+        return StoreResult::success();
+    return mirror.deleteCurrent();
+}
+
+StoreResult ScheduleTable::recordMirrorResult(const Database& db, const QString& league,
+                                              const QString& opponent, const GameText& game,
+                                              const QString& team, const QString& runsFor,
+                                              const QString& runsAgainst)
+{
+    RecordSet mirror = loadMirror(db, league, opponent, game, team);
+    if (!mirror.status().ok())
+        return mirror.status();
+    if (mirror.eof())
+        return StoreResult::success();  // an outside opponent: the team's row alone holds the score
+    mirror.edit();
+    mirror.setValue(QStringLiteral("RunsFor"), runsAgainst);
+    mirror.setValue(QStringLiteral("RunsAgainst"), runsFor);
+    return mirror.update();
+}
+
+QString ScheduleTable::otherSide(const QString& homeVisitors)
+{
+    if (homeVisitors == QLatin1String("Home"))
+        return QStringLiteral("Visitors");
+    if (homeVisitors == QLatin1String("Visitors"))
+        return QStringLiteral("Home");
+    return homeVisitors;
 }
 
 }  // namespace velmora::store

@@ -2,13 +2,14 @@
 
 #include <QString>
 
+#include "store/GameText.h"
 #include "store/ListQuery.h"
 #include "store/RecordSet.h"
+#include "store/StoreResult.h"
 
 namespace velmora::store {
 
 class Database;
-class GameText;
 
 // The SQL of tbSchedule: the game lists, a game's row and its mirror row,
 // and the Schedule screen's checks for a team, opponent or field already
@@ -43,6 +44,52 @@ public:
     // Whether any row, in any league, uses `field` at the date and time of
     // `when`.
     static bool fieldBusy(const Database& db, const QString& field, const GameText& when);
+
+    // A game put on a team's schedule, seen from the team's side.
+    struct NewGame {
+        QString league;
+        QString team;
+        // A team of the league, or any other name (an outside opponent).
+        QString opponent;
+        QString field;
+        // The date and time; what follows the prefix is not used.
+        GameText when;
+        QString homeVisitors;  // "Home" or "Visitors"
+        QString notes;
+    };
+    // Which check found the time of a new game taken.
+    enum class Conflict { None, Team, Opponent, Field };
+
+    // The first of the checks of a new game's time that fails, in this
+    // order: the team, the opponent (as a team of any league), the field
+    // already has a game at the same date and time, in any league. A failing
+    // read counts as no conflict and goes to the caller's unit of work.
+    static Conflict conflictOf(const Database& db, const NewGame& game);
+    // Writes a new game: the team's row and, when the opponent is a team of
+    // the same league, the opponent's row of the same game (the mirror row:
+    // team and opponent exchanged, the game text ending with the team's
+    // name, home and visitors exchanged, no notes). Both rows start without
+    // a result ("00" to "00") and without result notes; Date and Time come
+    // from the game's four-digit year and its time. Run inside the caller's
+    // unit of work (runSave): the first failure is returned and the rest is
+    // left to its rollback.
+    static StoreResult addGame(const Database& db, const NewGame& game);
+    // Deletes the game's row seen from the opponent's side, when there is
+    // one (see loadMirror); its statistics rows go with it. Run inside the
+    // caller's unit of work; a failure is returned.
+    static StoreResult deleteMirror(const Database& db, const QString& league, const QString& opponent,
+                                    const GameText& game, const QString& team);
+    // Writes a game's result into the row seen from the opponent's side,
+    // when there is one: its runs are the team's runs exchanged. Its own
+    // result notes stay as they are. Run inside the caller's unit of work;
+    // a failure is returned.
+    static StoreResult recordMirrorResult(const Database& db, const QString& league,
+                                          const QString& opponent, const GameText& game,
+                                          const QString& team, const QString& runsFor,
+                                          const QString& runsAgainst);
+    // "Home" for "Visitors" and "Visitors" for "Home": the other side of a
+    // game. Any other text is kept.
+    static QString otherSide(const QString& homeVisitors);
 };
 
 }  // namespace velmora::store

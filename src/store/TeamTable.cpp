@@ -54,6 +54,18 @@ bool TeamTable::isTeamOfLeague(const Database& db, const QString& league, const 
                       {league, team});
 }
 
+QString TeamTable::storedName(const Database& db, const QString& league, const QString& name)
+{
+    // The exact name first, should an older file hold names that differ only
+    // in letter case.
+    const RecordSet rows = RecordSet::snapshot(
+        db,
+        QStringLiteral("SELECT Team FROM tbTeam WHERE League = ? AND Team = ? COLLATE NOCASE "
+                       "ORDER BY Team = ? DESC, Team LIMIT 1"),
+        {league, name, name});
+    return rows.eof() ? name : rows.text(kTeam);
+}
+
 RecordSet TeamTable::load(const Database& db, const QString& league, const QString& team)
 {
     return RecordSet::dynaset(db, kTable, QStringLiteral("WHERE League = ? AND Team = ?"),

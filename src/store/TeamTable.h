@@ -32,6 +32,12 @@ public:
     // Whether `team` is a team of the league (the Schedule screen writes a
     // mirror row only for such an opponent).
     static bool isTeamOfLeague(const Database& db, const QString& league, const QString& team);
+    // The name of the league's team that `name` stands for, as the team is
+    // stored: names are one name whatever their letter case, so "bears"
+    // stands for the Bears. `name` itself when no team of the league has
+    // that name (an outside opponent), or when the read fails (the failure
+    // goes to Database::failed()).
+    static QString storedName(const Database& db, const QString& league, const QString& name);
 
     // The team's row, editable; no row when there is none.
     static RecordSet load(const Database& db, const QString& league, const QString& team);

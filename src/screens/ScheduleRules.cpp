@@ -1,0 +1,98 @@
+#include "screens/ScheduleRules.h"
+
+#include <QDate>
+
+#include "store/GameText.h"
+
+namespace velmora::screens {
+
+namespace {
+
+QStringList twoDigits(int first, int last)
+{
+    QStringList out;
+    for (int i = first; i <= last; ++i)
+        out << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    return out;
+}
+
+bool blank(const QString& s)
+{
+    return s.trimmed().isEmpty();
+}
+
+ScheduleRules::Check fail(ScheduleRules::Problem problem, ScheduleRules::Field field, int length = 0)
+{
+    return {problem, field, length};
+}
+
+}  // namespace
+
+const QStringList& ScheduleRules::hours()
+{
+    static const QStringList list = twoDigits(1, 12);
+    return list;
+}
+
+const QStringList& ScheduleRules::minutes()
+{
+    static const QStringList list = twoDigits(0, 59);
+    return list;
+}
+
+const QStringList& ScheduleRules::halvesOfDay()
+{
+    static const QStringList list{QStringLiteral("AM"), QStringLiteral("PM")};
+    return list;
+}
+
+const QStringList& ScheduleRules::sides()
+{
+    static const QStringList list{QStringLiteral("Home"), QStringLiteral("Visitors")};
+    return list;
+}
+
+QStringList ScheduleRules::daysOfMonth(const QString& month, const QString& yearText)
+{
+    const int m = store::GameText::monthNumber(month);
+    if (m == 0)
+        return {};
+    bool numeric = false;
+    const int year = yearText.trimmed().toInt(&numeric);
+    // Any year without a 29 February serves while the year is not a number.
+    const int y = numeric && year > 0 ? year : 1997;
+    return twoDigits(1, QDate(y, m, 1).daysInMonth());
+}
+
+ScheduleRules::Check ScheduleRules::check(const Entry& e)
+{
+    if (blank(e.opponent))
+        return fail(Problem::Required, Field::Opponent);
+    if (blank(e.field))
+        return fail(Problem::Required, Field::Field);
+    if (blank(e.year))
+        return fail(Problem::Required, Field::Year);
+    if (blank(e.month))
+        return fail(Problem::Required, Field::Month);
+    if (blank(e.day))
+        return fail(Problem::Required, Field::Day);
+    if (blank(e.hour))
+        return fail(Problem::Required, Field::Hour);
+    if (blank(e.minute))
+        return fail(Problem::Required, Field::Minute);
+    if (blank(e.ampm))
+        return fail(Problem::Required, Field::AmPm);
+    if (blank(e.homeVisitors))
+        return fail(Problem::Required, Field::HomeVisitors);
+    const QString year = e.year.trimmed();
+    if (year.size() != 4)
+        return fail(Problem::Length, Field::Year, 4);
+    // A year that is not a number cannot lie within the range either.
+    bool numeric = false;
+    const int y = year.toInt(&numeric);
+    if (!numeric || y < kFirstYear || y > kLastYear)
+        return fail(Problem::YearRange, Field::Year);
+    return {};
+}
+
+}  // namespace velmora::screens

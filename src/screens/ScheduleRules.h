@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace velmora::screens {
+
+// The Schedule screen's rules that need no window: the entries of its
+// fixed lists, the days offered for a month, and the checks of a new game
+// with the order in which they are made.
+class ScheduleRules {
+public:
+    // Where a check failed; the screen puts the focus there.
+    enum class Field { None, Opponent, Field, Year, Month, Day, Hour, Minute, AmPm, HomeVisitors };
+    // Which message the failure shows.
+    enum class Problem {
+        None,
+        Required,   // "Information required for this field ...."
+        Length,     // the length message with Check::length
+        YearRange,  // the year lies outside 1850 .. 2050
+    };
+
+    struct Check {
+        Problem problem = Problem::None;
+        Field field = Field::None;
+        int length = 0;  // the expected length, for Problem::Length
+        bool ok() const { return problem == Problem::None; }
+    };
+
+    // The texts of the boxes and lists of a new game, as typed or chosen.
+    struct Entry {
+        QString opponent;
+        QString field;
+        QString year;
+        QString month;
+        QString day;
+        QString hour;
+        QString minute;
+        QString ampm;
+        QString homeVisitors;
+    };
+
+    static constexpr int kFirstYear = 1850;
+    static constexpr int kLastYear = 2050;
+
+    // "01" .. "12", "00" .. "59", "AM" and "PM", "Home" and "Visitors".
+    static const QStringList& hours();
+    static const QStringList& minutes();
+    static const QStringList& halvesOfDay();
+    static const QStringList& sides();
+
+    // The day entries of a month: "01" up to "28", "29", "30" or "31". A
+    // game's date is a real calendar date (it is stored as one and games
+    // are sorted and printed by it), so February has 29 days in the leap
+    // years of the calendar: 1996 and 2000, but not 1900. While the year is
+    // empty or no number, February offers 28 days. Empty for a text that is
+    // not a month name.
+    static QStringList daysOfMonth(const QString& month, const QString& yearText);
+
+    // The first check the entry fails, in the screen's order; ok() when it
+    // passes them all. A blank is a text that is empty after trimming.
+    static Check check(const Entry& entry);
+};
+
+}  // namespace velmora::screens

@@ -1,0 +1,423 @@
+#include "screens/ScheduleScreen.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "screens/DateLists.h"
+#include "screens/RosterRules.h"
+#include "screens/ScheduleRules.h"
+#include "shell/Messenger.h"
+#include "shell/ModCommon.h"
+#include "store/FieldTable.h"
+#include "store/GameText.h"
+#include "store/LeagueTable.h"
+#include "store/ScheduleTable.h"
+#include "store/TeamTable.h"
+#include "store/Transaction.h"
+
+namespace velmora::screens {
+
+using shell::modCommon::dbLeague;
+using shell::modCommon::rsRecord;
+using store::FieldTable;
+using store::GameText;
+using store::LeagueTable;
+using store::ScheduleTable;
+using store::StoreResult;
+using store::TeamTable;
+
+namespace {
+
+// What a refused game's unit of work returns: the time is taken, nothing
+// was written.
+const QString kTimeTaken = QStringLiteral("The time of the game is taken.");
+
+QString conflictMessage(ScheduleTable::Conflict conflict)
+{
+    switch (conflict) {
+    case ScheduleTable::Conflict::None: break;
+    case ScheduleTable::Conflict::Team:
+        return QStringLiteral("Team has previously scheduled game for this time.\nCannot ADD to data base.");
+    case ScheduleTable::Conflict::Opponent:
+        return QStringLiteral("Opponent has previously scheduled game for this time.\nCannot ADD to data base.");
+    case ScheduleTable::Conflict::Field:
+        return QStringLiteral("Field has previously scheduled game for this time.\nCannot ADD to data base.");
+    }
+    return {};
+}
+
+}  // namespace
+
+ScheduleScreen::ScheduleScreen(QWidget* parent)
+    : DataEntryScreen(shell::kSchedules, QStringLiteral("frmSchedule"), QStringLiteral("Schedule Information"),
+                      QStringLiteral("lstGame"), QStringLiteral("frmHelpSchedule"), parent)
+{
+    // Games need two teams and a field: only a league with a team and a
+    // field is offered.
+    SelectionStep& league = addSelectionStep(QStringLiteral("cboLeagues"), QStringLiteral("League Name"),
+                                             [](const QStringList&) { return LeagueTable::withTeamsAndFields(); });
+    SelectionStep& team = addSelectionStep(
+        QStringLiteral("cboTeam"), QStringLiteral("Team Name"),
+        [](const QStringList& earlier) { return TeamTable::ofLeague(earlier.at(0)); });
+    cboLeagues = league.list;
+    cboTeam = team.list;
+
+    // The opponent: one of the league's other teams, or any name typed.
+    // Choosing one and typing are both edits.
+    cboOpponent = comboBox(QStringLiteral("cboOpponent"), true);
+    cboOpponent->setMinimumContentsLength(24);
+    trackEdits(cboOpponent);
+    trackEdits(cboOpponent->lineEdit());
+    cboField = comboBox(QStringLiteral("cboField"));
+    trackEdits(cboField);
+    txtBirthYear = lineEdit(QStringLiteral("txtBirthYear"));
+    auto fixedList = [this](const QString& name, const QStringList& entries) {
+        QComboBox* w = comboBox(name);
+        w->addItems(entries);
+        w->setCurrentIndex(-1);
+        trackEdits(w);
+        return w;
+    };
+    cboBirthMonth = fixedList(QStringLiteral("cboBirthMonth"), RosterRules::monthNames());
+    cboBirthDay = fixedList(QStringLiteral("cboBirthDay"), {});
+    cboHour = fixedList(QStringLiteral("cboHour"), ScheduleRules::hours());
+    cboMinute = fixedList(QStringLiteral("cboMinute"), ScheduleRules::minutes());
+    cboAmPm = fixedList(QStringLiteral("cboAmPm"), ScheduleRules::halvesOfDay());
+    cboHomeVisitors = fixedList(QStringLiteral("cboHomeVisitors"), ScheduleRules::sides());
+    txtNotes = notesBox();
+
+    // Boxes under one caption get a fuller accessible name of their own.
+    txtBirthYear->setAccessibleName(QStringLiteral("Game year"));
+    cboBirthMonth->setAccessibleName(QStringLiteral("Game month"));
+    cboBirthDay->setAccessibleName(QStringLiteral("Game day"));
+    cboHour->setAccessibleName(QStringLiteral("Game hour"));
+    cboMinute->setAccessibleName(QStringLiteral("Game minute"));
+    cboAmPm->setAccessibleName(QStringLiteral("AM / PM"));
+    const int digit = txtBirthYear->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    txtBirthYear->setMaximumWidth(7 * digit + 16);
+
+    addField(QStringLiteral("Opponent"), cboOpponent, Qt::AlignLeft);
+    addField(QStringLiteral("Field"), cboField, Qt::AlignLeft);
+    auto* date = fieldLine();
+    addToLine(date, QStringLiteral("Year"), txtBirthYear);
+    addToLine(date, QStringLiteral("Month"), cboBirthMonth);
+    addToLine(date, QStringLiteral("Day"), cboBirthDay);
+    date->addStretch(1);
+    addField(QStringLiteral("Game Date"), nullptr, date);
+    auto* time = fieldLine();
+    addToLine(time, QStringLiteral("Hour"), cboHour);
+    addToLine(time, QStringLiteral("Minute"), cboMinute);
+    addToLine(time, QStringLiteral("AM / PM"), cboAmPm);
+    time->addStretch(1);
+    addField(QStringLiteral("Game Time"), nullptr, time);
+    addField(QStringLiteral("Home/Visitors"), cboHomeVisitors, Qt::AlignLeft);
+    addNotesRow(txtNotes);
+
+    // What a picked game shows, and what clearing empties: the opponent,
+    // the field and the date are loaded by their own rules, and the
+    // opponent and the field stay after an add, for the next game.
+    bindColumn(cboHour, QStringLiteral("Hour"));
+    bindColumn(cboMinute, QStringLiteral("Minute"));
+    bindColumn(cboAmPm, QStringLiteral("AmPm"));
+    bindColumn(cboHomeVisitors, QStringLiteral("HomeVisitors"));
+    bindColumn(txtNotes, QStringLiteral("Notes"));
+
+    // A league: its teams are offered.
+    league.clearsEntry = true;
+    league.clearOn = false;
+    league.enable = {cboTeam};
+    league.focus = cboTeam;
+    // A team: its games are listed and a new one can be typed.
+    team.clearsEntry = true;
+    team.clearOn = false;
+    team.chosen = [this] { openEntry(); };
+    team.focus = cboOpponent;
+
+    nameBox(cboOpponent, cboField);
+    plainBox(cboField, txtBirthYear);
+    digitBox(txtBirthYear, 4, cboBirthMonth);
+    // After the digit rule, so that a key in the year box opens the month
+    // list afresh before the digit rule runs.
+    m_gameDate = new DateLists(txtBirthYear, cboBirthMonth, cboBirthDay, cboHour, &ScheduleRules::daysOfMonth,
+                               this);
+    plainBox(cboBirthDay, cboHour);
+    plainBox(cboHour, cboMinute);
+    plainBox(cboMinute, cboAmPm);
+    plainBox(cboAmPm, cboHomeVisitors);
+    plainBox(cboHomeVisitors, txtNotes);
+
+    const QList<QWidget*> order{cboLeagues, cboTeam,   cboOpponent, cboField,  txtBirthYear,    cboBirthMonth,
+                                cboBirthDay, cboHour,  cboMinute,   cboAmPm,   cboHomeVisitors, txtNotes};
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+QList<QWidget*> ScheduleScreen::entryFields() const
+{
+    return {cboOpponent, cboField,  txtBirthYear, cboBirthMonth,   cboBirthDay,
+            cboHour,     cboMinute, cboAmPm,      cboHomeVisitors, txtNotes};
+}
+
+bool ScheduleScreen::teamChosen() const
+{
+    return !cboTeam->currentText().trimmed().isEmpty();
+}
+
+void ScheduleScreen::FillGameList()
+{
+    if (!SizesLoaded) {
+        setMaxLength(txtBirthYear, ScheduleTable::kTable, QStringLiteral("Year"));
+        // A typed opponent longer than the column could never be stored.
+        setMaxLength(cboOpponent->lineEdit(), ScheduleTable::kTable, QStringLiteral("Opponent"));
+        cboLeagues->setFocus();
+        SizesLoaded = true;
+    }
+    // With no team chosen the list stays empty.
+    fillRecordList(ScheduleTable::gamesOfTeam(cboLeagues->currentText(), cboTeam->currentText()));
+    setButtons(false, false, false, false);
+}
+
+void ScheduleScreen::ClearEntry()
+{
+    clearBoundColumns();
+    setText(txtBirthYear, QString());
+    setComboText(cboBirthMonth, QString());
+    // The day list is filled when a month is chosen.
+    fillCombo(cboBirthDay, QStringList());
+    cboBirthDay->setEnabled(false);
+    if (!teamChosen()) {
+        setButtons(false, false, false, false);
+        for (QWidget* w : entryFields())
+            w->setEnabled(false);
+    }
+    if (!leagueIsChosen())
+        cboTeam->setEnabled(false);
+    shell::modCommon::EnableNavigation(shell::kSchedules);
+    cboLeagues->setEnabled(true);
+    cboLeagues->setFocus();
+    RecordChanged = false;
+}
+
+void ScheduleScreen::openEntry()
+{
+    // The month list opens with a key typed in the year, the day list with
+    // a month chosen.
+    for (QWidget* w : entryFields())
+        if (w != cboBirthMonth && w != cboBirthDay)
+            w->setEnabled(true);
+    const QString league = cboLeagues->currentText();
+    fillCombo(cboOpponent, TeamTable::opponentsOf(league, cboTeam->currentText()));
+    fillCombo(cboField, FieldTable::ofLeague(league));
+    cboLeagues->setEnabled(true);
+    cboTeam->setEnabled(true);
+    setButtons(false, false, false, false);
+}
+
+void ScheduleScreen::loadRecord(const QString& text)
+{
+    rsRecord = ScheduleTable::load(dbLeague(), cboLeagues->currentText(), cboTeam->currentText(), text);
+    if (rsRecord.eof()) {
+        rsRecord.close();
+        return;
+    }
+    m_game = text;
+    setComboText(cboOpponent, rsRecord.text(QStringLiteral("Opponent")));
+    setComboText(cboField, rsRecord.text(QStringLiteral("Field")));
+    const QString year = rsRecord.text(QStringLiteral("Year"));
+    if (!year.trimmed().isEmpty()) {
+        // The month before the day, so that the day list holds its days.
+        setText(txtBirthYear, year);
+        setComboText(cboBirthMonth, rsRecord.text(QStringLiteral("Month")));
+        m_gameDate->fillDays();
+        setComboText(cboBirthDay, rsRecord.text(QStringLiteral("Day")));
+    } else {
+        setText(txtBirthYear, QString());
+        setComboText(cboBirthMonth, QString());
+        fillCombo(cboBirthDay, QStringList());
+    }
+    loadBoundColumns(rsRecord);
+    RecordChanged = false;
+    setButtons(false, true, true, true);
+    // A game's date, time, opponent, field and side stay as they are: to
+    // move a game, delete it and add it again. Its notes can be changed.
+    for (QWidget* w : entryFields())
+        w->setEnabled(w == txtNotes);
+    cboLeagues->setEnabled(false);
+    cboTeam->setEnabled(false);
+    txtNotes->setFocus();
+}
+
+void ScheduleScreen::SaveRecord(Action action)
+{
+    switch (action) {
+    case Action::Add: addGame(); break;
+    case Action::Update: updateNotes(); break;
+    case Action::Delete: deleteGame(); break;
+    case Action::Clear: break;
+    }
+}
+
+void ScheduleScreen::addGame()
+{
+    ScheduleRules::Entry entry;
+    entry.opponent = cboOpponent->currentText();
+    entry.field = cboField->currentText();
+    entry.year = txtBirthYear->text();
+    entry.month = cboBirthMonth->currentText();
+    entry.day = cboBirthDay->currentText();
+    entry.hour = cboHour->currentText();
+    entry.minute = cboMinute->currentText();
+    entry.ampm = cboAmPm->currentText();
+    entry.homeVisitors = cboHomeVisitors->currentText();
+    // A refused entry stays on the screen as typed, to be put right.
+    const ScheduleRules::Check check = ScheduleRules::check(entry);
+    if (!check.ok()) {
+        QWidget* control = nullptr;
+        switch (check.field) {
+        case ScheduleRules::Field::None: break;
+        case ScheduleRules::Field::Opponent: control = cboOpponent; break;
+        case ScheduleRules::Field::Field: control = cboField; break;
+        case ScheduleRules::Field::Year: control = txtBirthYear; break;
+        case ScheduleRules::Field::Month: control = cboBirthMonth; break;
+        case ScheduleRules::Field::Day: control = cboBirthDay; break;
+        case ScheduleRules::Field::Hour: control = cboHour; break;
+        case ScheduleRules::Field::Minute: control = cboMinute; break;
+        case ScheduleRules::Field::AmPm: control = cboAmPm; break;
+        case ScheduleRules::Field::HomeVisitors: control = cboHomeVisitors; break;
+        }
+        switch (check.problem) {
+        case ScheduleRules::Problem::None: break;
+        case ScheduleRules::Problem::Required: ShowRequiredMessage(control); break;
+        case ScheduleRules::Problem::Length: ShowLengthMessage(control, check.length); break;
+        case ScheduleRules::Problem::YearRange:
+            shell::showMessage(QStringLiteral("Game year must be between\nthe years 1850 and 2050 ...."),
+                               shell::MessageIcon::Information);
+            control->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+        return;
+    }
+
+    ScheduleTable::NewGame typed;
+    typed.league = cboLeagues->currentText();
+    typed.team = cboTeam->currentText();
+    typed.opponent = entry.opponent;
+    typed.field = entry.field;
+    typed.when = GameText::fromParts(entry.year.trimmed(), entry.month, entry.day, entry.hour, entry.minute,
+                                     entry.ampm, QString());
+    typed.homeVisitors = entry.homeVisitors;
+    typed.notes = txtNotes->toPlainText();
+    ScheduleTable::Conflict conflict = ScheduleTable::Conflict::None;
+    // The checks of the time and both rows are one unit of work: nothing
+    // is written when the time is taken or either row is refused.
+    const StoreResult stored = store::runSave(dbLeague(), [&]() -> StoreResult {
+        ScheduleTable::NewGame game = typed;
+        // "bears" typed is the league's Bears.
+        game.opponent = TeamTable::storedName(dbLeague(), game.league, game.opponent);
+        conflict = ScheduleTable::conflictOf(dbLeague(), game);
+        if (conflict != ScheduleTable::Conflict::None)
+            return StoreResult::engine(kTimeTaken);
+        return ScheduleTable::addGame(dbLeague(), game);
+    });
+    if (!stored.ok()) {
+        if (conflict != ScheduleTable::Conflict::None && stored.message == kTimeTaken)
+            shell::showMessage(conflictMessage(conflict), shell::MessageIcon::Stop);
+        else
+            showSaveFailure(stored);
+        return;
+    }
+    rsRecord.close();
+    ClearEntry();
+    m_done = Done::Added;
+}
+
+void ScheduleScreen::updateNotes()
+{
+    // Only the notes of a game can change here; its result, its result
+    // notes and the other team's row stay as they are.
+    const StoreResult stored = store::runSave(dbLeague(), [&] {
+        rsRecord.edit();
+        rsRecord.setValue(QStringLiteral("Notes"), txtNotes->toPlainText());
+        return rsRecord.update();
+    });
+    if (!stored.ok())
+        return showSaveFailure(stored);
+    rsRecord.close();
+    ClearEntry();
+    m_done = Done::Reopen;
+}
+
+void ScheduleScreen::deleteGame()
+{
+    const QString league = cboLeagues->currentText();
+    const QString team = cboTeam->currentText();
+    const QString opponent = rsRecord.text(QStringLiteral("Opponent"));
+    const GameText game(m_game);
+    // Both rows of the game, with their statistics, or neither: the
+    // opponent's row first, so that a refusal leaves the picked row in the
+    // record set too.
+    const StoreResult deleted = store::runSave(dbLeague(), [&]() -> StoreResult {
+        if (const StoreResult r = ScheduleTable::deleteMirror(dbLeague(), league, opponent, game, team); !r.ok())
+            return r;
+        return rsRecord.deleteCurrent();
+    });
+    if (!deleted.ok()) {
+        // The game is still stored, as the screen shows it.
+        rsRecord = ScheduleTable::load(dbLeague(), league, team, m_game);
+        return showSaveFailure(deleted);
+    }
+    rsRecord.close();
+    ClearEntry();
+    m_done = Done::Reopen;
+}
+
+QString ScheduleScreen::deletePrompt() const
+{
+    return cboLeagues->currentText() + QStringLiteral("\n\n") + cboTeam->currentText() + QStringLiteral("\n\n")
+           + m_game
+           + QStringLiteral("\n\n"
+                            "If you permanently DELETE this record all\n"
+                            "Batting, Pitching, and Fielding, records associated \n"
+                            "with this Game will also be permanently deleted.\n"
+                            "\n"
+                            "Do you really wish to delete this record ?");
+}
+
+void ScheduleScreen::afterAction()
+{
+    const Done done = m_done;
+    m_done = Done::Nothing;
+    switch (done) {
+    case Done::Nothing: break;
+    case Done::Added:
+        // The opponent and the field stay for the next game of the series.
+        for (QWidget* w : {cboLeagues, cboTeam, cboOpponent, cboField})
+            w->setEnabled(true);
+        cboOpponent->setFocus();
+        break;
+    case Done::Reopen:
+        // A new entry for the chosen team, as "Clear" gives.
+        chooseAgain(1);
+        break;
+    }
+}
+
+void ScheduleScreen::clearClicked()
+{
+    shell::modCommon::ClearingList = true;
+    ClearEntry();
+    clearListSelection();
+    rsRecord.close();
+    // The team chosen again: a new entry, with the opponent and the field
+    // emptied.
+    if (teamChosen())
+        chooseAgain(1);
+    else
+        FillGameList();
+    shell::modCommon::ClearingList = false;
+}
+
+}  // namespace velmora::screens
