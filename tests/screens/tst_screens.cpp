@@ -270,7 +270,8 @@ void TestScreens::typingTurnsOnAddAndClear()
     QFETCH(QString, screen);
     Opened o(caseOf(screen));
     o.typeNew({});
-    QCOMPARE(o.f.buttons(), QString("1001"));
+    // On a screen that adds no records an edit leaves Add off.
+    QCOMPARE(o.f.buttons(), o.c.addsRecords ? QString("1001") : o.c.loadedButtons);
     QVERIFY(o.f.screen()->RecordChanged);
 }
 
@@ -321,6 +322,8 @@ void TestScreens::addListsInNameOrder()
     // name typed in small letters stands between the two stored ones.
     QFETCH(QString, screen);
     Opened o(caseOf(screen));
+    if (!o.c.addsRecords)
+        QSKIP("this screen adds no records");
     o.typeNew(o.c.valid);
     o.f.click(0);
     QVERIFY2(o.f.messages.shown.isEmpty(), qPrintable(o.f.messages.lastText()));
@@ -334,12 +337,14 @@ void TestScreens::duplicateKeepsInput()
 {
     QFETCH(QString, screen);
     Opened o(caseOf(screen));
+    if (!o.c.addsRecords)
+        QSKIP("this screen adds no records");
     const QStringList before = o.dump();
     o.typeNew(o.c.valid);
     test::put(o.f, o.c.duplicateOfFirst);
     o.f.click(0);
     QCOMPARE(o.f.messages.shown.size(), 1);
-    QCOMPARE(o.f.messages.lastText(), kDuplicate);
+    QCOMPARE(o.f.messages.lastText(), o.c.duplicateMessage);
     QCOMPARE(o.f.messages.shown.last().icon, MessageIcon::Stop);
     QCOMPARE(o.f.messages.shown.last().title, QString("Velmora"));
     QCOMPARE(o.dump(), before);
@@ -374,6 +379,10 @@ void TestScreens::caseVariantIsDuplicate()
     QFETCH(bool, olderFile);
     QFETCH(bool, renaming);
     const ScreenCase& c = caseOf(screen);
+    if (!c.addsRecords)
+        QSKIP("this screen adds no records");
+    if (renaming && !c.keyEditable)
+        QSKIP("this screen changes no record's key");
     ScreenFixture f;
     c.seed(f.data);
     if (olderFile)
@@ -394,7 +403,7 @@ void TestScreens::caseVariantIsDuplicate()
         f.click(0);
     }
     QCOMPARE(f.messages.shown.size(), 1);
-    QCOMPARE(f.messages.lastText(), kDuplicate);
+    QCOMPARE(f.messages.lastText(), c.duplicateMessage);
     QCOMPARE(f.messages.shown.last().icon, MessageIcon::Stop);
     QCOMPARE(f.rows(c.dumpSql), before);
     QCOMPARE(f.buttons(), renaming ? QString("0111") : QString("1001"));
@@ -405,6 +414,8 @@ void TestScreens::renameOntoExistingRefused()
 {
     QFETCH(QString, screen);
     Opened o(caseOf(screen));
+    if (!o.c.keyEditable)
+        QSKIP("this screen changes no record's key");
     const QStringList before = o.dump();
     QVERIFY(o.f.pick(o.c.second));
     test::put(o.f, o.c.duplicateOfFirst);
@@ -425,17 +436,18 @@ void TestScreens::loadedRecordButtons()
     Opened o(caseOf(screen));
     QVERIFY(o.f.pick(o.c.first));
     QCOMPARE(o.shown(o.c.firstShows.control), o.c.firstShows.value);
-    QCOMPARE(o.f.buttons(), QString("0111"));
+    QCOMPARE(o.f.buttons(), o.c.loadedButtons);
     QVERIFY(!o.f.screen()->RecordChanged);
     // An edit of a loaded record keeps Add off.
     test::put(o.f, o.c.change);
-    QCOMPARE(o.f.buttons(), QString("0111"));
+    QCOMPARE(o.f.buttons(), o.c.loadedButtons);
     QVERIFY(o.f.screen()->RecordChanged);
     // Update stores it and empties the screen.
     o.f.click(1);
     QVERIFY2(o.f.messages.shown.isEmpty(), qPrintable(o.f.messages.lastText()));
     QCOMPARE(o.f.data.text(o.c.changedSql), o.c.change.value);
-    QCOMPARE(o.f.buttons(), QString("0000"));
+    QCOMPARE(o.f.buttons(), o.c.savedButtons);
+    QVERIFY(!o.f.screen()->RecordChanged);
     QCOMPARE(o.shown(o.c.firstShows.control), QString());
     QCOMPARE(o.f.listed(), QStringList({o.c.first, o.c.second}));
 }
@@ -448,7 +460,7 @@ void TestScreens::pickWithoutChangesAsksNothing()
     QVERIFY(o.f.pick(o.c.second));
     QVERIFY(o.f.messages.shown.isEmpty());
     QCOMPARE(o.shown(o.c.secondShows.control), o.c.secondShows.value);
-    QCOMPARE(o.f.buttons(), QString("0111"));
+    QCOMPARE(o.f.buttons(), o.c.loadedButtons);
 }
 
 void TestScreens::saveQuestion_data()
@@ -475,6 +487,8 @@ void TestScreens::saveQuestion()
         // Nothing asked: the change is dropped and the clicked record loaded.
         QVERIFY(o.f.messages.shown.isEmpty());
         QCOMPARE(o.shown(o.c.secondShows.control), o.c.secondShows.value);
+        QCOMPARE(o.f.buttons(), o.c.loadedButtons);
+        QVERIFY(!o.f.screen()->RecordChanged);
         QCOMPARE(o.f.data.text(o.c.changedSql), stored);
         return;
     }
@@ -525,13 +539,17 @@ void TestScreens::engineFailureKeepsInput()
     Opened o(caseOf(screen));
     const QStringList before = o.dump();
     o.typeNew(o.c.valid);
+    // A new record is added; on a screen that adds none the picked one is
+    // updated.
+    const int save = o.c.addsRecords ? 0 : 1;
+    const QString typing = o.c.addsRecords ? QString("1001") : o.c.loadedButtons;
     const QByteArray hash = o.f.fileHash();
     test::QueryFailureSpy failures;
     {
         // Another program holds the file locked for writing.
         test::ExclusiveLock lock(o.f.data.db());
         QVERIFY(lock.held());
-        o.f.click(0);
+        o.f.click(save);
     }
     // The save's own message; nothing reached the handler that ends the
     // program, and nothing was written.
@@ -542,15 +560,19 @@ void TestScreens::engineFailureKeepsInput()
     QVERIFY2(o.f.messages.lastText().contains("locked"), qPrintable(o.f.messages.lastText()));
     QCOMPARE(o.f.messages.shown.last().icon, MessageIcon::Stop);
     QCOMPARE(o.dump(), before);
-    QCOMPARE(o.f.buttons(), QString("1001"));
+    QCOMPARE(o.f.buttons(), typing);
     QVERIFY(o.f.screen()->RecordChanged);
     QCOMPARE(o.shown(o.c.touch.control), o.c.touch.value);
     for (const Entry& e : o.c.valid)
         QCOMPARE(o.shown(e.control), e.value);
     // Once the lock is gone the same press goes through.
-    o.f.click(0);
+    o.f.click(save);
     QCOMPARE(o.f.messages.shown.size(), 1);
-    QCOMPARE(o.f.listed(), QStringList({o.c.first, o.c.validEntry, o.c.second}));
+    QVERIFY(o.dump() != before);
+    if (o.c.addsRecords)
+        QCOMPARE(o.f.listed(), QStringList({o.c.first, o.c.validEntry, o.c.second}));
+    else
+        QCOMPARE(o.f.buttons(), o.c.savedButtons);
 }
 
 void TestScreens::navigationOffersSave()
@@ -614,7 +636,7 @@ void TestScreens::returnFromReport()
     if (o.c.keepsInputOnReturn) {
         QCOMPARE(o.shown(o.c.change.control), o.c.change.value);
         QCOMPARE(o.shown(o.c.firstShows.control), o.c.firstShows.value);
-        QCOMPARE(o.f.buttons(), QString("0111"));
+        QCOMPARE(o.f.buttons(), o.c.loadedButtons);
         QVERIFY(o.f.screen()->RecordChanged);
     } else {
         QCOMPARE(o.shown(o.c.firstShows.control), QString());
@@ -648,7 +670,7 @@ void TestScreens::fitsSmallScreen()
     // The record list and the notes keep room for a few lines.
     QListWidget* list = o.f.list();
     QVERIFY(list->viewport()->height() >= 4 * list->sizeHintForRow(0));
-    auto* notes = o.f.find<QPlainTextEdit>("txtNotes");
+    auto* notes = o.f.find<QPlainTextEdit>(o.c.notes);
     QVERIFY(notes->viewport()->height() >= 3 * notes->fontMetrics().lineSpacing());
 }
 
@@ -661,7 +683,7 @@ void TestScreens::usesRoomOfLargeScreen()
     QVERIFY(o.f.pick(o.c.first));
     auto* s = o.f.screen();
     QListWidget* list = o.f.list();
-    auto* notes = o.f.find<QPlainTextEdit>("txtNotes");
+    auto* notes = o.f.find<QPlainTextEdit>(o.c.notes);
     resizeTo(s, QSize(800, 600));
     const int smallList = list->height();
     const int smallNotes = notes->height();
@@ -700,13 +722,15 @@ void TestScreens::fontChoiceReachesEveryBox()
         QCOMPARE(QFontInfo(w->font()).family(), family);
         QCOMPARE(w->font().pointSize(), 8);
     }
-    // What is drawn: the same text in the state box and the city box looks
-    // the same.
-    auto* state = o.f.combo("cboState");
-    auto* city = o.f.edit("txtCity");
+    // What is drawn: the same text in an editable list (the state box) and
+    // a text box (the city box) looks the same.
+    if (o.c.sampleList.isEmpty())
+        return;  // no editable list on this screen
+    auto* state = o.f.combo(o.c.sampleList);
+    auto* city = o.f.edit(o.c.sampleBox);
     resizeTo(s, QSize(800, 600));
-    state->setEditText("Wyoming");
-    city->setText("Wyoming");
+    state->setEditText(o.c.sampleText);
+    city->setText(o.c.sampleText);
     const QRect inState = inkBox(grabOf(state), textArea(state));
     const QRect inCity = inkBox(grabOf(city), textArea(city));
     QVERIFY(!inCity.isEmpty());

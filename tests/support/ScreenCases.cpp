@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "shell/ModCommon.h"
+#include "store/GameText.h"
 #include "support/ScreenFixture.h"
 #include "support/TestDatabase.h"
 
@@ -267,11 +268,190 @@ ScreenCase rosterCase()
     return c;
 }
 
+// One team's row of a game, with every column as the Schedule screen
+// writes it.
+void insertGameRow(TestDatabase& d, const QString& league, const QString& team, const QString& game,
+                   const QString& field, const QString& side, const QString& runsFor,
+                   const QString& runsAgainst, const QString& notes, const QString& notesII)
+{
+    const store::GameText g(game);
+    d.exec("INSERT INTO tbSchedule (League, Team, Game, Opponent, Field, Year, Month, Day, Hour, Minute, AmPm, "
+           "HomeVisitors, Date, Time, RunsFor, RunsAgainst, Notes, NotesII) "
+           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+           {league, team, game, g.opponent(), field, g.year(), g.month(), g.day(), g.hour(), g.minute(), g.ampm(),
+            side, g.dateValue(), g.timeValue(), runsFor, runsAgainst, notes, notesII});
+}
+
+// A league of three teams and two fields, with the Bears' two games (and
+// the other teams' rows of them); a second league with its own Bears.
+void seedGames(TestDatabase& d, const QString& firstRuns, const QString& firstNotesII)
+{
+    d.exec("INSERT INTO tbLeague (League, Innings) VALUES ('East', '09'), ('West', '09')");
+    d.exec("INSERT INTO tbFields (League, Field) VALUES ('East', 'Park'), ('East', 'Yard'), ('West', 'Park')");
+    d.exec("INSERT INTO tbTeam (League, Team) VALUES ('East', 'Bears'), ('East', 'Tigers'), ('East', 'Wolves'), "
+           "('West', 'Bears')");
+    const QString runsFor = firstRuns.left(2);
+    const QString runsAgainst = firstRuns.right(2);
+    insertGameRow(d, "East", "Bears", "1997-Jun-15,07:30 PM,Tigers", "Park", "Home", runsFor, runsAgainst,
+                  "Opening day", firstNotesII);
+    insertGameRow(d, "East", "Tigers", "1997-Jun-15,07:30 PM,Bears", "Park", "Visitors", runsAgainst, runsFor, "",
+                  "Seen from the Tigers");
+    insertGameRow(d, "East", "Bears", "1997-Jul-04,01:05 PM,Wolves", "Yard", "Visitors", "00", "00", "",
+                  "Holiday crowd");
+    insertGameRow(d, "East", "Wolves", "1997-Jul-04,01:05 PM,Bears", "Yard", "Home", "00", "00", "", "");
+}
+
+// The Schedule screen's checks are made on a whole game as a person types
+// it: opponent, field, year, month, day, hour, minute, AM or PM and side.
+RequiredCase scheduleRow(const char* name, const QStringList& game, const QString& failing, const QString& message)
+{
+    static const char* const controls[] = {"cboOpponent", "cboField", "txtBirthYear", "cboBirthMonth", "cboBirthDay",
+                                           "cboHour",     "cboMinute", "cboAmPm",     "cboHomeVisitors"};
+    RequiredCase r{QString::fromLatin1(name), {}, failing, message, {}};
+    for (int i = 0; i < 9; ++i)
+        if (!game.at(i).isEmpty())
+            r.values << Entry{QString::fromLatin1(controls[i]), game.at(i)};
+    if (failing.isEmpty())
+        r.stored = store::GameText::fromParts(game[2], game[3], game[4], game[5], game[6], game[7], game[0]).text()
+                   + '|' + game[0] + '|' + game[1] + '|' + game[8] + "|Bring bats";
+    return r;
+}
+
+const QString kFirstGame = QStringLiteral("1997-Jun-15,07:30 PM,Tigers");
+const QString kSecondGame = QStringLiteral("1997-Jul-04,01:05 PM,Wolves");
+const QString kGameYearRange = QStringLiteral("Game year must be between\nthe years 1850 and 2050 ....");
+
+ScreenCase scheduleCase()
+{
+    ScreenCase c;
+    c.name = QStringLiteral("Schedule");
+    c.index = shell::kSchedules;
+    c.form = QStringLiteral("frmSchedule");
+    c.heading = QStringLiteral("Schedule Information");
+    c.listName = QStringLiteral("lstGame");
+    c.table = QStringLiteral("tbSchedule");
+    c.seed = [](TestDatabase& d) { seedGames(d, "0000", ""); };
+    c.first = kFirstGame;
+    c.second = kSecondGame;
+    c.open = [](ScreenFixture& f) {
+        f.choose(f.combo("cboLeagues"), "East");
+        f.choose(f.combo("cboTeam"), "Bears");
+    };
+    c.touch = {"txtNotes", "Bring bats"};
+    c.valid = {{"cboOpponent", "Wolves"}, {"cboField", "Park"},  {"txtBirthYear", "1997"},
+               {"cboBirthMonth", "Jun"},  {"cboBirthDay", "20"}, {"cboHour", "07"},
+               {"cboMinute", "30"},       {"cboAmPm", "PM"},     {"cboHomeVisitors", "Home"}};
+    // Games are listed by date and time.
+    c.validEntry = QStringLiteral("1997-Jun-20,07:30 PM,Wolves");
+    c.duplicateOfFirst = {{"cboOpponent", "Tigers"}, {"txtBirthYear", "1997"}, {"cboBirthMonth", "Jun"},
+                          {"cboBirthDay", "15"}};
+    c.caseVariantOfFirst = {{"cboOpponent", "TIGERS"}, {"txtBirthYear", "1997"}, {"cboBirthMonth", "Jun"},
+                            {"cboBirthDay", "15"}};
+    c.duplicateMessage = QStringLiteral("Team has previously scheduled game for this time.\nCannot ADD to data base.");
+    c.firstShows = {"cboOpponent", "Tigers"};
+    c.secondShows = {"cboOpponent", "Wolves"};
+    c.change = {"txtNotes", "Rain date Jun 16"};
+    c.changedSql = QStringLiteral("SELECT Notes FROM tbSchedule WHERE League = 'East' AND Team = 'Bears' AND Game = '")
+                   + kFirstGame + "'";
+    // Nothing can be emptied on a picked game but its notes, which stand
+    // for an edit.
+    c.emptiedRequired = QStringLiteral("txtNotes");
+    c.dumpSql = QStringLiteral("SELECT * FROM tbSchedule ORDER BY League, Team, Game");
+    c.storedSql = QStringLiteral("SELECT Game, Opponent, Field, HomeVisitors, Notes FROM tbSchedule "
+                                 "WHERE League = 'East' AND Team = 'Bears' AND Game NOT IN ('")
+                  + kFirstGame + "', '" + kSecondGame + "')";
+    const QString req = kRequired;
+    const auto game = [](const QString& opponent, const QString& field, const QString& year, const QString& month,
+                         const QString& day, const QString& hour, const QString& minute, const QString& ampm,
+                         const QString& side) {
+        return QStringList{opponent, field, year, month, day, hour, minute, ampm, side};
+    };
+    c.required = {
+        scheduleRow("a whole game", game("Comets", "Yard", "1998", "Apr", "10", "06", "00", "PM", "Visitors"), "", ""),
+        scheduleRow("nothing but the notes", game("", "", "", "", "", "", "", "", ""), "cboOpponent", req),
+        scheduleRow("no opponent", game("", "Park", "1998", "Apr", "10", "06", "00", "PM", "Home"), "cboOpponent", req),
+        scheduleRow("blank opponent", game("  ", "Park", "1998", "Apr", "10", "06", "00", "PM", "Home"), "cboOpponent",
+                    req),
+        scheduleRow("no field", game("Tigers", "", "1998", "Apr", "10", "06", "00", "PM", "Home"), "cboField", req),
+        scheduleRow("no date", game("Tigers", "Park", "", "", "", "06", "00", "PM", "Home"), "txtBirthYear", req),
+        scheduleRow("year without month", game("Tigers", "Park", "1998", "", "", "06", "00", "PM", "Home"),
+                    "cboBirthMonth", req),
+        scheduleRow("month without day", game("Tigers", "Park", "1998", "Apr", "", "06", "00", "PM", "Home"),
+                    "cboBirthDay", req),
+        scheduleRow("no hour", game("Tigers", "Park", "1998", "Apr", "10", "", "00", "PM", "Home"), "cboHour", req),
+        scheduleRow("no minute", game("Tigers", "Park", "1998", "Apr", "10", "06", "", "PM", "Home"), "cboMinute", req),
+        scheduleRow("no AM or PM", game("Tigers", "Park", "1998", "Apr", "10", "06", "00", "", "Home"), "cboAmPm", req),
+        scheduleRow("no side", game("Tigers", "Park", "1998", "Apr", "10", "06", "00", "PM", ""), "cboHomeVisitors",
+                    req),
+        scheduleRow("required before the year's length", game("Tigers", "Park", "199", "Apr", "10", "06", "00", "PM", ""),
+                    "cboHomeVisitors", req),
+        scheduleRow("three-digit year", game("Tigers", "Park", "199", "Apr", "10", "06", "00", "PM", "Home"),
+                    "txtBirthYear", lengthMessage(4)),
+        scheduleRow("1849", game("Tigers", "Park", "1849", "Apr", "10", "06", "00", "PM", "Home"), "txtBirthYear",
+                    kGameYearRange),
+        scheduleRow("2051", game("Tigers", "Park", "2051", "Apr", "10", "06", "00", "PM", "Home"), "txtBirthYear",
+                    kGameYearRange),
+        scheduleRow("1850", game("Tigers", "Park", "1850", "May", "01", "01", "00", "AM", "Home"), "", ""),
+        scheduleRow("2050", game("Wolves", "Yard", "2050", "Dec", "31", "12", "59", "PM", "Visitors"), "", ""),
+        scheduleRow("29 February 1996", game("Tigers", "Park", "1996", "Feb", "29", "02", "15", "PM", "Home"), "", ""),
+    };
+    c.offersSave = false;
+    c.elsewhere = shell::kResults;
+    c.keyEditable = false;
+    c.sampleList = QStringLiteral("cboOpponent");
+    c.sampleBox = QStringLiteral("txtBirthYear");
+    c.sampleText = QStringLiteral("1997");
+    return c;
+}
+
+ScreenCase resultsCase()
+{
+    ScreenCase c;
+    c.name = QStringLiteral("Results");
+    c.index = shell::kResults;
+    c.form = QStringLiteral("frmResults");
+    c.heading = QStringLiteral("Results");
+    c.listName = QStringLiteral("lstGame");
+    c.table = QStringLiteral("tbSchedule");
+    c.seed = [](TestDatabase& d) { seedGames(d, "0201", "Rain delay"); };
+    c.first = kFirstGame;
+    c.second = kSecondGame;
+    c.open = [](ScreenFixture& f) {
+        f.choose(f.combo("cboLeagues"), "East");
+        f.choose(f.combo("cboTeam"), "Bears");
+    };
+    // The score of the first game is entered anew.
+    c.startNew = [](ScreenFixture& f) {
+        if (!f.pick(kFirstGame))
+            QTest::qFail("the first game is not listed", __FILE__, __LINE__);
+    };
+    c.touch = {"cboRunsFor", "05"};
+    c.valid = {{"cboRunsAgainst", "03"}, {"txtNotesII", "Called after eight innings"}};
+    c.firstShows = {"txtNotesII", "Rain delay"};
+    c.secondShows = {"txtNotesII", "Holiday crowd"};
+    c.change = {"cboRunsFor", "07"};
+    c.changedSql = QStringLiteral("SELECT RunsFor FROM tbSchedule WHERE League = 'East' AND Team = 'Bears' AND Game = '")
+                   + kFirstGame + "'";
+    c.emptiedRequired = QStringLiteral("txtNotesII");
+    c.dumpSql = QStringLiteral("SELECT * FROM tbSchedule ORDER BY League, Team, Game");
+    c.offersSave = false;
+    c.elsewhere = shell::kSchedules;
+    c.addsRecords = false;
+    c.keyEditable = false;
+    c.loadedButtons = QStringLiteral("0101");
+    c.savedButtons = QStringLiteral("0001");
+    c.notes = QStringLiteral("txtNotesII");
+    c.sampleList.clear();
+    c.sampleBox.clear();
+    return c;
+}
+
 }  // namespace
 
 const QList<ScreenCase>& screenCases()
 {
-    static const QList<ScreenCase> cases{leagueCase(), teamCase(), fieldCase(), rosterCase()};
+    static const QList<ScreenCase> cases{leagueCase(),    teamCase(),     fieldCase(),
+                                         rosterCase(),    scheduleCase(), resultsCase()};
     return cases;
 }
 

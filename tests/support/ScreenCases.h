@@ -92,6 +92,30 @@ struct ScreenCase {
     bool offersSave = true;
     // A screen reached by the navigation bar from this one.
     int elsewhere = 0;
+
+    // New records are added, and records deleted, on this screen. Not on
+    // the Results screen, which records the scores of the games the
+    // Schedule screen added: Add and Delete stay off, nothing is required
+    // and no key is typed; `touch` and `valid` change the game `startNew`
+    // picks.
+    bool addsRecords = true;
+    // An update may change a loaded record's key (a renaming). Not on the
+    // Schedule and Results screens: a game keeps its date, time and teams.
+    bool keyEditable = true;
+    // What a new record with the key of `first` is told: the duplicate
+    // message, or on the Schedule screen the message of the team already
+    // having a game at that time.
+    QString duplicateMessage = QStringLiteral("Duplicate record ... cannot update data base.");
+    // The buttons of a loaded record, and after it was updated.
+    QString loadedButtons = QStringLiteral("0111");
+    QString savedButtons = QStringLiteral("0000");
+    // The notes box.
+    QString notes = QStringLiteral("txtNotes");
+    // An editable drop-down list and a text box that show the same text
+    // alike in the chosen font; empty on a screen without either.
+    QString sampleList = QStringLiteral("cboState");
+    QString sampleBox = QStringLiteral("txtCity");
+    QString sampleText = QStringLiteral("Wyoming");
 };
 
 // Every data-entry screen the program has, in screen-index order.
