@@ -356,17 +356,17 @@ void ScheduleScreen::deleteGame()
     const QString team = cboTeam->currentText();
     const QString opponent = rsRecord.text(QStringLiteral("Opponent"));
     const GameText game(m_game);
-    // Both rows of the game, with their statistics, or neither: the
-    // opponent's row first, so that a refusal leaves the picked row in the
-    // record set too.
+    const store::RecordSet picked = rsRecord;
+    // Both rows of the game, with their statistics, or neither.
     const StoreResult deleted = store::runSave(dbLeague(), [&]() -> StoreResult {
         if (const StoreResult r = ScheduleTable::deleteMirror(dbLeague(), league, opponent, game, team); !r.ok())
             return r;
         return rsRecord.deleteCurrent();
     });
     if (!deleted.ok()) {
-        // The game is still stored, as the screen shows it.
-        rsRecord = ScheduleTable::load(dbLeague(), league, team, m_game);
+        // The game is still stored, as the screen shows it, and can be
+        // deleted again.
+        rsRecord = picked;
         return showSaveFailure(deleted);
     }
     rsRecord.close();
