@@ -102,6 +102,13 @@ private slots:
     void mirrorRow();
     void busyAtThatTime_data();
     void busyAtThatTime();
+    void conflictOrder_data();
+    void conflictOrder();
+    void newGameRows();
+    void newGameFailsWhole();
+    void mirrorWritesAndDeletions();
+    void storedTeamName_data();
+    void storedTeamName();
     void nameVariantsRefused_data();
     void nameVariantsRefused();
     void newFileRefusesVariantsItself_data();
@@ -315,6 +322,143 @@ void TestTables::busyAtThatTime()
     const bool found = check == "team" ? store::ScheduleTable::teamBusy(d.db(), name, game)
                                        : store::ScheduleTable::fieldBusy(d.db(), name, game);
     QCOMPARE(found, busy);
+}
+
+void TestTables::conflictOrder_data()
+{
+    // Tigers against Bears on the Park at 7:30 PM on 15 June 1997.
+    QTest::addColumn<QString>("team");
+    QTest::addColumn<QString>("opponent");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("conflict");
+    using C = store::ScheduleTable::Conflict;
+    QTest::newRow("all three busy: the team is told") << "Tigers" << "Bears" << "Park" << int(C::Team);
+    QTest::newRow("opponent and field busy") << "Wolves" << "Bears" << "Park" << int(C::Opponent);
+    QTest::newRow("field alone") << "Wolves" << "Comets" << "Park" << int(C::Field);
+    QTest::newRow("nothing busy") << "Wolves" << "Comets" << "Lot" << int(C::None);
+}
+
+void TestTables::conflictOrder()
+{
+    QFETCH(QString, team);
+    QFETCH(QString, opponent);
+    QFETCH(QString, field);
+    QFETCH(int, conflict);
+    TestDatabase d;
+    fillLeagues(d);
+    store::ScheduleTable::NewGame game;
+    game.league = "East";
+    game.team = team;
+    game.opponent = opponent;
+    game.field = field;
+    game.when = GameText("1997-Jun-15,07:30 PM,");
+    QCOMPARE(int(store::ScheduleTable::conflictOf(d.db(), game)), conflict);
+}
+
+void TestTables::newGameRows()
+{
+    TestDatabase d;
+    fillLeagues(d);
+    store::ScheduleTable::NewGame game;
+    game.league = "East";
+    game.team = "Wolves";
+    game.opponent = "Bears";
+    game.field = "Park";
+    game.when = GameText::fromParts("2000", "Feb", "29", "12", "05", "AM", QString());
+    game.homeVisitors = "Visitors";
+    game.notes = "Leap day";
+    QVERIFY(store::runSave(d.db(), [&] { return store::ScheduleTable::addGame(d.db(), game); }).ok());
+    const QString columns = "SELECT Team, Game, Opponent, Field, Year, Month, Day, Hour, Minute, AmPm, "
+                            "HomeVisitors, Date, Time, RunsFor, RunsAgainst, Notes, NotesII FROM tbSchedule "
+                            "WHERE Year = '2000' ORDER BY Team";
+    QCOMPARE(rowsOf(d, columns),
+             QStringList({"Bears|2000-Feb-29,12:05 AM,Wolves|Wolves|Park|2000|Feb|29|12|05|AM|Home|2000-02-29|"
+                          "00:05:00|00|00||",
+                          "Wolves|2000-Feb-29,12:05 AM,Bears|Bears|Park|2000|Feb|29|12|05|AM|Visitors|2000-02-29|"
+                          "00:05:00|00|00|Leap day|"}));
+    // The Owls play in another league, not in the East: one row only.
+    game.team = "Tigers";
+    game.opponent = "Owls";
+    QVERIFY(store::runSave(d.db(), [&] { return store::ScheduleTable::addGame(d.db(), game); }).ok());
+    QCOMPARE(d.count("SELECT count(*) FROM tbSchedule WHERE Year = '2000'"), 3);
+    QCOMPARE(store::ScheduleTable::otherSide("Home"), QString("Visitors"));
+    QCOMPARE(store::ScheduleTable::otherSide("Visitors"), QString("Home"));
+}
+
+void TestTables::newGameFailsWhole()
+{
+    // The team's own row is refused (it is there already): the mirror row
+    // written before it goes too.
+    TestDatabase d;
+    fillLeagues(d);
+    store::ScheduleTable::NewGame game;
+    game.league = "East";
+    game.team = "Tigers";
+    game.opponent = "Wolves";
+    game.field = "Park";
+    game.when = GameText("1997-May-02,01:05 PM,");
+    game.homeVisitors = "Home";
+    QVERIFY(d.exec("DELETE FROM tbSchedule WHERE Team = 'Wolves'"));
+    const QStringList withoutWolves = rowsOf(d, "SELECT * FROM tbSchedule ORDER BY League, Team, Game");
+    const StoreResult r = store::runSave(d.db(), [&] { return store::ScheduleTable::addGame(d.db(), game); });
+    QCOMPARE(r.kind, StoreResult::Kind::Constraint);
+    QCOMPARE(rowsOf(d, "SELECT * FROM tbSchedule ORDER BY League, Team, Game"), withoutWolves);
+}
+
+void TestTables::mirrorWritesAndDeletions()
+{
+    TestDatabase d;
+    fillLeagues(d);
+    QVERIFY(d.exec("UPDATE tbSchedule SET NotesII = 'Bears notes' WHERE Team = 'Bears' AND Opponent = 'Tigers'"));
+    const GameText game("1997-Jun-15,07:30 PM,Bears");
+    QVERIFY(store::runSave(d.db(), [&] {
+                return store::ScheduleTable::recordMirrorResult(d.db(), "East", "Bears", game, "Tigers", "09", "01");
+            }).ok());
+    QCOMPARE(rowsOf(d, "SELECT RunsFor, RunsAgainst, NotesII FROM tbSchedule WHERE League = 'East' AND Team = 'Bears' "
+                       "AND Opponent = 'Tigers'"),
+             QStringList({"01|09|Bears notes"}));
+    // The West's row of the same text is another league's.
+    QCOMPARE(rowsOf(d, "SELECT RunsFor FROM tbSchedule WHERE League = 'West'"), QStringList({"02"}));
+    // No row of an outside opponent: nothing to write or delete.
+    const QStringList before = rowsOf(d, "SELECT * FROM tbSchedule ORDER BY League, Team, Game");
+    const GameText outside("1997-May-20,10:00 AM,Comets");
+    QVERIFY(store::runSave(d.db(), [&] {
+                return store::ScheduleTable::recordMirrorResult(d.db(), "East", "Comets", outside, "Bears", "01", "02");
+            }).ok());
+    QVERIFY(store::runSave(d.db(), [&] {
+                return store::ScheduleTable::deleteMirror(d.db(), "East", "Comets", outside, "Bears");
+            }).ok());
+    QCOMPARE(rowsOf(d, "SELECT * FROM tbSchedule ORDER BY League, Team, Game"), before);
+    QVERIFY(store::runSave(d.db(), [&] {
+                return store::ScheduleTable::deleteMirror(d.db(), "East", "Bears", game, "Tigers");
+            }).ok());
+    QCOMPARE(d.count("SELECT count(*) FROM tbSchedule WHERE League = 'East' AND Team = 'Bears' "
+                     "AND Opponent = 'Tigers'"),
+             0);
+    QCOMPARE(d.count("SELECT count(*) FROM tbSchedule"), before.size() - 1);
+}
+
+void TestTables::storedTeamName_data()
+{
+    QTest::addColumn<QString>("league");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("exact") << "East" << "Bears" << "Bears";
+    QTest::newRow("small letters") << "East" << "bears" << "Bears";
+    QTest::newRow("capitals") << "East" << "WOLVES" << "Wolves";
+    QTest::newRow("no team of the league") << "East" << "Owls" << "Owls";
+    QTest::newRow("a team of another league") << "West" << "bears" << "bears";
+    QTest::newRow("a blank more") << "East" << "Bears " << "Bears ";
+}
+
+void TestTables::storedTeamName()
+{
+    QFETCH(QString, league);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    TestDatabase d;
+    fillLeagues(d);
+    QCOMPARE(store::TeamTable::storedName(d.db(), league, typed), stored);
 }
 
 void TestTables::nameVariantsRefused_data()
