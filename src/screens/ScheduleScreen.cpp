@@ -68,7 +68,7 @@ ScheduleScreen::ScheduleScreen(QWidget* parent)
     // The opponent: one of the league's other teams, or any name typed.
     // Choosing one and typing are both edits.
     cboOpponent = comboBox(QStringLiteral("cboOpponent"), true);
-    cboOpponent->setMinimumContentsLength(24);
+    cboOpponent->setMinimumContentsLength(30);  // a team's name, whole
     trackEdits(cboOpponent);
     trackEdits(cboOpponent->lineEdit());
     cboField = comboBox(QStringLiteral("cboField"));
