@@ -2,6 +2,7 @@
 
 #include "reports/DirectoryReports.h"
 #include "reports/LeadersReports.h"
+#include "reports/ScheduleReports.h"
 #include "reports/StatisticsReports.h"
 
 namespace velmora::reports {
@@ -11,6 +12,7 @@ const QList<ReportDefinition>& allReports()
     static const QList<ReportDefinition> reports = [] {
         QList<ReportDefinition> all;
         all += directoryReports();
+        all += scheduleReports();
         all += statisticsReports();
         all += leadersReports();
         return all;
