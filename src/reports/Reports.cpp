@@ -3,11 +3,13 @@
 #include "reports/ReportCatalog.h"
 #include "reports/ReportWindow.h"
 #include "shell/ModCommon.h"
+#include "shell/ReportMenus.h"
 
 namespace velmora::reports {
 
 void registerReports()
 {
+    shell::setReportMenuEntries(reportMenu());
     for (const ReportDefinition& def : allReports()) {
         const QString name = def.formName;
         shell::modCommon::registerReport(name, [name](QWidget* over) -> QWidget* {

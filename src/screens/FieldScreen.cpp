@@ -1,30 +1,23 @@
 #include "screens/FieldScreen.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "shell/ModCommon.h"
+#include "store/FieldTable.h"
+#include "store/LeagueTable.h"
 #include "store/Transaction.h"
 
 namespace velmora::screens {
 
 using shell::modCommon::dbLeague;
 using shell::modCommon::rsRecord;
-using shell::modCommon::rsWork;
-using store::RecordSet;
-
-namespace {
-const QString kTable = QStringLiteral("tbFields");
-}
+using store::FieldTable;
+using store::LeagueTable;
 
 FieldScreen::FieldScreen(QWidget* parent)
     : DataEntryScreen(shell::kFields, QStringLiteral("frmField"), QStringLiteral("Field Information"),
@@ -32,32 +25,24 @@ FieldScreen::FieldScreen(QWidget* parent)
 {
     // The league decides what the record list holds; it is not part of the
     // record, so choosing one is not an edit.
-    cboLeagues = selectionList(QStringLiteral("cboLeagues"), QStringLiteral("League Name"));
-    connect(cboLeagues, &QComboBox::activated, this, &FieldScreen::leagueChosen);
+    SelectionStep& league = addSelectionStep(QStringLiteral("cboLeagues"), QStringLiteral("League Name"),
+                                             [](const QStringList&) { return LeagueTable::all(); });
+    cboLeagues = league.list;
 
     txtField = lineEdit(QStringLiteral("txtField"));
     txtAddress1 = lineEdit(QStringLiteral("txtAddress1"));
     txtAddress2 = lineEdit(QStringLiteral("txtAddress2"));
     txtCity = lineEdit(QStringLiteral("txtCity"));
-    cboState = comboBox(QStringLiteral("cboState"), true);
-    trackEdits(cboState);
+    cboState = stateList();
     txtNotes = notesBox();
     txtAddress2->setAccessibleName(QStringLiteral("Field Address line 2"));
 
-    QGridLayout* g = fieldsGrid();
-    int row = 0;
-    g->addWidget(label(QStringLiteral("Field Name"), txtField), row, 0);
-    g->addWidget(txtField, row++, 1);
-    g->addWidget(label(QStringLiteral("Field Address"), txtAddress1), row, 0);
-    g->addWidget(txtAddress1, row++, 1);
-    g->addWidget(txtAddress2, row++, 1);
-    g->addWidget(label(QStringLiteral("City"), txtCity), row, 0);
-    g->addWidget(txtCity, row++, 1);
-    g->addWidget(label(QStringLiteral("State or Country"), cboState), row, 0);
-    g->addWidget(cboState, row++, 1);
-    g->addWidget(label(QStringLiteral("Notes"), txtNotes), row, 0, Qt::AlignTop);
-    g->addWidget(txtNotes, row++, 1);
-    g->setColumnStretch(1, 1);
+    addField(QStringLiteral("Field Name"), txtField);
+    addField(QStringLiteral("Field Address"), txtAddress1);
+    addField(txtAddress2);
+    addField(QStringLiteral("City"), txtCity);
+    addField(QStringLiteral("State or Country"), cboState);
+    addNotesRow(txtNotes);
 
     bindColumn(txtField, QStringLiteral("Field"));
     bindColumn(txtAddress1, QStringLiteral("Address1"));
@@ -65,6 +50,13 @@ FieldScreen::FieldScreen(QWidget* parent)
     bindColumn(txtCity, QStringLiteral("City"));
     bindColumn(cboState, QStringLiteral("State"));
     bindColumn(txtNotes, QStringLiteral("Notes"));
+
+    // The fields keep what was typed before a league was chosen: it can be
+    // added for the league once a further edit turns Add on.
+    league.clearsEntry = false;
+    league.clearOn = false;
+    league.enable = boundControls();
+    league.focus = txtField;
 
     nameBox(txtField, txtAddress1);
     plainBox(txtAddress1, txtAddress2);
@@ -76,12 +68,9 @@ FieldScreen::FieldScreen(QWidget* parent)
     if (cboState->lineEdit())
         cboState->lineEdit()->installEventFilter(this);
 
-    setTabOrder(cboLeagues, txtField);
-    setTabOrder(txtField, txtAddress1);
-    setTabOrder(txtAddress1, txtAddress2);
-    setTabOrder(txtAddress2, txtCity);
-    setTabOrder(txtCity, cboState);
-    setTabOrder(cboState, txtNotes);
+    const QList<QWidget*> order{cboLeagues, txtField, txtAddress1, txtAddress2, txtCity, cboState, txtNotes};
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
 }
 
 bool FieldScreen::eventFilter(QObject* watched, QEvent* e)
@@ -99,27 +88,18 @@ bool FieldScreen::eventFilter(QObject* watched, QEvent* e)
     return DataEntryScreen::eventFilter(watched, e);
 }
 
-void FieldScreen::startFresh()
-{
-    ClearEntry();
-    fillStates(cboState);
-    fillCombo(cboLeagues, QStringLiteral("SELECT League FROM tbLeague ORDER BY League"),
-              QStringLiteral("League"));
-    FillFieldList();
-}
-
 void FieldScreen::FillFieldList()
 {
     if (!SizesLoaded) {
-        setMaxLength(txtField, kTable, QStringLiteral("Field"));
-        setMaxLength(txtAddress1, kTable, QStringLiteral("Address1"));
-        setMaxLength(txtAddress2, kTable, QStringLiteral("Address2"));
-        setMaxLength(txtCity, kTable, QStringLiteral("City"));
+        const QString& table = FieldTable::kTable;
+        setMaxLength(txtField, table, QStringLiteral("Field"));
+        setMaxLength(txtAddress1, table, QStringLiteral("Address1"));
+        setMaxLength(txtAddress2, table, QStringLiteral("Address2"));
+        setMaxLength(txtCity, table, QStringLiteral("City"));
         cboLeagues->setFocus();
         SizesLoaded = true;
     }
-    fillRecordList(QStringLiteral("SELECT Field FROM tbFields WHERE League = ? ORDER BY Field"),
-                   QStringLiteral("Field"), {cboLeagues->currentText()});
+    fillRecordList(FieldTable::ofLeague(cboLeagues->currentText()));
     setButtons(false, false, false, false);
 }
 
@@ -136,25 +116,14 @@ void FieldScreen::ClearEntry()
     RecordChanged = false;
 }
 
-void FieldScreen::leagueChosen(int index)
-{
-    if (index < 0 || cboLeagues->itemText(index).trimmed().isEmpty())
-        return;
-    // The fields keep what was typed: it can be added for the chosen league
-    // once a further edit turns Add on.
-    setBoundFieldsEnabled(true);
-    FillFieldList();
-    txtField->setFocus();
-}
-
 void FieldScreen::loadRecord(const QString& text)
 {
-    rsRecord = RecordSet::dynaset(dbLeague(), kTable, QStringLiteral("WHERE League = ? AND Field = ?"),
-                                  {cboLeagues->currentText(), text});
+    rsRecord = FieldTable::load(dbLeague(), cboLeagues->currentText(), text);
     if (rsRecord.eof()) {
         rsRecord.close();
         return;
     }
+    LoadedFieldName = text;
     setComboText(cboLeagues, rsRecord.text(QStringLiteral("League")));
     loadBoundColumns(rsRecord);
     RecordChanged = false;
@@ -184,8 +153,15 @@ void FieldScreen::SaveRecord(Action action)
         return ShowRequiredMessage(cboState);
 
     const store::StoreResult stored = store::runSave(dbLeague(), [&] {
+        // "Park" and "park" are one field, also in a file made before the
+        // engine itself refused them.
+        if (const store::StoreResult clash = FieldTable::refuseNameVariant(
+                dbLeague(), cboLeagues->currentText(), txtField->text(),
+                action == Action::Update ? LoadedFieldName : QString());
+            !clash.ok())
+            return clash;
         if (action == Action::Add)
-            rsRecord = RecordSet::newRow(dbLeague(), kTable);
+            rsRecord = FieldTable::newRecord(dbLeague());
         else
             rsRecord.edit();
         // A changed name renames the field; the league's games on it follow.

@@ -16,9 +16,6 @@ public:
     explicit FieldScreen(QWidget* parent = nullptr);
 
 protected:
-    // Coming back from a report or help window with a league chosen keeps
-    // the screen as it was.
-    void startFresh() override;
     void ClearEntry() override;
     void fillList() override { FillFieldList(); }
     void SaveRecord(Action action) override;
@@ -29,7 +26,8 @@ protected:
 
 private:
     void FillFieldList();
-    void leagueChosen(int index);
+
+    QString LoadedFieldName;  // the loaded field's name as it was when loaded
 
     QComboBox* cboLeagues;
     QLineEdit* txtField;

@@ -1,26 +1,18 @@
 #include "screens/LeagueScreen.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 #include "shell/ModCommon.h"
+#include "store/LeagueTable.h"
 #include "store/Transaction.h"
 
 namespace velmora::screens {
 
+using shell::modCommon::dbLeague;
 using shell::modCommon::rsRecord;
-using shell::modCommon::rsWork;
-using store::RecordSet;
-
-namespace {
-const QString kTable = QStringLiteral("tbLeague");
-}
+using store::LeagueTable;
 
 LeagueScreen::LeagueScreen(QWidget* parent)
     : DataEntryScreen(shell::kLeagues, QStringLiteral("frmLeague"), QStringLiteral("League Information"),
@@ -30,44 +22,28 @@ LeagueScreen::LeagueScreen(QWidget* parent)
     txtAddress1 = lineEdit(QStringLiteral("txtAddress1"));
     txtAddress2 = lineEdit(QStringLiteral("txtAddress2"));
     txtCity = lineEdit(QStringLiteral("txtCity"));
-    cboState = comboBox(QStringLiteral("cboState"), true);
-    trackEdits(cboState);
+    cboState = stateList();
     txtZipCode = lineEdit(QStringLiteral("txtZipCode"));
     txtPresident = lineEdit(QStringLiteral("txtPresident"));
     txtAreaCode = lineEdit(QStringLiteral("txtAreaCode"));
     txtPrefix = lineEdit(QStringLiteral("txtPrefix"));
     txtExtension = lineEdit(QStringLiteral("txtExtension"));
-    cboInnings = comboBox(QStringLiteral("cboInnings"));
-    for (int i = 1; i <= 20; ++i)
-        cboInnings->addItem(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
-    trackEdits(cboInnings);
+    cboInnings = figureList(QStringLiteral("cboInnings"), 20, 1);
     txtNotes = notesBox();
 
     txtAddress2->setAccessibleName(QStringLiteral("League Address line 2"));
     txtZipCode->setMaximumWidth(80);
-    cboInnings->setMaximumWidth(80);
 
-    QGridLayout* g = fieldsGrid();
-    int row = 0;
-    g->addWidget(label(QStringLiteral("League Name"), txtLeague), row, 0);
-    g->addWidget(txtLeague, row++, 1);
-    g->addWidget(label(QStringLiteral("League Address"), txtAddress1), row, 0);
-    g->addWidget(txtAddress1, row++, 1);
-    g->addWidget(txtAddress2, row++, 1);
-    g->addWidget(label(QStringLiteral("City"), txtCity), row, 0);
-    g->addWidget(txtCity, row++, 1);
-    g->addWidget(label(QStringLiteral("State or Country"), cboState), row, 0);
-    g->addWidget(cboState, row++, 1);
-    g->addWidget(label(QStringLiteral("Zip Code"), txtZipCode), row, 0);
-    g->addWidget(txtZipCode, row++, 1, Qt::AlignLeft);
-    g->addWidget(label(QStringLiteral("President"), txtPresident), row, 0);
-    g->addWidget(txtPresident, row++, 1);
-    addTelephoneRow(row++, txtAreaCode, txtPrefix, txtExtension);
-    g->addWidget(label(QStringLiteral("Innings in a Game"), cboInnings), row, 0);
-    g->addWidget(cboInnings, row++, 1, Qt::AlignLeft);
-    g->addWidget(label(QStringLiteral("Notes"), txtNotes), row, 0, Qt::AlignTop);
-    g->addWidget(txtNotes, row++, 1);
-    g->setColumnStretch(1, 1);
+    addField(QStringLiteral("League Name"), txtLeague);
+    addField(QStringLiteral("League Address"), txtAddress1);
+    addField(txtAddress2);
+    addField(QStringLiteral("City"), txtCity);
+    addField(QStringLiteral("State or Country"), cboState);
+    addField(QStringLiteral("Zip Code"), txtZipCode, Qt::AlignLeft);
+    addField(QStringLiteral("President"), txtPresident);
+    addTelephoneRow(txtAreaCode, txtPrefix, txtExtension);
+    addField(QStringLiteral("Innings in a Game"), cboInnings, Qt::AlignLeft);
+    addNotesRow(txtNotes);
 
     bindColumn(txtLeague, QStringLiteral("League"));
     bindColumn(txtAddress1, QStringLiteral("Address1"));
@@ -92,39 +68,27 @@ LeagueScreen::LeagueScreen(QWidget* parent)
     digitBox(txtExtension, 4, cboInnings);
     plainBox(cboInnings, txtNotes);
 
-    setTabOrder(txtLeague, txtAddress1);
-    setTabOrder(txtAddress1, txtAddress2);
-    setTabOrder(txtAddress2, txtCity);
-    setTabOrder(txtCity, cboState);
-    setTabOrder(cboState, txtZipCode);
-    setTabOrder(txtZipCode, txtPresident);
-    setTabOrder(txtPresident, txtAreaCode);
-    setTabOrder(txtAreaCode, txtPrefix);
-    setTabOrder(txtPrefix, txtExtension);
-    setTabOrder(txtExtension, cboInnings);
-    setTabOrder(cboInnings, txtNotes);
-}
-
-void LeagueScreen::startFresh()
-{
-    ClearEntry();
-    fillStates(cboState);
-    FillLeagueList();
+    const QList<QWidget*> order{txtLeague,    txtAddress1, txtAddress2, txtCity,
+                                cboState,     txtZipCode,  txtPresident, txtAreaCode,
+                                txtPrefix,    txtExtension, cboInnings, txtNotes};
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
 }
 
 void LeagueScreen::FillLeagueList()
 {
     if (!SizesLoaded) {
-        setMaxLength(txtLeague, kTable, QStringLiteral("League"));
-        setMaxLength(txtAddress1, kTable, QStringLiteral("Address1"));
-        setMaxLength(txtAddress2, kTable, QStringLiteral("Address2"));
-        setMaxLength(txtCity, kTable, QStringLiteral("City"));
-        setMaxLength(txtZipCode, kTable, QStringLiteral("ZipCode"));
-        setMaxLength(txtPresident, kTable, QStringLiteral("President"));
+        const QString& table = LeagueTable::kTable;
+        setMaxLength(txtLeague, table, QStringLiteral("League"));
+        setMaxLength(txtAddress1, table, QStringLiteral("Address1"));
+        setMaxLength(txtAddress2, table, QStringLiteral("Address2"));
+        setMaxLength(txtCity, table, QStringLiteral("City"));
+        setMaxLength(txtZipCode, table, QStringLiteral("ZipCode"));
+        setMaxLength(txtPresident, table, QStringLiteral("President"));
         txtLeague->setFocus();
         SizesLoaded = true;
     }
-    fillRecordList(QStringLiteral("SELECT League FROM tbLeague ORDER BY League"), QStringLiteral("League"));
+    fillRecordList(LeagueTable::all());
 }
 
 void LeagueScreen::ClearEntry()
@@ -138,12 +102,12 @@ void LeagueScreen::ClearEntry()
 
 void LeagueScreen::loadRecord(const QString& text)
 {
-    rsRecord = RecordSet::dynaset(shell::modCommon::dbLeague(), kTable,
-                                  QStringLiteral("WHERE League = ?"), {text});
+    rsRecord = LeagueTable::load(dbLeague(), text);
     if (rsRecord.eof()) {
         rsRecord.close();
         return;
     }
+    LoadedLeagueName = text;
     setButtons(false, true, true, true);
     loadBoundColumns(rsRecord);
     RecordChanged = false;
@@ -170,9 +134,15 @@ void LeagueScreen::SaveRecord(Action action)
     if (cboInnings->currentText().isEmpty())
         return ShowRequiredMessage(cboInnings);
 
-    const store::StoreResult stored = store::runSave(shell::modCommon::dbLeague(), [&] {
+    const store::StoreResult stored = store::runSave(dbLeague(), [&] {
+        // "Western" and "western" are one league, also in a file made before
+        // the engine itself refused them.
+        if (const store::StoreResult clash = LeagueTable::refuseNameVariant(
+                dbLeague(), txtLeague->text(), action == Action::Update ? LoadedLeagueName : QString());
+            !clash.ok())
+            return clash;
         if (action == Action::Add)
-            rsRecord = RecordSet::newRow(shell::modCommon::dbLeague(), kTable);
+            rsRecord = LeagueTable::newRecord(dbLeague());
         else
             rsRecord.edit();
         writeBoundColumns(rsRecord);

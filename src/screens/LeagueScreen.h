@@ -9,14 +9,14 @@ class QPlainTextEdit;
 namespace velmora::screens {
 
 // frmLeague: the leagues, with address, president, telephone, the innings
-// of a game and notes. The first screen of the program.
+// of a game and notes. The first screen of the program; it has no
+// selection lists and starts afresh every time it is activated.
 class LeagueScreen : public shell::DataEntryScreen {
     Q_OBJECT
 public:
     explicit LeagueScreen(QWidget* parent = nullptr);
 
 protected:
-    void startFresh() override;
     void ClearEntry() override;
     void fillList() override { FillLeagueList(); }
     void SaveRecord(Action action) override;
@@ -26,6 +26,8 @@ protected:
 
 private:
     void FillLeagueList();
+
+    QString LoadedLeagueName;  // the loaded league's name as it was when loaded
 
     QLineEdit* txtLeague;
     QLineEdit* txtAddress1;

@@ -2,30 +2,29 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "screens/RosterRules.h"
 #include "shell/Messenger.h"
 #include "shell/ModCommon.h"
+#include "store/LeagueTable.h"
+#include "store/RosterTable.h"
+#include "store/TeamTable.h"
 #include "store/Transaction.h"
 
 namespace velmora::screens {
 
+using shell::modCommon::dbLeague;
 using shell::modCommon::rsRecord;
-using shell::modCommon::rsWork;
-using store::RecordSet;
+using store::LeagueTable;
+using store::RosterTable;
+using store::TeamTable;
 
 namespace {
-
-const QString kTable = QStringLiteral("tbRoster");
 
 bool isEnter(int key)
 {
@@ -46,11 +45,15 @@ RosterScreen::RosterScreen(QWidget* parent)
                       QStringLiteral("lstPlayer"), QStringLiteral("frmHelpRoster"), parent)
 {
     // The selection lists decide what the record list holds; choosing in
-    // them starts a new entry cycle and is not an edit of the record.
-    cboLeagues = selectionList(QStringLiteral("cboLeagues"), QStringLiteral("League Name"));
-    cboTeam = selectionList(QStringLiteral("cboTeam"), QStringLiteral("Team Name"));
-    connect(cboLeagues, &QComboBox::activated, this, &RosterScreen::onLeagueChosen);
-    connect(cboTeam, &QComboBox::activated, this, &RosterScreen::onTeamChosen);
+    // them starts a new entry cycle and is not an edit of the record. Only
+    // a league with teams can hold players.
+    SelectionStep& league = addSelectionStep(QStringLiteral("cboLeagues"), QStringLiteral("League Name"),
+                                             [](const QStringList&) { return LeagueTable::withTeams(); });
+    SelectionStep& team = addSelectionStep(
+        QStringLiteral("cboTeam"), QStringLiteral("Team Name"),
+        [](const QStringList& earlier) { return TeamTable::ofLeague(earlier.at(0)); });
+    cboLeagues = league.list;
+    cboTeam = team.list;
 
     txtFirstName = lineEdit(QStringLiteral("txtFirstName"));
     txtInitial = lineEdit(QStringLiteral("txtInitial"));
@@ -71,8 +74,7 @@ RosterScreen::RosterScreen(QWidget* parent)
     txtAddress1 = lineEdit(QStringLiteral("txtAddress1"));
     txtAddress2 = lineEdit(QStringLiteral("txtAddress2"));
     txtCity = lineEdit(QStringLiteral("txtCity"));
-    cboState = comboBox(QStringLiteral("cboState"), true);
-    trackEdits(cboState);
+    cboState = stateList();
     txtZipCode = lineEdit(QStringLiteral("txtZipCode"));
     txtAreaCode = lineEdit(QStringLiteral("txtAreaCode"));
     txtPrefix = lineEdit(QStringLiteral("txtPrefix"));
@@ -89,60 +91,59 @@ RosterScreen::RosterScreen(QWidget* parent)
     cboBirthDay->setAccessibleName(QStringLiteral("Birth day"));
     txtAddress2->setAccessibleName(QStringLiteral("Address line 2"));
 
-    txtNumber->setMaximumWidth(50);
-    for (QLineEdit* w : {txtBirthYear, txtInitial})
-        w->setMaximumWidth(60);
-    txtZipCode->setMaximumWidth(80);
-    cboBirthMonth->setMinimumWidth(80);
-    cboBirthDay->setMinimumWidth(70);
-    cboMainPos->setMinimumWidth(170);
+    const int digit = txtNumber->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    txtNumber->setMaximumWidth(5 * digit + 16);
+    txtInitial->setMaximumWidth(6 * digit + 16);
+    txtBirthYear->setMaximumWidth(7 * digit + 16);
+    txtZipCode->setMaximumWidth(8 * digit + 16);
 
-    QGridLayout* g = fieldsGrid();
-    int row = 0;
-    auto* name = new QHBoxLayout;
-    name->addWidget(txtFirstName, 3);
-    name->addWidget(label(QStringLiteral("Initial"), txtInitial));
-    name->addWidget(txtInitial, 1);
-    name->addWidget(label(QStringLiteral("Last "), txtLastName));
-    name->addWidget(txtLastName, 4);
-    g->addWidget(label(QStringLiteral("Name/First"), txtFirstName), row, 0);
-    g->addLayout(name, row++, 1);
+    auto* name = fieldLine();
+    addToLine(name, QString(), txtFirstName);
+    addToLine(name, QStringLiteral("Initial"), txtInitial);
+    addToLine(name, QStringLiteral("Last "), txtLastName);
+    name->setStretch(0, 3);
+    name->setStretch(name->indexOf(txtLastName), 4);
+    addField(QStringLiteral("Name/First"), txtFirstName, name);
 
-    auto* birth = new QHBoxLayout;
-    birth->addWidget(label(QStringLiteral("Year"), txtBirthYear));
-    birth->addWidget(txtBirthYear);
-    birth->addSpacing(12);
-    birth->addWidget(label(QStringLiteral("Month"), cboBirthMonth));
-    birth->addWidget(cboBirthMonth);
-    birth->addSpacing(12);
-    birth->addWidget(label(QStringLiteral("Day"), cboBirthDay));
-    birth->addWidget(cboBirthDay);
+    auto* birth = fieldLine();
+    addToLine(birth, QStringLiteral("Year"), txtBirthYear);
+    addToLine(birth, QStringLiteral("Month"), cboBirthMonth);
+    addToLine(birth, QStringLiteral("Day"), cboBirthDay);
     birth->addStretch(1);
-    g->addWidget(label(QStringLiteral("Birth Date"), nullptr), row, 0);
-    g->addLayout(birth, row++, 1);
+    addField(QStringLiteral("Birth Date"), nullptr, birth);
 
-    auto* position = new QHBoxLayout;
-    position->addWidget(cboMainPos);
-    position->addSpacing(12);
-    position->addWidget(label(QStringLiteral("Number"), txtNumber));
-    position->addWidget(txtNumber);
+    auto* position = fieldLine();
+    addToLine(position, QString(), cboMainPos);
+    addToLine(position, QStringLiteral("Number"), txtNumber);
     position->addStretch(1);
-    g->addWidget(label(QStringLiteral("Main Position"), cboMainPos), row, 0);
-    g->addLayout(position, row++, 1);
+    addField(QStringLiteral("Main Position"), cboMainPos, position);
 
-    g->addWidget(label(QStringLiteral("Address"), txtAddress1), row, 0);
-    g->addWidget(txtAddress1, row++, 1);
-    g->addWidget(txtAddress2, row++, 1);
-    g->addWidget(label(QStringLiteral("City"), txtCity), row, 0);
-    g->addWidget(txtCity, row++, 1);
-    g->addWidget(label(QStringLiteral("State"), cboState), row, 0);
-    g->addWidget(cboState, row++, 1);
-    g->addWidget(label(QStringLiteral("Zip Code"), txtZipCode), row, 0);
-    g->addWidget(txtZipCode, row++, 1, Qt::AlignLeft);
-    addTelephoneRow(row++, txtAreaCode, txtPrefix, txtExtension);
-    g->addWidget(label(QStringLiteral("Notes"), txtNotes), row, 0, Qt::AlignTop);
-    g->addWidget(txtNotes, row++, 1);
-    g->setColumnStretch(1, 1);
+    addField(QStringLiteral("Address"), txtAddress1);
+    addField(txtAddress2);
+
+    // City and state share a row, and so do the zip code and the
+    // telephone: the screen fits 800 x 600 with room for the notes.
+    auto* place = fieldLine();
+    addToLine(place, QString(), txtCity);
+    addToLine(place, QStringLiteral("State"), cboState);
+    place->setStretch(0, 1);
+    place->setStretch(place->indexOf(cboState), 1);
+    addField(QStringLiteral("City"), txtCity, place);
+
+    txtAreaCode->setAccessibleName(QStringLiteral("Telephone area code"));
+    txtPrefix->setAccessibleName(QStringLiteral("Telephone prefix"));
+    txtExtension->setAccessibleName(QStringLiteral("Telephone extension"));
+    for (QLineEdit* part : {txtAreaCode, txtPrefix})
+        part->setMaximumWidth(6 * digit + 16);
+    txtExtension->setMaximumWidth(7 * digit + 16);
+    auto* zipAndPhone = fieldLine();
+    addToLine(zipAndPhone, QString(), txtZipCode);
+    addToLine(zipAndPhone, QStringLiteral("Telephone"), txtAreaCode);
+    zipAndPhone->addWidget(txtPrefix);
+    zipAndPhone->addWidget(txtExtension);
+    zipAndPhone->addStretch(1);
+    addField(QStringLiteral("Zip Code"), txtZipCode, zipAndPhone);
+    addNotesRow(txtNotes);
 
     // The birth-date boxes are loaded by their own rule and not bound.
     bindColumn(txtFirstName, QStringLiteral("FirstName"));
@@ -157,6 +158,21 @@ RosterScreen::RosterScreen(QWidget* parent)
     bindColumn(txtNumber, QStringLiteral("Number"));
     bindColumn(cboMainPos, QStringLiteral("MainPos"));
     bindColumn(txtNotes, QStringLiteral("Notes"));
+
+    // A league: its teams are offered, "Clear" goes back to the league.
+    league.clearsEntry = true;
+    league.clearOn = true;
+    league.disable = {cboLeagues};
+    league.enable = {cboTeam};
+    league.focus = cboTeam;
+    // A team: the fields open; the birth month and day wait for a year.
+    team.clearsEntry = false;
+    team.clearOn = true;
+    for (QWidget* w : recordFields())
+        if (w != cboBirthMonth && w != cboBirthDay)
+            team.enable << w;
+    team.disable = {cboTeam};
+    team.focus = txtFirstName;
 
     nameBox(txtFirstName, txtInitial);
     nameBox(txtInitial, txtLastName);
@@ -200,31 +216,10 @@ bool RosterScreen::teamChosen() const
     return !cboTeam->currentText().trimmed().isEmpty();
 }
 
-void RosterScreen::startFresh()
-{
-    ClearEntry();
-    fillStates(cboState);
-    fillLeagues();
-    FillPlayerList();
-}
-
-void RosterScreen::fillLeagues()
-{
-    // Only a league with teams can hold players.
-    const bool was = m_programmatic;
-    m_programmatic = true;
-    cboTeam->clear();
-    m_programmatic = was;
-    fillCombo(cboLeagues,
-              QStringLiteral("SELECT League FROM tbLeague WHERE EXISTS "
-                             "(SELECT 1 FROM tbTeam WHERE tbTeam.League = tbLeague.League) "
-                             "ORDER BY League"),
-              QStringLiteral("League"));
-}
-
 void RosterScreen::FillPlayerList()
 {
     if (!SizesLoaded) {
+        const QString& kTable = RosterTable::kTable;
         setMaxLength(txtFirstName, kTable, QStringLiteral("FirstName"));
         setMaxLength(txtInitial, kTable, QStringLiteral("Initial"));
         setMaxLength(txtLastName, kTable, QStringLiteral("LastName"));
@@ -237,9 +232,7 @@ void RosterScreen::FillPlayerList()
         cboLeagues->setFocus();
         SizesLoaded = true;
     }
-    fillRecordList(QStringLiteral("SELECT Player FROM tbRoster WHERE League = ? AND Team = ? "
-                                  "ORDER BY Player"),
-                   QStringLiteral("Player"), {cboLeagues->currentText(), cboTeam->currentText()});
+    fillRecordList(RosterTable::ofTeam(cboLeagues->currentText(), cboTeam->currentText()));
     setButtons(false, false, false, false);
 }
 
@@ -259,36 +252,6 @@ void RosterScreen::ClearEntry()
     cboLeagues->setEnabled(true);
     cboLeagues->setFocus();
     RecordChanged = false;
-}
-
-void RosterScreen::onLeagueChosen(int index)
-{
-    if (cboLeagues->itemText(index).trimmed().isEmpty())
-        return;
-    recordList()->clear();
-    // The list offers the teams; none is chosen yet.
-    fillCombo(cboTeam, QStringLiteral("SELECT Team FROM tbTeam WHERE League = ? ORDER BY Team"),
-              QStringLiteral("Team"), {cboLeagues->itemText(index)});
-    ClearEntry();
-    cboLeagues->setEnabled(false);
-    cboTeam->setEnabled(true);
-    // "Clear" takes the user back to the league choice.
-    setButtons(false, false, false, true);
-    cboTeam->setFocus();
-}
-
-void RosterScreen::onTeamChosen(int index)
-{
-    if (cboTeam->itemText(index).trimmed().isEmpty())
-        return;
-    // The birth month and day wait for a year to be typed.
-    for (QWidget* w : recordFields())
-        if (w != cboBirthMonth && w != cboBirthDay)
-            w->setEnabled(true);
-    FillPlayerList();
-    cboTeam->setEnabled(false);
-    actionButton(Action::Clear)->setEnabled(true);
-    txtFirstName->setFocus();
 }
 
 void RosterScreen::fillBirthDays()
@@ -337,9 +300,7 @@ bool RosterScreen::eventFilter(QObject* watched, QEvent* e)
 void RosterScreen::loadRecord(const QString& text)
 {
     LoadedPlayerName = text;
-    rsRecord = RecordSet::dynaset(shell::modCommon::dbLeague(), kTable,
-                                  QStringLiteral("WHERE League = ? AND Team = ? AND Player = ?"),
-                                  {cboLeagues->currentText(), cboTeam->currentText(), text});
+    rsRecord = RosterTable::load(dbLeague(), cboLeagues->currentText(), cboTeam->currentText(), text);
     if (rsRecord.eof()) {
         rsRecord.close();
         return;
@@ -426,16 +387,23 @@ void RosterScreen::SaveRecord(Action action)
         return;
     }
 
-    const store::StoreResult stored = store::runSave(shell::modCommon::dbLeague(), [&] {
+    const QString player =
+        RosterRules::composePlayerName(txtLastName->text(), txtFirstName->text(), txtInitial->text());
+    const store::StoreResult stored = store::runSave(dbLeague(), [&] {
+        // "Lee, Ann " and "LEE, Ann " are one player, also in a file made
+        // before the engine itself refused them.
+        if (const store::StoreResult clash = RosterTable::refuseNameVariant(
+                dbLeague(), cboLeagues->currentText(), cboTeam->currentText(), player,
+                action == Action::Update ? LoadedPlayerName : QString());
+            !clash.ok())
+            return clash;
         if (action == Action::Add)
-            rsRecord = RecordSet::newRow(shell::modCommon::dbLeague(), kTable);
+            rsRecord = RosterTable::newRecord(dbLeague());
         else
             rsRecord.edit();
         // Changing a name part changes the key; the player's statistics rows
         // follow it through the store's relationships.
-        rsRecord.setValue(QStringLiteral("Player"),
-                          RosterRules::composePlayerName(txtLastName->text(), txtFirstName->text(),
-                                                         txtInitial->text()));
+        rsRecord.setValue(QStringLiteral("Player"), player);
         rsRecord.setValue(QStringLiteral("Team"), cboTeam->currentText());
         rsRecord.setValue(QStringLiteral("League"), cboLeagues->currentText());
         writeBoundColumns(rsRecord);

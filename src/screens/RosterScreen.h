@@ -19,8 +19,6 @@ public:
     explicit RosterScreen(QWidget* parent = nullptr);
 
 protected:
-    // Coming back from a report or help window keeps a chosen league.
-    void startFresh() override;
     void ClearEntry() override;
     void fillList() override { FillPlayerList(); }
     void SaveRecord(Action action) override;
@@ -31,9 +29,6 @@ protected:
 
 private:
     void FillPlayerList();
-    void fillLeagues();
-    void onLeagueChosen(int index);
-    void onTeamChosen(int index);
     // Refills the day list for the chosen month and the typed year.
     void fillBirthDays();
     bool teamChosen() const;

@@ -1,32 +1,21 @@
 #include "screens/TeamScreen.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "shell/ModCommon.h"
+#include "store/LeagueTable.h"
+#include "store/TeamTable.h"
 #include "store/Transaction.h"
 
 namespace velmora::screens {
 
 using shell::modCommon::dbLeague;
 using shell::modCommon::rsRecord;
-using shell::modCommon::rsWork;
-using store::RecordSet;
+using store::LeagueTable;
 using store::StoreResult;
-
-namespace {
-const QString kTable = QStringLiteral("tbTeam");
-// A game text starts with the game's date and time, 21 characters, and ends
-// with the opponent's name.
-constexpr int kGamePrefix = 21;
-}  // namespace
+using store::TeamTable;
 
 TeamScreen::TeamScreen(QWidget* parent)
     : DataEntryScreen(shell::kTeams, QStringLiteral("frmTeam"), QStringLiteral("Team Information"),
@@ -34,16 +23,16 @@ TeamScreen::TeamScreen(QWidget* parent)
 {
     // The league decides what the record list holds; it is not part of the
     // record, so choosing one is not an edit.
-    cboLeagues = selectionList(QStringLiteral("cboLeagues"), QStringLiteral("League Name"));
-    connect(cboLeagues, &QComboBox::activated, this, &TeamScreen::leagueChosen);
+    SelectionStep& league = addSelectionStep(QStringLiteral("cboLeagues"), QStringLiteral("League Name"),
+                                             [](const QStringList&) { return LeagueTable::all(); });
+    cboLeagues = league.list;
 
     txtTeam = lineEdit(QStringLiteral("txtTeam"));
     txtManager = lineEdit(QStringLiteral("txtManager"));
     txtAddress1 = lineEdit(QStringLiteral("txtAddress1"));
     txtAddress2 = lineEdit(QStringLiteral("txtAddress2"));
     txtCity = lineEdit(QStringLiteral("txtCity"));
-    cboState = comboBox(QStringLiteral("cboState"), true);
-    trackEdits(cboState);
+    cboState = stateList();
     txtZipCode = lineEdit(QStringLiteral("txtZipCode"));
     txtAreaCode = lineEdit(QStringLiteral("txtAreaCode"));
     txtPrefix = lineEdit(QStringLiteral("txtPrefix"));
@@ -54,27 +43,16 @@ TeamScreen::TeamScreen(QWidget* parent)
     txtAddress2->setAccessibleName(QStringLiteral("Manager/Team Address line 2"));
     txtZipCode->setMaximumWidth(80);
 
-    QGridLayout* g = fieldsGrid();
-    int row = 0;
-    g->addWidget(label(QStringLiteral("Team Name"), txtTeam), row, 0);
-    g->addWidget(txtTeam, row++, 1);
-    g->addWidget(label(QStringLiteral("Manager"), txtManager), row, 0);
-    g->addWidget(txtManager, row++, 1);
-    g->addWidget(label(QStringLiteral("Manager/Team Address"), txtAddress1), row, 0);
-    g->addWidget(txtAddress1, row++, 1);
-    g->addWidget(txtAddress2, row++, 1);
-    g->addWidget(label(QStringLiteral("City"), txtCity), row, 0);
-    g->addWidget(txtCity, row++, 1);
-    g->addWidget(label(QStringLiteral("State or Country"), cboState), row, 0);
-    g->addWidget(cboState, row++, 1);
-    g->addWidget(label(QStringLiteral("Zip Code"), txtZipCode), row, 0);
-    g->addWidget(txtZipCode, row++, 1, Qt::AlignLeft);
-    addTelephoneRow(row++, txtAreaCode, txtPrefix, txtExtension);
-    g->addWidget(label(QStringLiteral("Sponsor"), txtSponsor), row, 0);
-    g->addWidget(txtSponsor, row++, 1);
-    g->addWidget(label(QStringLiteral("Notes"), txtNotes), row, 0, Qt::AlignTop);
-    g->addWidget(txtNotes, row++, 1);
-    g->setColumnStretch(1, 1);
+    addField(QStringLiteral("Team Name"), txtTeam);
+    addField(QStringLiteral("Manager"), txtManager);
+    addField(QStringLiteral("Manager/Team Address"), txtAddress1);
+    addField(txtAddress2);
+    addField(QStringLiteral("City"), txtCity);
+    addField(QStringLiteral("State or Country"), cboState);
+    addField(QStringLiteral("Zip Code"), txtZipCode, Qt::AlignLeft);
+    addTelephoneRow(txtAreaCode, txtPrefix, txtExtension);
+    addField(QStringLiteral("Sponsor"), txtSponsor);
+    addNotesRow(txtNotes);
 
     bindColumn(txtTeam, QStringLiteral("Team"));
     bindColumn(txtManager, QStringLiteral("Manager"));
@@ -86,6 +64,13 @@ TeamScreen::TeamScreen(QWidget* parent)
     bindTelephone(txtAreaCode, txtPrefix, txtExtension);
     bindColumn(txtSponsor, QStringLiteral("Sponsor"));
     bindColumn(txtNotes, QStringLiteral("Notes"));
+
+    // Choosing a league, also the same one again, starts a fresh entry for
+    // it, with the fields open.
+    league.clearsEntry = true;
+    league.clearOn = false;
+    league.enable = boundControls();
+    league.focus = txtTeam;
 
     nameBox(txtTeam, txtManager);
     nameBox(txtManager, txtAddress1);
@@ -99,45 +84,29 @@ TeamScreen::TeamScreen(QWidget* parent)
     digitBox(txtExtension, 4, txtSponsor);
     plainBox(txtSponsor, txtNotes);
 
-    setTabOrder(cboLeagues, txtTeam);
-    setTabOrder(txtTeam, txtManager);
-    setTabOrder(txtManager, txtAddress1);
-    setTabOrder(txtAddress1, txtAddress2);
-    setTabOrder(txtAddress2, txtCity);
-    setTabOrder(txtCity, cboState);
-    setTabOrder(cboState, txtZipCode);
-    setTabOrder(txtZipCode, txtAreaCode);
-    setTabOrder(txtAreaCode, txtPrefix);
-    setTabOrder(txtPrefix, txtExtension);
-    setTabOrder(txtExtension, txtSponsor);
-    setTabOrder(txtSponsor, txtNotes);
-}
-
-void TeamScreen::startFresh()
-{
-    ClearEntry();
-    fillStates(cboState);
-    fillCombo(cboLeagues, QStringLiteral("SELECT League FROM tbLeague ORDER BY League"),
-              QStringLiteral("League"));
-    // With no league chosen the list stays empty, but the sizes are taken.
-    FillTeamList();
+    const QList<QWidget*> order{cboLeagues, txtTeam,     txtManager, txtAddress1, txtAddress2,
+                                txtCity,    cboState,    txtZipCode, txtAreaCode, txtPrefix,
+                                txtExtension, txtSponsor, txtNotes};
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
 }
 
 void TeamScreen::FillTeamList()
 {
     if (!SizesLoaded) {
-        setMaxLength(txtTeam, kTable, QStringLiteral("Team"));
-        setMaxLength(txtManager, kTable, QStringLiteral("Manager"));
-        setMaxLength(txtAddress1, kTable, QStringLiteral("Address1"));
-        setMaxLength(txtAddress2, kTable, QStringLiteral("Address2"));
-        setMaxLength(txtCity, kTable, QStringLiteral("City"));
-        setMaxLength(txtZipCode, kTable, QStringLiteral("ZipCode"));
-        setMaxLength(txtSponsor, kTable, QStringLiteral("Sponsor"));
+        const QString& table = TeamTable::kTable;
+        setMaxLength(txtTeam, table, QStringLiteral("Team"));
+        setMaxLength(txtManager, table, QStringLiteral("Manager"));
+        setMaxLength(txtAddress1, table, QStringLiteral("Address1"));
+        setMaxLength(txtAddress2, table, QStringLiteral("Address2"));
+        setMaxLength(txtCity, table, QStringLiteral("City"));
+        setMaxLength(txtZipCode, table, QStringLiteral("ZipCode"));
+        setMaxLength(txtSponsor, table, QStringLiteral("Sponsor"));
         cboLeagues->setFocus();
         SizesLoaded = true;
     }
-    fillRecordList(QStringLiteral("SELECT Team FROM tbTeam WHERE League = ? ORDER BY Team"),
-                   QStringLiteral("Team"), {cboLeagues->currentText()});
+    // With no league chosen the list stays empty.
+    fillRecordList(TeamTable::ofLeague(cboLeagues->currentText()));
     setButtons(false, false, false, false);
 }
 
@@ -154,21 +123,9 @@ void TeamScreen::ClearEntry()
     RecordChanged = false;
 }
 
-void TeamScreen::leagueChosen(int index)
-{
-    if (index < 0 || cboLeagues->itemText(index).trimmed().isEmpty())
-        return;
-    // Choosing a league, also the same one again, starts a fresh entry.
-    setBoundFieldsEnabled(true);
-    FillTeamList();
-    ClearEntry();
-    txtTeam->setFocus();
-}
-
 void TeamScreen::loadRecord(const QString& text)
 {
-    rsRecord = RecordSet::dynaset(dbLeague(), kTable, QStringLiteral("WHERE League = ? AND Team = ?"),
-                                  {cboLeagues->currentText(), text});
+    rsRecord = TeamTable::load(dbLeague(), cboLeagues->currentText(), text);
     if (rsRecord.eof()) {
         rsRecord.close();
         return;
@@ -214,27 +171,21 @@ StoreResult TeamScreen::storeTeam(Action action)
     // Nothing is kept unless the team row is stored too: a renaming onto an
     // existing team leaves every opponent row as it was.
     return store::runSave(dbLeague(), [&]() -> StoreResult {
+        // "Tigers" and "tigers" are one team, also in a file made before the
+        // engine itself refused them.
+        if (const StoreResult clash = TeamTable::refuseNameVariant(
+                dbLeague(), league, team, action == Action::Update ? LoadedTeamName : QString());
+            !clash.ok())
+            return clash;
         if (action == Action::Add) {
-            rsRecord = RecordSet::newRow(dbLeague(), kTable);
+            rsRecord = TeamTable::newRecord(dbLeague());
         } else {
-            // The other teams' games against this team carry its name as text,
-            // which no relationship follows. Done on every update, also when
-            // the name stays: the rows then keep their values.
-            rsWork = RecordSet::dynaset(dbLeague(), QStringLiteral("tbSchedule"),
-                                        QStringLiteral("WHERE League = ? AND Opponent = ? ORDER BY Team"),
-                                        {league, LoadedTeamName});
-            for (; !rsWork.eof(); rsWork.moveNext()) {
-                rsWork.edit();
-                rsWork.setValue(QStringLiteral("Game"),
-                                rsWork.text(QStringLiteral("Game")).left(kGamePrefix) + team);
-                rsWork.setValue(QStringLiteral("Opponent"), team);
-                const StoreResult r = rsWork.update();
-                if (!r.ok()) {
-                    rsWork.close();
-                    return r;
-                }
-            }
-            rsWork.close();
+            // The other teams' games against this team carry its name as
+            // text, which no relationship follows. Done on every update, also
+            // when the name stays: the rows then keep their values.
+            if (const StoreResult r = TeamTable::renameInOpponentRows(dbLeague(), league, LoadedTeamName, team);
+                !r.ok())
+                return r;
             rsRecord.edit();
         }
         rsRecord.setValue(QStringLiteral("League"), league);
@@ -250,20 +201,10 @@ StoreResult TeamScreen::deleteTeam()
     // the deleted schedule rows.
     // All of it is one unit: a refused deletion leaves every row.
     return store::runSave(dbLeague(), [&]() -> StoreResult {
-        rsWork = RecordSet::dynaset(dbLeague(), QStringLiteral("tbSchedule"),
-                                    QStringLiteral("WHERE League = ? AND Opponent = ? ORDER BY Team"),
-                                    {cboLeagues->currentText(), LoadedTeamName});
-        while (!rsWork.eof()) {
-            const StoreResult r = rsWork.deleteCurrent();
-            if (!r.ok()) {
-                rsWork.close();
-                return r;
-            }
-        }
-        const StoreResult read = rsWork.status();
-        rsWork.close();
-        if (!read.ok())
-            return read;
+        if (const StoreResult r = TeamTable::deleteOpponentRows(dbLeague(), cboLeagues->currentText(),
+                                                                LoadedTeamName);
+            !r.ok())
+            return r;
         return rsRecord.deleteCurrent();
     });
 }

@@ -19,9 +19,6 @@ public:
     explicit TeamScreen(QWidget* parent = nullptr);
 
 protected:
-    // Coming back from a report or help window with a league chosen keeps
-    // the screen as it was.
-    void startFresh() override;
     void ClearEntry() override;
     void fillList() override { FillTeamList(); }
     void SaveRecord(Action action) override;
@@ -31,7 +28,6 @@ protected:
 
 private:
     void FillTeamList();
-    void leagueChosen(int index);
     // The other teams' rows of games against the loaded team, and the team
     // row, as one unit of work.
     store::StoreResult storeTeam(Action action);

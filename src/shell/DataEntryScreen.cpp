@@ -1,6 +1,9 @@
 #include "shell/DataEntryScreen.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QAction>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,6 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "shell/ChoiceList.h"
 #include "shell/HelpWindow.h"
 #include "shell/Messenger.h"
 #include "shell/ModCommon.h"
@@ -22,25 +26,28 @@
 #include "shell/NotesBox.h"
 #include "shell/Navigation.h"
 #include "shell/Options.h"
+#include "shell/ReportMenus.h"
 #include "shell/Telephone.h"
+#include "store/StatesTable.h"
 
 namespace velmora::shell {
 
 namespace {
-
-struct ReportEntry {
-    const char* name;
-    const char* caption;
-    const char* form;
-};
 
 QString indexed(const char* group, int i)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(i);
 }
 
-const char* const kStatCaptions[] = {"Team Season by Player", "Team Season by Game",
-                                     "Player Season by Game", "Game by Player", "League Leaders"};
+// Room between a caption and its box, and between boxes on one row.
+constexpr int kLabelGap = 10;
+constexpr int kBoxGap = 18;
+// Selection lists on one row above the record list.
+constexpr int kListsPerRow = 3;
+// The record list and the notes show at least this many lines; the room a
+// larger screen gives goes to them.
+constexpr int kListLines = 4;
+constexpr int kNotesLines = 3;
 
 }  // namespace
 
@@ -66,12 +73,14 @@ DataEntryScreen::DataEntryScreen(int index, const QString& formName, const QStri
         "QLabel:disabled { color: rgb(128, 128, 128); }"));
     auto* outer = new QHBoxLayout(central);
     outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
     m_nav = new NavigationBar(central);
     outer->addWidget(m_nav);
     connect(m_nav, &NavigationBar::entryClicked, this, &DataEntryScreen::navigateTo);
 
     auto* right = new QVBoxLayout;
-    right->setContentsMargins(16, 8, 16, 8);
+    right->setContentsMargins(14, 4, 14, 8);
+    right->setSpacing(6);
     outer->addLayout(right, 1);
 
     auto* headingLabel = new QLabel(heading, central);
@@ -89,18 +98,20 @@ DataEntryScreen::DataEntryScreen(int index, const QString& formName, const QStri
     m_list->setObjectName(listName);
     m_list->setAccessibleName(QStringLiteral("Records"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setMaximumHeight(150);
+    m_list->setMinimumHeight(kListLines * m_list->fontMetrics().lineSpacing() + 2 * m_list->frameWidth() + 4);
     m_list->installEventFilter(this);
-    right->addWidget(m_list);
+    right->addWidget(m_list, 3);
     connect(m_list, &QListWidget::itemClicked, this, &DataEntryScreen::onListPick);
 
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
     const char* const captions[] = {"Add", "Update", "Delete", "Clear"};
     for (int i = 0; i < 4; ++i) {
         auto* b = new QPushButton(QString::fromLatin1(captions[i]), central);
         b->setObjectName(indexed("cmdACTION", i));
         b->setAccessibleName(QString::fromLatin1(captions[i]));
         b->setEnabled(false);
+        b->setMinimumWidth(80);
         // Buttons that write show one pointer, the one that destroys another.
         b->setCursor(i == 2 ? Qt::ForbiddenCursor : Qt::PointingHandCursor);
         buttons->addWidget(b);
@@ -112,9 +123,11 @@ DataEntryScreen::DataEntryScreen(int index, const QString& formName, const QStri
 
     m_fieldsPanel = new QWidget(central);
     m_fields = new QGridLayout(m_fieldsPanel);
-    m_fields->setContentsMargins(0, 8, 0, 0);
-    right->addWidget(m_fieldsPanel);
-    right->addStretch(1);
+    m_fields->setContentsMargins(0, 4, 0, 0);
+    m_fields->setHorizontalSpacing(kLabelGap);
+    m_fields->setVerticalSpacing(4);
+    m_fields->setColumnStretch(1, 1);
+    right->addWidget(m_fieldsPanel, 2);
 
     setCentralWidget(central);
     buildMenus(helpForm);
@@ -131,6 +144,11 @@ DataEntryScreen::~DataEntryScreen()
 void DataEntryScreen::buildMenus(const QString& helpForm)
 {
     QMenuBar* bar = menuBar();
+    // The menus keep the desktop's colours: the window's black ground is the
+    // screen's, not the menu bar's, whose dark text would vanish on it.
+    QPalette desktop = QApplication::palette(bar);
+    desktop.setResolveMask(~QPalette::ResolveMask(0));  // every colour its own, none inherited
+    bar->setPalette(desktop);
 
     // Options
     QMenu* options = bar->addMenu(QStringLiteral("Options"));
@@ -156,78 +174,39 @@ void DataEntryScreen::buildMenus(const QString& helpForm)
         connect(a, &QAction::triggered, this, [i] { ApplyColorChoice(i); });
     }
 
-    // Reports
+    // Reports: the eight menus of the navigation rules, with the entries the
+    // report catalog registered under each.
     QMenu* reports = bar->addMenu(QStringLiteral("Reports"));
     reports->setObjectName(QStringLiteral("mnuReports"));
-    auto open = [](const QString& form) { return [form] { modCommon::openReport(form); }; };
-    auto submenu = [&](const char* name, const char* caption) {
-        QMenu* m = reports->addMenu(QString::fromLatin1(caption));
-        m->setObjectName(QString::fromLatin1(name));
-        m->menuAction()->setObjectName(QString::fromLatin1(name));
-        return m;
-    };
-    auto entry = [&](QMenu* m, const QString& name, const char* caption, const char* form) {
-        QAction* a = m->addAction(QString::fromLatin1(caption));
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, open(QString::fromLatin1(form)));
-    };
-
-    QAction* leagues = reports->addAction(QStringLiteral("Leagues"));
-    leagues->setObjectName(QStringLiteral("mnuLeaguesx"));
-    connect(leagues, &QAction::triggered, this, open(QStringLiteral("frmRptLeagues")));
-    m_reportMenus[kMenuLeagues] = leagues;
-
-    QMenu* teams = submenu("mnuTeamsx", "Teams");
-    entry(teams, indexed("mnuTeamStuff", 0), "Summary Report", "frmRptTeamsSum");
-    entry(teams, indexed("mnuTeamStuff", 1), "Detail Report", "frmRptTeams");
-    m_reportMenus[kMenuTeams] = teams->menuAction();
-
-    QMenu* fields = submenu("mnuFieldsx", "Fields");
-    entry(fields, indexed("mnuFieldStuff", 0), "Summary Report", "frmRptFieldsSum");
-    entry(fields, indexed("mnuFieldStuff", 1), "Detail Report", "frmRptFields");
-    m_reportMenus[kMenuFields] = fields->menuAction();
-
-    QMenu* players = submenu("mnuPlayersx", "Players");
-    entry(players, indexed("mnuPlayersLeague", 0), "by League (Summary Report)", "frmRptRosterLeagueSum");
-    entry(players, indexed("mnuPlayersLeague", 1), "by League (Detail Report)", "frmRptRosterLeague");
-    players->addSeparator();
-    entry(players, indexed("mnuPlayersTeam", 0), "by Team (Summary Report)", "frmRptRosterTeamSum");
-    entry(players, indexed("mnuPlayersTeam", 1), "by Team (Detail Report)", "frmRptRosterTeam");
-    m_reportMenus[kMenuPlayers] = players->menuAction();
-
-    reports->addSeparator();
-    QMenu* schedules = submenu("mnuSchedulesx", "Schedules");
-    entry(schedules, indexed("mnuSchedule", 0), "League", "frmRptScheduleLeague");
-    entry(schedules, indexed("mnuSchedule", 1), "Team", "frmRptScheduleTeam");
-    entry(schedules, indexed("mnuSchedule", 2), "League Standings", "frmRptStandingsLeague");
-    entry(schedules, indexed("mnuSchedule", 3), "Team Record", "frmRptTeamRecord");
-    m_reportMenus[kMenuSchedules] = schedules->menuAction();
-
-    struct StatMenu {
-        const char* name;
-        const char* caption;
-        const char* entries;
-        int menuIndex;
-        const char* forms[5];
-    };
-    const StatMenu stats[] = {
-        {"mnuBattingx", "Batting", "mnuBatting", kMenuBatting,
-         {"frmRptBatTeamSeasonPlayer", "frmRptBatTeamSeasonGame", "frmRptBatPlayerSeasonByGame",
-          "frmRptBatGameByPlayer", "frmRptBatLeaders"}},
-        {"mnuPitchingx", "Pitching", "mnuPitching", kMenuPitching,
-         {"frmRptPitTeamSeasonPlayer", "frmRptPitTeamSeasonGame", "frmRptPitPlayerSeasonByGame",
-          "frmRptPitGameByPlayer", "frmRptPitLeaders"}},
-        {"mnuFieldingx", "Fielding", "mnuFielding", kMenuFielding,
-         {"frmRptFieldingTeamSeasonPlayer", "frmRptFieldingTeamSeasonGame",
-          "frmRptFieldingPlayerSeasonByGame", "frmRptFieldingGameByPlayer",
-          "frmRptFieldingLeaders"}},
-    };
-    for (const StatMenu& s : stats) {
-        reports->addSeparator();
-        QMenu* m = submenu(s.name, s.caption);
-        for (int i = 0; i < 5; ++i)
-            entry(m, indexed(s.entries, i), kStatCaptions[i], s.forms[i]);
-        m_reportMenus[s.menuIndex] = m->menuAction();
+    const QList<ReportMenuEntry>& entries = reportMenuEntries();
+    for (int m = 0; m < kReportMenuCount; ++m) {
+        if (separatorBeforeReportMenu(m))
+            reports->addSeparator();
+        QList<ReportMenuEntry> mine;
+        for (const ReportMenuEntry& e : entries)
+            if (e.menu == m)
+                mine << e;
+        if (!mine.isEmpty() && mine.first().name.isEmpty()) {
+            // The menu's own entry opens the report.
+            QAction* a = reports->addAction(reportMenuCaption(m));
+            a->setObjectName(reportMenuName(m));
+            const QString form = mine.first().formName;
+            connect(a, &QAction::triggered, this, [form] { modCommon::openReport(form); });
+            m_reportMenus[m] = a;
+            continue;
+        }
+        QMenu* sub = reports->addMenu(reportMenuCaption(m));
+        sub->setObjectName(reportMenuName(m));
+        sub->menuAction()->setObjectName(reportMenuName(m));
+        for (const ReportMenuEntry& e : mine) {
+            if (e.separatorBefore)
+                sub->addSeparator();
+            QAction* a = sub->addAction(e.caption);
+            a->setObjectName(e.name);
+            const QString form = e.formName;
+            connect(a, &QAction::triggered, this, [form] { modCommon::openReport(form); });
+        }
+        m_reportMenus[m] = sub->menuAction();
     }
 
     // Help
@@ -270,6 +249,15 @@ void DataEntryScreen::activate()
     ApplyFontChoice(modCommon::FontChoice);
     ApplyColorChoice(modCommon::ColorChoice);
     startFresh();
+}
+
+void DataEntryScreen::startFresh()
+{
+    ClearEntry();
+    for (QComboBox* states : m_stateLists)
+        fillCombo(states, store::StatesTable::all());
+    startChain();
+    fillList();
 }
 
 void DataEntryScreen::navigateTo(int index)
@@ -381,28 +369,87 @@ void DataEntryScreen::clickAction(Action a)
         onActionClicked(int(a));
 }
 
-QComboBox* DataEntryScreen::selectionList(const QString& name, const QString& caption)
+// --- the selection chain ---------------------------------------------------
+
+QComboBox* DataEntryScreen::makeSelectionList(const QString& name, const QString& caption)
 {
-    if (!m_selectionRow) {
-        m_selectionRow = new QHBoxLayout;
-        m_selectionRow->addStretch(1);
-        m_selectionArea->addLayout(m_selectionRow);
-    } else {
-        m_selectionRow->insertSpacing(m_selectionRow->count() - 1, 24);
+    auto* grid = qobject_cast<QGridLayout*>(m_selectionArea->itemAt(0) ? m_selectionArea->itemAt(0)->layout()
+                                                                       : nullptr);
+    if (!grid) {
+        grid = new QGridLayout;
+        grid->setHorizontalSpacing(kLabelGap);
+        grid->setVerticalSpacing(4);
+        // The lists share the row; a final column takes what they leave.
+        grid->setColumnStretch(2 * kListsPerRow, 1);
+        m_selectionArea->addLayout(grid);
     }
-    auto* list = comboBox(name);
-    list->setMinimumWidth(220);
-    auto* l = label(caption, list);
-    m_selectionRow->insertWidget(m_selectionRow->count() - 1, l);
-    m_selectionRow->insertWidget(m_selectionRow->count() - 1, list);
-    if (name == QLatin1String("cboLeagues"))
-        m_leagueList = list;
+    const int k = int(m_steps.size());
+    auto* list = new QComboBox(m_fieldsPanel->parentWidget());
+    list->setObjectName(name);
+    list->setMaxVisibleItems(15);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(14);
+    list->setMaximumWidth(320);
+    list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    list->installEventFilter(this);
+    auto* l = new QLabel(caption, m_fieldsPanel->parentWidget());
+    l->setBuddy(list);
+    list->setAccessibleName(caption.trimmed());
+    if (k % kListsPerRow != 0)
+        l->setContentsMargins(kBoxGap - kLabelGap, 0, 0, 0);
+    const int row = k / kListsPerRow;
+    const int column = 2 * (k % kListsPerRow);
+    grid->addWidget(l, row, column);
+    grid->addWidget(list, row, column + 1);
+    grid->setColumnStretch(column + 1, 2);
     return list;
+}
+
+DataEntryScreen::SelectionStep& DataEntryScreen::addSelectionStep(
+    const QString& name, const QString& caption,
+    std::function<store::ListQuery(const QStringList& earlier)> entries)
+{
+    auto step = std::make_unique<SelectionStep>();
+    step->list = makeSelectionList(name, caption);
+    step->entries = std::move(entries);
+    const size_t i = m_steps.size();
+    connect(step->list, &QComboBox::activated, this, [this, i](int index) { onStepChosen(i, index); });
+    m_steps.push_back(std::move(step));
+    return *m_steps.back();
+}
+
+QList<QComboBox*> DataEntryScreen::selectionLists() const
+{
+    QList<QComboBox*> out;
+    for (const auto& s : m_steps)
+        out << s->list;
+    return out;
+}
+
+QStringList DataEntryScreen::chainChoices() const
+{
+    QStringList out;
+    for (const auto& s : m_steps)
+        out << s->list->currentText();
+    return out;
+}
+
+QString DataEntryScreen::choice(int i) const
+{
+    return i >= 0 && size_t(i) < m_steps.size() ? m_steps[size_t(i)]->list->currentText() : QString();
+}
+
+bool DataEntryScreen::chainComplete() const
+{
+    for (const auto& s : m_steps)
+        if (s->list->currentText().trimmed().isEmpty())
+            return false;
+    return true;
 }
 
 bool DataEntryScreen::leagueIsChosen() const
 {
-    return m_leagueList && !m_leagueList->currentText().trimmed().isEmpty();
+    return !m_steps.empty() && !m_steps.front()->list->currentText().trimmed().isEmpty();
 }
 
 bool DataEntryScreen::activationGuard() const
@@ -410,16 +457,49 @@ bool DataEntryScreen::activationGuard() const
     return leagueIsChosen();
 }
 
-void DataEntryScreen::setBoundFieldsEnabled(bool on)
+void DataEntryScreen::startChain()
 {
-    for (const Binding& b : m_bindings) {
-        b.control->setEnabled(on);
-        if (b.prefix) {
-            b.prefix->setEnabled(on);
-            b.extension->setEnabled(on);
-        }
-    }
+    if (m_steps.empty())
+        return;
+    for (size_t i = 1; i < m_steps.size(); ++i)
+        fillCombo(m_steps[i]->list, QStringList());
+    fillCombo(m_steps.front()->list, m_steps.front()->entries({}));
 }
+
+void DataEntryScreen::onStepChosen(size_t i, int index)
+{
+    SelectionStep& step = *m_steps[i];
+    if (index < 0 || step.list->itemText(index).trimmed().isEmpty())
+        return;
+    // The lists after this one start afresh from the new choice.
+    QStringList earlier;
+    for (size_t k = 0; k <= i; ++k)
+        earlier << m_steps[k]->list->currentText();
+    for (size_t k = i + 1; k < m_steps.size(); ++k)
+        fillCombo(m_steps[k]->list, QStringList());
+    if (i + 1 < m_steps.size())
+        fillCombo(m_steps[i + 1]->list, m_steps[i + 1]->entries(earlier));
+
+    if (i + 1 == m_steps.size()) {
+        fillList();
+    } else {
+        m_list->clear();
+    }
+    if (step.clearsEntry)
+        ClearEntry();
+    for (QWidget* w : step.enable)
+        w->setEnabled(true);
+    for (QWidget* w : step.disable)
+        w->setEnabled(false);
+    if (step.clearOn)
+        m_buttons[int(Action::Clear)]->setEnabled(true);
+    if (step.chosen)
+        step.chosen();
+    if (step.focus)
+        step.focus->setFocus(Qt::OtherFocusReason);
+}
+
+// --- the record's controls -------------------------------------------------
 
 QLabel* DataEntryScreen::label(const QString& caption, QWidget* buddy)
 {
@@ -442,15 +522,41 @@ QLineEdit* DataEntryScreen::lineEdit(const QString& name)
 
 QComboBox* DataEntryScreen::comboBox(const QString& name, bool editable)
 {
-    auto* w = new QComboBox(m_fieldsPanel);
-    w->setObjectName(name);
-    w->setEditable(editable);
-    if (editable)
+    QComboBox* w = nullptr;
+    if (editable) {
+        w = new QComboBox(m_fieldsPanel);
+        w->setEditable(true);
         w->setInsertPolicy(QComboBox::NoInsert);
+        // Sized by the screen, not by the longest entry: a long name in the
+        // list must not widen the window beyond the screen.
+        w->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        w->setMinimumContentsLength(12);
+    } else {
+        w = new ChoiceList(m_fieldsPanel);
+    }
+    w->setObjectName(name);
     w->setMaxVisibleItems(15);
     // Turning the mouse wheel over a list is no choice of the user's: it
     // would change the league or a value without a word.
     w->installEventFilter(this);
+    return w;
+}
+
+QComboBox* DataEntryScreen::stateList(const QString& name)
+{
+    QComboBox* w = comboBox(name, true);
+    trackEdits(w);
+    m_stateLists << w;
+    return w;
+}
+
+QComboBox* DataEntryScreen::figureList(const QString& name, int last, int first)
+{
+    QComboBox* w = comboBox(name);
+    for (int i = first; i <= last; ++i)
+        w->addItem(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
+    w->setCurrentIndex(-1);
+    trackEdits(w);
     return w;
 }
 
@@ -459,28 +565,74 @@ QPlainTextEdit* DataEntryScreen::notesBox(const QString& name)
     auto* w = new NotesBox(m_fieldsPanel);
     w->setObjectName(name);
     w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    w->setMaximumHeight(90);
+    w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    w->setMinimumHeight(kNotesLines * w->fontMetrics().lineSpacing() + 2 * w->frameWidth() + 8);
     trackEdits(w);
     notesKeys(w);
     return w;
 }
 
-void DataEntryScreen::addTelephoneRow(int row, QLineEdit* areaCode, QLineEdit* prefix,
-                                      QLineEdit* extension)
+void DataEntryScreen::addField(const QString& caption, QWidget* box, Qt::Alignment align)
+{
+    m_fields->addWidget(label(caption, box), m_fieldRow, 0);
+    m_fields->addWidget(box, m_fieldRow, 1, align);
+    ++m_fieldRow;
+}
+
+void DataEntryScreen::addField(const QString& caption, QWidget* buddy, QLayout* boxes)
+{
+    m_fields->addWidget(label(caption, buddy), m_fieldRow, 0);
+    m_fields->addLayout(boxes, m_fieldRow, 1);
+    ++m_fieldRow;
+}
+
+void DataEntryScreen::addField(QWidget* box)
+{
+    m_fields->addWidget(box, m_fieldRow, 1);
+    ++m_fieldRow;
+}
+
+QHBoxLayout* DataEntryScreen::fieldLine()
+{
+    auto* line = new QHBoxLayout;
+    line->setSpacing(kLabelGap);
+    return line;
+}
+
+void DataEntryScreen::addToLine(QHBoxLayout* line, const QString& caption, QWidget* box)
+{
+    if (line->count() > 0)
+        line->addSpacing(kBoxGap - kLabelGap);
+    if (!caption.isEmpty())
+        line->addWidget(label(caption, box));
+    line->addWidget(box);
+}
+
+void DataEntryScreen::addTelephoneRow(QLineEdit* areaCode, QLineEdit* prefix, QLineEdit* extension)
 {
     areaCode->setAccessibleName(QStringLiteral("Telephone area code"));
     prefix->setAccessibleName(QStringLiteral("Telephone prefix"));
     extension->setAccessibleName(QStringLiteral("Telephone extension"));
-    areaCode->setMaximumWidth(50);
-    prefix->setMaximumWidth(50);
-    extension->setMaximumWidth(60);
+    const int digit = areaCode->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    areaCode->setMaximumWidth(6 * digit + 16);
+    prefix->setMaximumWidth(6 * digit + 16);
+    extension->setMaximumWidth(7 * digit + 16);
     auto* phone = new QHBoxLayout;
+    phone->setSpacing(6);
     phone->addWidget(areaCode);
     phone->addWidget(prefix);
     phone->addWidget(extension);
     phone->addStretch(1);
-    m_fields->addWidget(label(QStringLiteral("Telephone"), areaCode), row, 0);
-    m_fields->addLayout(phone, row, 1);
+    addField(QStringLiteral("Telephone"), areaCode, phone);
+}
+
+void DataEntryScreen::addNotesRow(QPlainTextEdit* notes)
+{
+    m_fields->addWidget(label(QStringLiteral("Notes"), notes), m_fieldRow, 0, Qt::AlignTop);
+    m_fields->addWidget(notes, m_fieldRow, 1);
+    // The notes take the room the screen has to spare.
+    m_fields->setRowStretch(m_fieldRow, 1);
+    ++m_fieldRow;
 }
 
 void DataEntryScreen::trackEdits(QLineEdit* w)
@@ -502,6 +654,14 @@ void DataEntryScreen::trackEdits(QPlainTextEdit* w)
 void DataEntryScreen::trackEdits(QComboBox* w)
 {
     connect(w, &QComboBox::activated, this, [this] {
+        if (!m_programmatic)
+            markEdit();
+    });
+}
+
+void DataEntryScreen::trackEdits(QAbstractButton* w)
+{
+    connect(w, &QAbstractButton::clicked, this, [this] {
         if (!m_programmatic)
             markEdit();
     });
@@ -529,7 +689,7 @@ KeyRule* DataEntryScreen::notesKeys(QPlainTextEdit* w)
 
 void DataEntryScreen::markEdit()
 {
-    if (!isOn(Action::Update))
+    if (editTurnsOnAdd() && !isOn(Action::Update))
         m_buttons[int(Action::Add)]->setEnabled(true);
     m_buttons[int(Action::Clear)]->setEnabled(true);
     RecordChanged = true;
@@ -570,43 +730,57 @@ void DataEntryScreen::setComboText(QComboBox* w, const QString& text)
     const bool was = m_programmatic;
     m_programmatic = true;
     const int i = w->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (w->isEditable()) {
-        w->setCurrentIndex(i);
+    w->setCurrentIndex(i);
+    if (w->isEditable())
         w->setEditText(text);
+    m_programmatic = was;
+}
+
+void DataEntryScreen::setChecked(QAbstractButton* w, bool on)
+{
+    const bool was = m_programmatic;
+    m_programmatic = true;
+    if (!on && w->isChecked()) {
+        // An option button of an exclusive group cannot be unchecked on its
+        // own: a stored row may still hold none of the group's choices.
+        QButtonGroup* group = w->group();
+        const bool exclusive = group ? group->exclusive() : w->autoExclusive();
+        if (group)
+            group->setExclusive(false);
+        else
+            w->setAutoExclusive(false);
+        w->setChecked(false);
+        if (group)
+            group->setExclusive(exclusive);
+        else
+            w->setAutoExclusive(exclusive);
     } else {
-        w->setCurrentIndex(i);
+        w->setChecked(on);
     }
     m_programmatic = was;
 }
 
-void DataEntryScreen::fillStates(QComboBox* w)
+void DataEntryScreen::fillCombo(QComboBox* w, const store::ListQuery& query)
 {
-    fillCombo(w, QStringLiteral("SELECT State FROM tbStates ORDER BY State"), QStringLiteral("State"));
+    fillCombo(w, query.entries(modCommon::dbLeague()));
 }
 
-void DataEntryScreen::fillCombo(QComboBox* w, const QString& sql, const QString& column,
-                                const QVariantList& binds)
+void DataEntryScreen::fillCombo(QComboBox* w, const QStringList& entries)
 {
     const bool was = m_programmatic;
     m_programmatic = true;
     w->clear();
-    modCommon::rsWork = store::RecordSet::snapshot(modCommon::dbLeague(), sql, binds);
-    for (auto& rs = modCommon::rsWork; !rs.eof(); rs.moveNext())
-        w->addItem(rs.text(column));
-    modCommon::rsWork.close();
+    w->addItems(entries);
     w->setCurrentIndex(-1);
     if (w->isEditable())
         w->setEditText(QString());
     m_programmatic = was;
 }
 
-void DataEntryScreen::fillRecordList(const QString& sql, const QString& column, const QVariantList& binds)
+void DataEntryScreen::fillRecordList(const store::ListQuery& query)
 {
     m_list->clear();
-    modCommon::rsWork = store::RecordSet::snapshot(modCommon::dbLeague(), sql, binds);
-    for (auto& rs = modCommon::rsWork; !rs.eof(); rs.moveNext())
-        m_list->addItem(rs.text(column));
-    modCommon::rsWork.close();
+    m_list->addItems(query.entries(modCommon::dbLeague()));
 }
 
 void DataEntryScreen::clearListSelection()
@@ -623,15 +797,17 @@ void DataEntryScreen::setMaxLength(QLineEdit* w, const QString& table, const QSt
         w->setMaxLength(size);
 }
 
-void DataEntryScreen::bindColumn(QWidget* control, const QString& column)
+// --- bindings ----------------------------------------------------------------
+
+void DataEntryScreen::bindColumn(QWidget* control, const QString& column, const QVariant& whenCleared)
 {
-    m_bindings.append({control, column});
+    m_bindings.append({control, column, whenCleared});
 }
 
 void DataEntryScreen::bindTelephone(QLineEdit* areaCode, QLineEdit* prefix, QLineEdit* extension,
                                     const QString& column)
 {
-    m_bindings.append({areaCode, column, prefix, extension});
+    m_bindings.append({areaCode, column, {}, prefix, extension});
 }
 
 QString DataEntryScreen::textOf(const QWidget* control)
@@ -648,18 +824,20 @@ QString DataEntryScreen::textOf(const QWidget* control)
 void DataEntryScreen::loadBoundColumns(const store::RecordSet& rs)
 {
     for (const Binding& b : m_bindings) {
-        const QString value = rs.text(b.column);
+        const QVariant value = rs.value(b.column);
         if (b.prefix) {
-            const TelephoneParts phone = splitTelephone(value);
+            const TelephoneParts phone = splitTelephone(value.toString());
             setText(static_cast<QLineEdit*>(b.control), phone.areaCode);
             setText(b.prefix, phone.prefix);
             setText(b.extension, phone.extension);
         } else if (auto* e = qobject_cast<QLineEdit*>(b.control)) {
-            setText(e, value);
+            setText(e, value.toString());
         } else if (auto* n = qobject_cast<QPlainTextEdit*>(b.control)) {
-            setText(n, value);
+            setText(n, value.toString());
         } else if (auto* c = qobject_cast<QComboBox*>(b.control)) {
-            setComboText(c, value);
+            setComboText(c, value.toString());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(b.control)) {
+            setChecked(button, value.toBool());
         }
     }
 }
@@ -669,6 +847,8 @@ void DataEntryScreen::writeBoundColumns(store::RecordSet& rs) const
     for (const Binding& b : m_bindings) {
         if (b.prefix)
             rs.setValue(b.column, joinTelephone(textOf(b.control), b.prefix->text(), b.extension->text()));
+        else if (auto* button = qobject_cast<const QAbstractButton*>(b.control))
+            rs.setValue(b.column, int(button->isChecked()));
         else
             rs.setValue(b.column, textOf(b.control));
     }
@@ -682,13 +862,34 @@ void DataEntryScreen::clearBoundColumns()
             setText(b.extension, QString());
         }
         if (auto* e = qobject_cast<QLineEdit*>(b.control))
-            setText(e, QString());
+            setText(e, b.whenCleared.toString());
         else if (auto* n = qobject_cast<QPlainTextEdit*>(b.control))
-            setText(n, QString());
+            setText(n, b.whenCleared.toString());
         else if (auto* c = qobject_cast<QComboBox*>(b.control))
-            setComboText(c, QString());
+            setComboText(c, b.whenCleared.toString());
+        else if (auto* button = qobject_cast<QAbstractButton*>(b.control))
+            setChecked(button, b.whenCleared.toBool());
     }
 }
+
+QList<QWidget*> DataEntryScreen::boundControls() const
+{
+    QList<QWidget*> out;
+    for (const Binding& b : m_bindings) {
+        out << b.control;
+        if (b.prefix)
+            out << b.prefix << b.extension;
+    }
+    return out;
+}
+
+void DataEntryScreen::setBoundFieldsEnabled(bool on)
+{
+    for (QWidget* w : boundControls())
+        w->setEnabled(on);
+}
+
+// --- messages ----------------------------------------------------------------
 
 void DataEntryScreen::ShowRequiredMessage(QWidget* control)
 {
@@ -722,6 +923,8 @@ bool DataEntryScreen::confirmDelete(const QString& prompt)
 {
     return showMessage(prompt, MessageIcon::Stop, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
+
+// --- window rules ------------------------------------------------------------
 
 void DataEntryScreen::changeEvent(QEvent* e)
 {

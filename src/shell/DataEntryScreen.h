@@ -2,15 +2,22 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "shell/KeyFilters.h"
+#include "store/ListQuery.h"
 #include "store/RecordSet.h"
 #include "store/StoreResult.h"
 
+class QAbstractButton;
 class QComboBox;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -26,11 +33,35 @@ class NavigationBar;
 // What every data-entry screen shares: the navigation bar, the Options,
 // Reports and Help menus, the record list, the four action buttons and
 // their states, change tracking, the save question, the key rules and the
-// window rules. A screen adds its fields, lists, checks and queries.
+// window rules; the selection chain (league, then team, then game or
+// player), the bindings of the record's controls to its columns, and the
+// layout of the fields. A screen declares its chain, fields, bindings,
+// checks and queries.
 class DataEntryScreen : public QMainWindow {
     Q_OBJECT
 public:
     enum class Action { Add = 0, Update = 1, Delete = 2, Clear = 3 };
+
+    // One list of the selection chain. Choosing an entry (a non-blank one;
+    // a blank choice does nothing) empties the lists after it and fills the
+    // next one, then, in this order: the record list is emptied, or filled
+    // (fillList) when this is the chain's last list; ClearEntry runs when
+    // clearsEntry is set; `enable` and `disable` are applied; "Clear" is
+    // turned on when clearOn is set (so that it takes the user back); then
+    // `chosen` runs and the focus goes to `focus`. Choosing from a list is
+    // never an edit of the record.
+    struct SelectionStep {
+        QComboBox* list = nullptr;
+        // The list's entries for the choices of the lists before it, in
+        // chain order (the league for the team list, ...).
+        std::function<store::ListQuery(const QStringList& earlier)> entries;
+        bool clearsEntry = true;
+        bool clearOn = true;
+        QList<QWidget*> enable;
+        QList<QWidget*> disable;
+        QWidget* focus = nullptr;
+        std::function<void()> chosen;
+    };
 
     // index: the screen's navigation index; formName: "frmLeague";
     // heading: "League Information"; listName: "lstLeagues";
@@ -49,6 +80,7 @@ public:
     QPushButton* actionButton(int i) const { return m_buttons[i]; }
     QPushButton* actionButton(Action a) const { return m_buttons[int(a)]; }
     QListWidget* recordList() const { return m_list; }
+    // The top-level entry of the Reports menu of a ReportMenu index.
     QAction* reportMenu(int reportMenuIndex) const;
 
     bool RecordChanged = false;
@@ -60,16 +92,24 @@ public:
     // The save question; see the program's conventions for data-entry screens.
     void OfferSave();
 
+    // The selection lists in chain order, and what they show.
+    QList<QComboBox*> selectionLists() const;
+    QStringList chainChoices() const;
+    // Every list of the chain shows an entry (true for a screen without one).
+    bool chainComplete() const;
+
 signals:
     void navigationRequested(int index);
 
 protected:
     // --- what each screen supplies ---
-    // True when returning to the screen must keep it as it is: on every
-    // screen with a league list, once a league is chosen. The League screen
-    // has none and starts afresh every time.
+    // True when returning to the screen must keep it as it is: by default,
+    // once the chain's first list (the league) shows an entry. The League
+    // screen has no chain and starts afresh every time.
     virtual bool activationGuard() const;
-    virtual void startFresh() = 0;
+    // By default: ClearEntry, the "State or Country" lists refilled, the
+    // chain's first list filled (the others emptied), the record list filled.
+    virtual void startFresh();
     virtual void ClearEntry() = 0;
     // Refills the record list.
     virtual void fillList() = 0;
@@ -86,37 +126,73 @@ protected:
     virtual void clearClicked();
     // The Schedule and Results screens never ask the save question.
     virtual bool offersSave() const { return true; }
+    // The edit policy: whether an edit of a new record turns "Add" on. On
+    // the statistics screens an edit never does: Add is set only by picking
+    // a player.
+    virtual bool editTurnsOnAdd() const { return true; }
 
-    // --- building blocks for the screens ---
-    QVBoxLayout* selectionArea() const { return m_selectionArea; }
-    // A selection list (league, team, game) in the row above the record
-    // list, with its label. Choosing from it is not an edit of the record.
-    QComboBox* selectionList(const QString& name, const QString& caption);
-    // Whether the league list (cboLeagues) shows a league.
+    // --- the selection chain ---
+    // Adds the next list of the chain (its label on the row above the
+    // record list) with the query of its entries; the screen completes the
+    // returned step (what a choice enables, disables, where the focus goes).
+    SelectionStep& addSelectionStep(const QString& name, const QString& caption,
+                                    std::function<store::ListQuery(const QStringList& earlier)> entries);
+    SelectionStep& selectionStep(int i) { return *m_steps.at(size_t(i)); }
+    // Fills the chain's first list afresh, with nothing chosen, and empties
+    // the lists after it.
+    void startChain();
+    // Whether the chain's first list (the league) shows an entry.
     bool leagueIsChosen() const;
-    // Enables or disables every bound control of the record.
-    void setBoundFieldsEnabled(bool on);
+    // The text of the chain's list i.
+    QString choice(int i) const;
+
+    // --- the record's controls ---
     QGridLayout* fieldsGrid() const { return m_fields; }
     QWidget* fieldsPanel() const { return m_fieldsPanel; }
+    // A label for a box; its caption becomes the box's accessible name.
     QLabel* label(const QString& caption, QWidget* buddy);
     QLineEdit* lineEdit(const QString& name);
+    // A drop-down list: of fixed entries, sized to show each whole; or
+    // editable, sized by the screen.
     QComboBox* comboBox(const QString& name, bool editable = false);
+    // The editable "State or Country" list, filled from tbStates on every
+    // fresh start; choosing from it is an edit, typing into it is not.
+    QComboBox* stateList(const QString& name = QStringLiteral("cboState"));
+    // A drop-down list of two-digit figures "first" .. "last" ("00" .. "15");
+    // choosing one is an edit.
+    QComboBox* figureList(const QString& name, int last, int first = 0);
     QPlainTextEdit* notesBox(const QString& name = QStringLiteral("txtNotes"));
-    // Puts the three telephone boxes on one row of the fields grid under the
-    // label "Telephone", each with its own accessible name.
-    void addTelephoneRow(int row, QLineEdit* areaCode, QLineEdit* prefix, QLineEdit* extension);
+
+    // Rows of the fields, top to bottom: a caption and its box (or boxes);
+    // a box under the row before, without a caption; the telephone; the
+    // notes, which take the room left over.
+    void addField(const QString& caption, QWidget* box, Qt::Alignment align = {});
+    void addField(const QString& caption, QWidget* buddy, QLayout* boxes);
+    void addField(QWidget* box);
+    // The three telephone boxes on one row under the label "Telephone", each
+    // with its own accessible name.
+    void addTelephoneRow(QLineEdit* areaCode, QLineEdit* prefix, QLineEdit* extension);
+    void addNotesRow(QPlainTextEdit* notes);
+    // Several boxes on one row: make a line, then add boxes to it with a
+    // caption before each (an empty caption adds the box alone).
+    QHBoxLayout* fieldLine();
+    void addToLine(QHBoxLayout* line, const QString& caption, QWidget* box);
+
     // Edits of these controls mark the record changed: typing in a text box,
-    // choosing an entry of a drop-down list.
+    // choosing an entry of a drop-down list, clicking a check box or an
+    // option button.
     void trackEdits(QLineEdit* w);
     void trackEdits(QPlainTextEdit* w);
     void trackEdits(QComboBox* w);
+    void trackEdits(QAbstractButton* w);
     // Key rules, with Enter moving on to next.
     KeyRule* plainBox(QWidget* w, QWidget* next);
     KeyRule* nameBox(QWidget* w, QWidget* next);
     KeyRule* digitBox(QLineEdit* w, int length, QWidget* next);
     KeyRule* notesKeys(QPlainTextEdit* w);
 
-    // An edit of the record: Add on unless Update is; Clear on; changed.
+    // An edit of the record: Add on when the edit policy says so and Update
+    // is off; Clear on; changed.
     void markEdit();
     void setButtons(bool add, bool update, bool del, bool clear);
     bool isOn(Action a) const;
@@ -124,15 +200,13 @@ protected:
     void setText(QLineEdit* w, const QString& text);
     void setText(QPlainTextEdit* w, const QString& text);
     void setComboText(QComboBox* w, const QString& text);
-    // Fills the "State or Country" list from tbStates.
-    void fillStates(QComboBox* w);
-    // Fills a drop-down list with one column of a query's rows, in the
-    // query's order, with nothing chosen.
-    void fillCombo(QComboBox* w, const QString& sql, const QString& column,
-                   const QVariantList& binds = {});
-    // Empties the record list and refills it with one column of a query's
-    // rows, in the query's order.
-    void fillRecordList(const QString& sql, const QString& column, const QVariantList& binds = {});
+    void setChecked(QAbstractButton* w, bool on);
+    // Fills a drop-down list with a query's entries, in the query's order,
+    // with nothing chosen. Not an edit.
+    void fillCombo(QComboBox* w, const store::ListQuery& query);
+    void fillCombo(QComboBox* w, const QStringList& entries);
+    // Empties the record list and refills it with a query's entries.
+    void fillRecordList(const store::ListQuery& query);
     // Removes the record list's selection without it counting as a pick.
     void clearListSelection();
     // Sets maximum lengths from the defined column sizes.
@@ -140,13 +214,22 @@ protected:
 
     // The record's controls and the columns they edit. Loading, writing and
     // clearing go through these bindings, in the order they were made.
-    void bindColumn(QWidget* control, const QString& column);
+    //  - a text box or notes box: its text;
+    //  - a drop-down list: the text of its entry (a figure list: "07");
+    //  - a check box or an option button: the column's yes/no value (1 or 0).
+    // whenCleared: what clearing shows (a figure list "00"; an option
+    // button true for the group's default choice); nothing by default.
+    void bindColumn(QWidget* control, const QString& column, const QVariant& whenCleared = {});
     // The three telephone boxes, stored joined in one column and split back.
     void bindTelephone(QLineEdit* areaCode, QLineEdit* prefix, QLineEdit* extension,
                        const QString& column = QStringLiteral("Telephone"));
     void loadBoundColumns(const store::RecordSet& rs);
     void writeBoundColumns(store::RecordSet& rs) const;
     void clearBoundColumns();
+    // Every bound control (the telephone's three boxes each).
+    QList<QWidget*> boundControls() const;
+    // Enables or disables every bound control of the record.
+    void setBoundFieldsEnabled(bool on);
     // The text of a text box, notes box or drop-down list.
     static QString textOf(const QWidget* control);
 
@@ -171,6 +254,8 @@ private:
     void buildMenus(const QString& helpForm);
     void onActionClicked(int i);
     void onListPick(QListWidgetItem* item);
+    void onStepChosen(size_t step, int index);
+    QComboBox* makeSelectionList(const QString& name, const QString& caption);
 
     int m_index;
     NavigationBar* m_nav = nullptr;
@@ -179,16 +264,19 @@ private:
     QVBoxLayout* m_selectionArea = nullptr;
     QWidget* m_fieldsPanel = nullptr;
     QGridLayout* m_fields = nullptr;
+    int m_fieldRow = 0;
     QAction* m_reportMenus[8] = {};
     struct Binding {
         QWidget* control;
         QString column;
+        QVariant whenCleared;
         QLineEdit* prefix = nullptr;     // telephone only
         QLineEdit* extension = nullptr;  // telephone only
     };
     QList<Binding> m_bindings;
+    QList<QComboBox*> m_stateLists;
     QHBoxLayout* m_selectionRow = nullptr;
-    QComboBox* m_leagueList = nullptr;
+    std::vector<std::unique_ptr<SelectionStep>> m_steps;
     QString m_helpForm;
 };
 

@@ -26,14 +26,16 @@ NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent)
         "QLabel:disabled { color: rgb(128, 128, 128); }"
         "QToolButton { border: none; background: transparent; }"
         "QToolButton:focus { border: 1px dotted yellow; }"));
+    // Nine entries fit the height of an 800 x 600 screen with the menu bar
+    // and a window frame; a taller screen spreads them out.
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
-    layout->setSpacing(1);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(0);
     for (int i = 0; i < 9; ++i) {
         auto* img = new QToolButton(this);
         img->setObjectName(QStringLiteral("imgImage1(%1)").arg(i));
         img->setIcon(QIcon(navigationPicture(i)));
-        img->setIconSize(QSize(40, 40));
+        img->setIconSize(QSize(32, 32));
         img->setAccessibleName(caption(i));
         img->setToolTip(caption(i));
         img->setCursor(Qt::PointingHandCursor);
@@ -41,9 +43,9 @@ NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent)
         lbl->setObjectName(QStringLiteral("lblLabel1(%1)").arg(i));
         lbl->setAlignment(Qt::AlignHCenter);
         lbl->setAccessibleName(caption(i));
+        layout->addStretch(1);
         layout->addWidget(img, 0, Qt::AlignHCenter);
         layout->addWidget(lbl, 0, Qt::AlignHCenter);
-        layout->addSpacing(6);
         m_images[i] = img;
         m_labels[i] = lbl;
         connect(img, &QToolButton::clicked, this, [this, i] { emit entryClicked(i); });

@@ -1,6 +1,10 @@
 #include "shell/Options.h"
 
 #include <QAction>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QFont>
 #include <QFontDatabase>
 #include <QPalette>
@@ -30,6 +34,12 @@ QColor colorChoiceValue(int choice)
 }
 
 namespace {
+
+// A disabled box: grey text on a grey ground, plainly not the white box
+// that takes input.
+const QColor kDisabledText(128, 128, 128);
+const QColor kDisabledBase(192, 192, 192);
+const QColor kDisabledButton(180, 180, 180);
 
 bool isEntryControl(const QObject* o)
 {
@@ -63,6 +73,13 @@ void ApplyFontChoice(int choice)
         f.setFamily(family);
         f.setPointSize(8);
         w->setFont(f);
+        // The box inside an editable list and the list's popup keep a font
+        // of their own once the toolkit has polished them; they follow too.
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            if (QLineEdit* box = combo->lineEdit())
+                box->setFont(f);
+            combo->view()->setFont(f);
+        }
     }
 }
 
@@ -79,11 +96,26 @@ void ApplyColorChoice(int choice)
     for (QWidget* w : form->findChildren<QWidget*>()) {
         if (!isEntryControl(w))
             continue;
+        // The chosen colour is the colour of usable boxes only: a disabled
+        // box keeps the grey text and background that tell it is not.
         QPalette p = w->palette();
-        p.setColor(QPalette::Text, c);
-        p.setColor(QPalette::WindowText, c);
-        p.setColor(QPalette::ButtonText, c);
+        for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+            p.setColor(g, QPalette::Text, c);
+            p.setColor(g, QPalette::WindowText, c);
+            p.setColor(g, QPalette::ButtonText, c);
+        }
+        p.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
+        p.setColor(QPalette::Disabled, QPalette::WindowText, kDisabledText);
+        p.setColor(QPalette::Disabled, QPalette::ButtonText, kDisabledText);
+        p.setColor(QPalette::Disabled, QPalette::Base, kDisabledBase);
+        p.setColor(QPalette::Disabled, QPalette::Button, kDisabledButton);
         w->setPalette(p);
+        // The parts that draw the text take the colours too: the box inside
+        // an editable list, the page of a notes box.
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())
+            combo->lineEdit()->setPalette(p);
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+            area->viewport()->setPalette(p);
     }
 }
 

@@ -231,6 +231,14 @@ QStringList schemaStatements()
                        .arg(quotedList(fk.columns));
         }
     }
+    // Names are one name whatever their letter case: "Tigers" and "tigers"
+    // cannot both be teams of a league. The keys themselves stay exact, so
+    // renaming "Tigers" to "TIGERS" carries to every dependent row.
+    out << "CREATE UNIQUE INDEX uxtbLeague_Name ON tbLeague (\"League\" COLLATE NOCASE)";
+    out << "CREATE UNIQUE INDEX uxtbTeam_Name ON tbTeam (\"League\", \"Team\" COLLATE NOCASE)";
+    out << "CREATE UNIQUE INDEX uxtbFields_Name ON tbFields (\"League\", \"Field\" COLLATE NOCASE)";
+    out << "CREATE UNIQUE INDEX uxtbRoster_Name ON tbRoster "
+           "(\"League\", \"Team\", \"Player\" COLLATE NOCASE)";
     // The Team screen looks up the other teams' rows by opponent.
     out << "CREATE INDEX ixtbSchedule_Opponent ON tbSchedule (\"League\", \"Opponent\")";
     // Played games only: whether any game has a result is asked on every

@@ -14,12 +14,8 @@ using namespace velmora;
 using shell::MessageAnswer;
 using shell::MessageIcon;
 using test::ScreenFixture;
-using test::kDuplicate;
-using test::kQuestion;
-using test::kRequired;
 
 namespace {
-
 
 // What a league holds in every table a field's change can reach.
 struct LeagueRows {
@@ -91,18 +87,14 @@ private slots:
     void maximumLengths();
     void choosingLeagueListsFields();
     void choosingLeagueKeepsTypedValues();
-    void requiredChecks_data();
-    void requiredChecks();
     void addStoresAsTyped();
-    void duplicateField();
+    void sameNameInAnotherLeague();
     void pickLoadsRecord();
     void clearKeepsLeague();
+    void renamingCarriesToGames_data();
     void renamingCarriesToGames();
-    void renamingOntoExistingField();
     void deleteAsksAndRemovesGames();
     void refusedDeleteKeepsField();
-    void saveFromQuestion_data();
-    void saveFromQuestion();
     void keyInStateTurnsAddOn();
     void enterOrderAndKeys();
     void activationGuard();
@@ -208,60 +200,6 @@ void TestField::choosingLeagueKeepsTypedValues()
     QCOMPARE(f.listed(), QStringList({"Oval", "Yard"}));
 }
 
-void TestField::requiredChecks_data()
-{
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("city");
-    QTest::addColumn<QString>("state");
-    QTest::addColumn<QString>("failing");  // empty: accepted
-    QTest::newRow("all three") << "Park" << "Ames" << "Iowa" << "";
-    QTest::newRow("no field") << "" << "Ames" << "Iowa" << "txtField";
-    QTest::newRow("blank field") << "  " << "Ames" << "Iowa" << "txtField";
-    QTest::newRow("name but no city") << "Park" << "" << "Iowa" << "txtCity";
-    QTest::newRow("blank city") << "Park" << " " << "Iowa" << "txtCity";
-    QTest::newRow("city but no state") << "Park" << "Ames" << "" << "cboState";
-    QTest::newRow("blank typed state") << "Park" << "Ames" << "   " << "cboState";
-    QTest::newRow("typed state") << "Park" << "Ames" << "Atlantis" << "";
-    QTest::newRow("field before city") << "" << "" << "" << "txtField";
-    QTest::newRow("city before state") << "Park" << "" << "" << "txtCity";
-}
-
-void TestField::requiredChecks()
-{
-    QFETCH(QString, field);
-    QFETCH(QString, city);
-    QFETCH(QString, state);
-    QFETCH(QString, failing);
-    ScreenFixture f;
-    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
-    f.go(shell::kFields);
-    f.choose(f.combo("cboLeagues"), "East");
-    f.type(f.edit("txtAddress1"), "1 Main St");
-    f.type(f.edit("txtField"), field);
-    f.type(f.edit("txtCity"), city);
-    if (!state.trimmed().isEmpty() && f.combo("cboState")->findText(state) >= 0)
-        f.choose(f.combo("cboState"), state);
-    else
-        f.type(f.combo("cboState"), state);
-    f.click(0);
-    if (failing.isEmpty()) {
-        QVERIFY(f.messages.shown.isEmpty());
-        QCOMPARE(f.rows("SELECT League, Field, Address1, City, State FROM tbFields"),
-                 QStringList({"East|" + field + "|1 Main St|" + city + "|" + state}));
-        QCOMPARE(f.buttons(), QString("0000"));
-        QCOMPARE(f.listed(), QStringList({field}));
-        return;
-    }
-    QCOMPARE(f.messages.shown.size(), 1);
-    QCOMPARE(f.messages.lastText(), kRequired);
-    QCOMPARE(f.messages.shown.last().title, QString("Velmora"));
-    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Information);
-    QCOMPARE(f.focusedName(), failing);
-    QCOMPARE(f.data.count("SELECT count(*) FROM tbFields"), 0);
-    QCOMPARE(f.buttons(), QString("1001"));
-    QVERIFY(f.screen()->RecordChanged);
-}
-
 void TestField::addStoresAsTyped()
 {
     ScreenFixture f;
@@ -293,31 +231,19 @@ void TestField::addStoresAsTyped()
     QVERIFY(f.screen()->reportMenu(shell::kMenuFields)->isEnabled());
 }
 
-void TestField::duplicateField()
+void TestField::sameNameInAnotherLeague()
 {
+    // A field's name is unique within its league only.
     ScreenFixture f;
     QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East'), ('West')"));
     QVERIFY(f.data.exec("INSERT INTO tbFields (League, Field, City) VALUES ('East', 'Park', 'Old')"));
     f.go(shell::kFields);
-    f.choose(f.combo("cboLeagues"), "East");
+    f.choose(f.combo("cboLeagues"), "West");
     f.type(f.edit("txtField"), "Park");
     f.type(f.edit("txtCity"), "Reno");
     f.choose(f.combo("cboState"), "Nevada");
     f.click(0);
-    QCOMPARE(f.messages.shown.size(), 1);
-    QCOMPARE(f.messages.lastText(), kDuplicate);
-    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Stop);
-    QCOMPARE(f.edit("txtField")->text(), QString("Park"));
-    QCOMPARE(f.edit("txtCity")->text(), QString("Reno"));
-    QCOMPARE(f.buttons(), QString("1001"));
-    QVERIFY(f.screen()->RecordChanged);
-    QCOMPARE(f.rows("SELECT League, Field, City FROM tbFields"), QStringList({"East|Park|Old"}));
-
-    // The same name in another league is another field.
-    f.choose(f.combo("cboLeagues"), "West");
-    f.type(f.edit("txtAddress1"), "x");
-    f.click(0);
-    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY(f.messages.shown.isEmpty());
     QCOMPARE(f.rows("SELECT League, Field, City FROM tbFields ORDER BY League"),
              QStringList({"East|Park|Old", "West|Park|Reno"}));
     QCOMPARE(f.listed(), QStringList({"Park"}));
@@ -373,8 +299,16 @@ void TestField::clearKeepsLeague()
     QCOMPARE(f.edit("txtCity")->text(), QString("Ames"));
 }
 
+void TestField::renamingCarriesToGames_data()
+{
+    QTest::addColumn<QString>("renamed");
+    QTest::newRow("another name") << "Meadow";
+    QTest::newRow("other letter case") << "PARK";
+}
+
 void TestField::renamingCarriesToGames()
 {
+    QFETCH(QString, renamed);
     ScreenFixture f;
     fillTwoLeagues(f);
     const LeagueRows east = leagueRows(f, "East");
@@ -382,41 +316,22 @@ void TestField::renamingCarriesToGames()
     f.go(shell::kFields);
     f.choose(f.combo("cboLeagues"), "East");
     QVERIFY(f.pick("Park"));
-    f.replaceText("txtField", "Meadow");
+    f.replaceText("txtField", renamed);
     QCOMPARE(f.buttons(), QString("0111"));
     f.click(1);
     QVERIFY(f.messages.shown.isEmpty());
-    QCOMPARE(f.listed(), QStringList({"Meadow", "Yard"}));
+    QCOMPARE(f.listed(), QStringList({renamed, "Yard"}));
     QCOMPARE(f.buttons(), QString("0000"));
     LeagueRows expected = east;
-    expected.fields = QStringList({"Meadow|Ames|Iowa", "Yard|Reno|Nevada"});
+    expected.fields = QStringList({renamed + "|Ames|Iowa", "Yard|Reno|Nevada"});
     expected.schedule = QStringList({
-        "Bears|1997-Jun-15,07:30 PM,Tigers|Meadow",
+        "Bears|1997-Jun-15,07:30 PM,Tigers|" + renamed,
         "Bears|1997-Jun-20,01:05 PM,Tigers|Yard",
-        "Tigers|1997-Jun-15,07:30 PM,Bears|Meadow",
+        "Tigers|1997-Jun-15,07:30 PM,Bears|" + renamed,
         "Tigers|1997-Jun-20,01:05 PM,Bears|Yard",
     });
     QCOMPARE(leagueRows(f, "East"), expected);
     QCOMPARE(leagueRows(f, "West"), west);
-}
-
-void TestField::renamingOntoExistingField()
-{
-    ScreenFixture f;
-    fillTwoLeagues(f);
-    const LeagueRows east = leagueRows(f, "East");
-    f.go(shell::kFields);
-    f.choose(f.combo("cboLeagues"), "East");
-    QVERIFY(f.pick("Park"));
-    f.replaceText("txtField", "Yard");
-    f.click(1);
-    QCOMPARE(f.messages.shown.size(), 1);
-    QCOMPARE(f.messages.lastText(), kDuplicate);
-    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Stop);
-    QCOMPARE(leagueRows(f, "East"), east);
-    QCOMPARE(f.edit("txtField")->text(), QString("Yard"));
-    QCOMPARE(f.buttons(), QString("0111"));
-    QVERIFY(f.screen()->RecordChanged);
 }
 
 void TestField::deleteAsksAndRemovesGames()
@@ -484,39 +399,6 @@ void TestField::refusedDeleteKeepsField()
     QCOMPARE(f.listed(), QStringList({"Park", "Yard"}));
     QCOMPARE(f.fileHash(), before);
     QCOMPARE(leagueRows(f, "East"), east);
-}
-
-void TestField::saveFromQuestion_data()
-{
-    QTest::addColumn<bool>("yes");
-    QTest::addColumn<QString>("city");  // as stored afterwards
-    QTest::newRow("No drops the change") << false << "Ames";
-    QTest::newRow("Yes saves first") << true << "Albia";
-}
-
-void TestField::saveFromQuestion()
-{
-    QFETCH(bool, yes);
-    QFETCH(QString, city);
-    ScreenFixture f;
-    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
-    QVERIFY(f.data.exec("INSERT INTO tbFields (League, Field, City, State) VALUES "
-                        "('East', 'Park', 'Ames', 'Iowa'), ('East', 'Yard', 'Reno', 'Nevada')"));
-    f.go(shell::kFields);
-    f.choose(f.combo("cboLeagues"), "East");
-    QVERIFY(f.pick("Park"));
-    f.replaceText("txtCity", "Albia");
-    f.messages.answers << (yes ? MessageAnswer::Yes : MessageAnswer::No);
-    QVERIFY(f.pick("Yard"));
-    QCOMPARE(f.messages.shown.size(), 1);
-    QCOMPARE(f.messages.lastText(), kQuestion);
-    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Question);
-    QCOMPARE(f.edit("txtField")->text(), QString("Yard"));
-    QCOMPARE(f.edit("txtCity")->text(), QString("Reno"));
-    QCOMPARE(f.buttons(), QString("0111"));
-    QVERIFY(!f.screen()->RecordChanged);
-    QCOMPARE(f.data.text("SELECT City FROM tbFields WHERE Field = 'Park'"), city);
-    QCOMPARE(f.data.text("SELECT City FROM tbFields WHERE Field = 'Yard'"), QString("Reno"));
 }
 
 void TestField::keyInStateTurnsAddOn()

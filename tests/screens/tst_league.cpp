@@ -17,12 +17,8 @@ using namespace velmora;
 using shell::MessageAnswer;
 using shell::MessageIcon;
 using test::ScreenFixture;
-using test::kDuplicate;
-using test::kQuestion;
-using test::kRequired;
 
 namespace {
-
 
 // A stand-in for the next screen, so that moving between screens can be
 // shown before the Team screen exists in this test.
@@ -57,31 +53,20 @@ class TestLeague : public QObject {
 private slots:
     void initTestCase();
     void emptyDatabase();
-    void typingTurnsOnAddAndClear();
     void addListsAndOpensNavigation();
-    void requiredChecks_data();
-    void requiredChecks();
-    void duplicateKeepsInput();
     void valuesStoredAsTyped();
     void pickLoadsRecord();
+    void renameCarriesThrough_data();
     void renameCarriesThrough();
-    void pickWithoutChangesAsksNothing();
-    void pickAfterChangeAsks_data();
-    void pickAfterChangeAsks();
-    void failedSaveFromQuestionStays();
     void clearRemovesSelection();
     void clearWithNothingSelected();
     void deleteAsksAndCascades();
     void deletingLastLeagueClosesEverything();
     void notesHold2048Characters();
     void keysMoveThroughFields();
-    void engineFailureIsNotDuplicate();
     void refusedDeleteKeepsLeague();
     void saveAfterFileBecomesWritable();
-    void navigationOffersSave();
-    void closingWithChangesWarns();
     void fontAndColourCarryToNextScreen();
-    void activationStartsAfresh();
     void missingScreenOrReportSaysSo();
     void wheelChoosesNothing();
 };
@@ -116,15 +101,6 @@ void TestLeague::emptyDatabase()
     QVERIFY(f.screen()->findChild<QAction*>("mnuColors(0)")->isChecked());
 }
 
-void TestLeague::typingTurnsOnAddAndClear()
-{
-    ScreenFixture f;
-    f.go(shell::kLeagues);
-    f.type(f.edit("txtLeague"), "N");
-    QCOMPARE(f.buttons(), QString("1001"));
-    QVERIFY(f.screen()->RecordChanged);
-}
-
 void TestLeague::addListsAndOpensNavigation()
 {
     ScreenFixture f;
@@ -145,90 +121,6 @@ void TestLeague::addListsAndOpensNavigation()
     QVERIFY(f.screen()->reportMenu(shell::kMenuLeagues)->isEnabled());
     QVERIFY(!f.screen()->reportMenu(shell::kMenuTeams)->isEnabled());
     QCOMPARE(f.data.text("SELECT Innings FROM tbLeague WHERE League = 'Western'"), QString("09"));
-}
-
-void TestLeague::requiredChecks_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("city");
-    QTest::addColumn<QString>("state");
-    QTest::addColumn<QString>("innings");
-    QTest::addColumn<QString>("failing");  // empty: accepted
-    QTest::newRow("name and innings only") << "A" << "" << "" << "05" << "";
-    QTest::newRow("no name") << "" << "Dayton" << "Ohio" << "05" << "txtLeague";
-    QTest::newRow("blank name") << "   " << "" << "" << "05" << "txtLeague";
-    QTest::newRow("city without state") << "A" << "Dayton" << "" << "05" << "cboState";
-    QTest::newRow("state without city") << "A" << "" << "Ohio" << "05" << "";
-    QTest::newRow("no innings") << "A" << "" << "" << "" << "cboInnings";
-    QTest::newRow("no name checked first") << "" << "Dayton" << "" << "" << "txtLeague";
-}
-
-void TestLeague::requiredChecks()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, city);
-    QFETCH(QString, state);
-    QFETCH(QString, innings);
-    QFETCH(QString, failing);
-    ScreenFixture f;
-    f.go(shell::kLeagues);
-    f.type(f.edit("txtCity"), city.isEmpty() ? "x" : city);
-    if (city.isEmpty())
-        f.edit("txtCity")->clear();
-    if (!name.isEmpty())
-        f.type(f.edit("txtLeague"), name);
-    if (!state.isEmpty())
-        f.choose(f.combo("cboState"), state);
-    if (!innings.isEmpty())
-        f.choose(f.combo("cboInnings"), innings);
-    f.click(0);
-    if (failing.isEmpty()) {
-        QVERIFY(f.messages.shown.isEmpty());
-        QCOMPARE(f.data.count("SELECT count(*) FROM tbLeague"), 1);
-        QCOMPARE(f.buttons(), QString("0000"));
-        return;
-    }
-    QCOMPARE(f.messages.shown.size(), 1);
-    QCOMPARE(f.messages.lastText(), kRequired);
-    QCOMPARE(f.messages.shown.last().title, QString("Velmora"));
-    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Information);
-    QCOMPARE(f.focused()->objectName(), failing);
-    QCOMPARE(f.data.count("SELECT count(*) FROM tbLeague"), 0);
-    QCOMPARE(f.buttons(), QString("1001"));
-    QVERIFY(f.screen()->RecordChanged);
-}
-
-void TestLeague::duplicateKeepsInput()
-{
-    ScreenFixture f;
-    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, City) VALUES ('Western', 'Old')"));
-    f.go(shell::kLeagues);
-    f.type(f.edit("txtLeague"), "Western");
-    f.type(f.edit("txtCity"), "Reno");
-    f.choose(f.combo("cboState"), "Nevada");
-    f.choose(f.combo("cboInnings"), "09");
-    f.click(0);
-    QCOMPARE(f.messages.lastText(), kDuplicate);
-    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Stop);
-    QCOMPARE(f.edit("txtLeague")->text(), QString("Western"));
-    QCOMPARE(f.edit("txtCity")->text(), QString("Reno"));
-    QCOMPARE(f.buttons(), QString("1001"));
-    QVERIFY(f.screen()->RecordChanged);
-    QCOMPARE(f.data.text("SELECT City FROM tbLeague WHERE League = 'Western'"), QString("Old"));
-
-    // Renaming onto an existing league is refused the same way; neither changes.
-    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, City, State, Innings) VALUES ('Eastern', 'East', 'Ohio', '09')"));
-    f.click(3);
-    f.screen()->activate();
-    QVERIFY(f.pick("Eastern"));
-    f.edit("txtLeague")->selectAll();
-    f.type(f.edit("txtLeague"), "Western");
-    f.click(1);
-    QCOMPARE(f.messages.lastText(), kDuplicate);
-    QCOMPARE(f.data.text("SELECT group_concat(League || ':' || City, ',') FROM "
-                         "(SELECT * FROM tbLeague ORDER BY League)"),
-             QString("Eastern:East,Western:Old"));
-    QCOMPARE(f.buttons(), QString("0111"));
 }
 
 void TestLeague::valuesStoredAsTyped()
@@ -279,8 +171,17 @@ void TestLeague::pickLoadsRecord()
     QCOMPARE(f.focused()->objectName(), QString("txtLeague"));
 }
 
+void TestLeague::renameCarriesThrough_data()
+{
+    QTest::addColumn<QString>("renamed");
+    QTest::newRow("another name") << "Pacific";
+    // One name in other letters' case is still a renaming.
+    QTest::newRow("other letter case") << "WESTERN";
+}
+
 void TestLeague::renameCarriesThrough()
 {
+    QFETCH(QString, renamed);
     ScreenFixture f;
     QVERIFY(f.data.exec("INSERT INTO tbLeague (League, Innings) VALUES ('Western', '09')"));
     QVERIFY(f.data.exec("INSERT INTO tbTeam (League, Team) VALUES ('Western', 'Tigers')"));
@@ -291,74 +192,16 @@ void TestLeague::renameCarriesThrough()
     f.go(shell::kLeagues);
     QVERIFY(f.pick("Western"));
     f.edit("txtLeague")->selectAll();
-    f.type(f.edit("txtLeague"), "Pacific");
+    f.type(f.edit("txtLeague"), renamed);
     QCOMPARE(f.buttons(), QString("0111"));
     f.click(1);
     QVERIFY(f.messages.shown.isEmpty());
-    QCOMPARE(f.listed(), QStringList({"Pacific"}));
-    for (const char* table : {"tbTeam", "tbFields", "tbRoster", "tbSchedule", "tbBatting"})
-        QCOMPARE(f.data.count(QString("SELECT count(*) FROM %1 WHERE League = 'Pacific'").arg(table)), 1);
+    QCOMPARE(f.listed(), QStringList({renamed}));
+    for (const char* table : {"tbTeam", "tbFields", "tbRoster", "tbSchedule", "tbBatting"}) {
+        QCOMPARE(f.data.count(QString("SELECT count(*) FROM %1 WHERE League = ?").arg(table), {renamed}), 1);
+        QCOMPARE(f.data.count(QString("SELECT count(*) FROM %1 WHERE League = 'Western'").arg(table)), 0);
+    }
     QCOMPARE(f.buttons(), QString("0000"));
-}
-
-void TestLeague::pickWithoutChangesAsksNothing()
-{
-    ScreenFixture f;
-    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, City) VALUES ('A', 'Ames'), ('B', 'Bend')"));
-    f.go(shell::kLeagues);
-    QVERIFY(f.pick("A"));
-    QVERIFY(f.pick("B"));
-    QVERIFY(f.messages.shown.isEmpty());
-    QCOMPARE(f.edit("txtCity")->text(), QString("Bend"));
-}
-
-void TestLeague::pickAfterChangeAsks_data()
-{
-    QTest::addColumn<bool>("yes");
-    QTest::newRow("No drops the change") << false;
-    QTest::newRow("Yes saves first") << true;
-}
-
-void TestLeague::pickAfterChangeAsks()
-{
-    QFETCH(bool, yes);
-    ScreenFixture f;
-    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, City, State, Innings) VALUES "
-                        "('A', 'Ames', 'Iowa', '09'), ('B', 'Bend', 'Oregon', '09')"));
-    f.go(shell::kLeagues);
-    QVERIFY(f.pick("A"));
-    f.edit("txtCity")->selectAll();
-    f.type(f.edit("txtCity"), "Albia");
-    f.messages.answers << (yes ? MessageAnswer::Yes : MessageAnswer::No);
-    QVERIFY(f.pick("B"));
-    QCOMPARE(f.messages.shown.size(), 1);
-    QCOMPARE(f.messages.lastText(), kQuestion);
-    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Question);
-    QCOMPARE(f.edit("txtCity")->text(), QString("Bend"));
-    QCOMPARE(f.buttons(), QString("0111"));
-    QVERIFY(!f.screen()->RecordChanged);
-    QCOMPARE(f.data.text("SELECT City FROM tbLeague WHERE League = 'A'"), yes ? QString("Albia") : QString("Ames"));
-}
-
-void TestLeague::failedSaveFromQuestionStays()
-{
-    ScreenFixture f;
-    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, Innings) VALUES ('A', '09'), ('B', '09')"));
-    f.go(shell::kLeagues);
-    QVERIFY(f.pick("A"));
-    f.edit("txtLeague")->selectAll();
-    QTest::keyClick(f.edit("txtLeague"), Qt::Key_Delete);
-    f.messages.answers << MessageAnswer::Yes;
-    QVERIFY(f.pick("B"));
-    QCOMPARE(f.messages.shown.size(), 2);
-    QCOMPARE(f.messages.shown.at(0).text, kQuestion);
-    QCOMPARE(f.messages.shown.at(1).text, kRequired);
-    // Still on the changed record, nothing selected in the list.
-    QCOMPARE(f.edit("txtLeague")->text(), QString());
-    QVERIFY(f.screen()->RecordChanged);
-    QCOMPARE(f.buttons(), QString("0111"));
-    QVERIFY(f.list()->selectedItems().isEmpty());
-    QCOMPARE(f.data.count("SELECT count(*) FROM tbLeague"), 2);
 }
 
 void TestLeague::clearRemovesSelection()
@@ -490,34 +333,6 @@ void TestLeague::keysMoveThroughFields()
     QCOMPARE(f.edit("txtZipCode")->text(), QString("45402"));
 }
 
-void TestLeague::engineFailureIsNotDuplicate()
-{
-    ScreenFixture f;
-    f.go(shell::kLeagues);
-    f.type(f.edit("txtLeague"), "Locked");
-    f.choose(f.combo("cboInnings"), "09");
-    const QByteArray before = f.fileHash();
-    test::QueryFailureSpy failures;
-    // Another program holds the file locked for writing.
-    QSqlQuery lock(f.data.db().connection());
-    QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
-    f.click(0);
-    QVERIFY(lock.exec("ROLLBACK"));
-    // The save's own message; nothing reached the handler that ends the
-    // program, and nothing was written.
-    QVERIFY2(failures.heard.isEmpty(), qPrintable(failures.heard.join('\n')));
-    QCOMPARE(f.fileHash(), before);
-    QCOMPARE(f.messages.shown.size(), 1);
-    QVERIFY(f.messages.lastText() != kDuplicate);
-    QVERIFY(f.messages.lastText().contains("locked"));
-    QCOMPARE(f.edit("txtLeague")->text(), QString("Locked"));
-    QCOMPARE(f.buttons(), QString("1001"));
-    QCOMPARE(f.data.count("SELECT count(*) FROM tbLeague"), 0);
-    // Once the lock is gone the same press goes through.
-    f.click(0);
-    QCOMPARE(f.data.count("SELECT count(*) FROM tbLeague"), 1);
-}
-
 void TestLeague::refusedDeleteKeepsLeague()
 {
     ScreenFixture f;
@@ -587,42 +402,6 @@ void TestLeague::saveAfterFileBecomesWritable()
     QCOMPARE(f.data.count("SELECT count(*) FROM tbLeague WHERE League = 'Central'"), 1);
 }
 
-void TestLeague::navigationOffersSave()
-{
-    ScreenFixture f;
-    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, Innings) VALUES ('A', '09')"));
-    auto* first = f.go(shell::kLeagues);
-    QVERIFY(f.pick("A"));
-    f.edit("txtLeague")->selectAll();
-    QTest::keyClick(f.edit("txtLeague"), Qt::Key_Delete);
-    // Yes, but the save is refused: stay with the input.
-    f.messages.answers << MessageAnswer::Yes;
-    QTest::mouseClick(first->navigationBar()->image(shell::kTeams), Qt::LeftButton);
-    QCOMPARE(f.screen(), first);
-    QCOMPARE(f.messages.shown.size(), 2);
-    QCOMPARE(f.messages.shown.at(1).text, kRequired);
-    // The next click asks again; No drops the change and moves on.
-    f.messages.answers << MessageAnswer::No;
-    QTest::mouseClick(first->navigationBar()->image(shell::kTeams), Qt::LeftButton);
-    QCOMPARE(f.messages.shown.size(), 3);
-    QCOMPARE(f.screen()->objectName(), QString("frmOther"));
-    QCOMPARE(f.data.count("SELECT count(*) FROM tbLeague WHERE League = 'A'"), 1);
-    QCOMPARE(f.navigation(), QString("101000000"));
-}
-
-void TestLeague::closingWithChangesWarns()
-{
-    ScreenFixture f;
-    auto* s = f.go(shell::kLeagues);
-    f.type(f.edit("txtLeague"), "Unsaved");
-    s->close();
-    QCOMPARE(f.messages.lastText(), QString("This record will not be updated ...\nResubmit later ..."));
-    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Information);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!shell::modCommon::CurrentForm);
-    QCOMPARE(f.data.count("SELECT count(*) FROM tbLeague"), 0);
-}
-
 void TestLeague::fontAndColourCarryToNextScreen()
 {
     ScreenFixture f;
@@ -644,21 +423,6 @@ void TestLeague::fontAndColourCarryToNextScreen()
     QVERIFY(other->findChild<QAction*>("mnuColors(3)")->isChecked());
     QVERIFY(other->findChild<QAction*>("mnuFonts(0)")->isChecked());
     QVERIFY(!other->findChild<QAction*>("mnuFonts(1)")->isChecked());
-}
-
-void TestLeague::activationStartsAfresh()
-{
-    // Coming back from a report or help window drops unsaved input here.
-    ScreenFixture f;
-    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, Innings) VALUES ('A', '09')"));
-    f.go(shell::kLeagues);
-    QVERIFY(f.pick("A"));
-    f.type(f.edit("txtCity"), "x");
-    shell::modCommon::returnToCurrentForm();
-    QCOMPARE(f.edit("txtLeague")->text(), QString());
-    QVERIFY(f.list()->selectedItems().isEmpty());
-    QCOMPARE(f.buttons(), QString("0000"));
-    QVERIFY(!f.screen()->RecordChanged);
 }
 
 void TestLeague::missingScreenOrReportSaysSo()

@@ -17,17 +17,8 @@ using shell::MessageAnswer;
 using shell::MessageIcon;
 using test::ScreenFixture;
 using test::kDuplicate;
-using test::kQuestion;
-using test::kRequired;
 
 namespace {
-
-const QString kYearRange = "Birth year must be between\nthe years 1850 and 2050 ....";
-
-QString lengthMessage(int n)
-{
-    return QString("Information required for this field must\nbe %1 characters long...").arg(n);
-}
 
 // Western has two teams, Central one, Eastern none.
 struct RosterFixture : ScreenFixture {
@@ -94,12 +85,10 @@ private slots:
     void clearAfterLeagueReturnsToLeagueChoice();
     void addPlayerMainPath();
     void playerWithoutInitialKeepsTrailingBlank();
-    void screenChecks_data();
-    void screenChecks();
-    void duplicateName();
-    void renameOntoExistingName();
+    void sameNameNeedsAnotherInitial();
     void pickLoadsEverything();
     void pickPlayerWithoutBirthDate();
+    void renameCarriesToStatistics_data();
     void renameCarriesToStatistics();
     void deleteAsksAndRemovesStatistics();
     void refusedDeleteKeepsPlayer();
@@ -111,7 +100,6 @@ private slots:
     void enterOrder();
     void monthListKeys();
     void keyFilters();
-    void pickAfterChangeOffersSave();
     void returningKeepsChosenLeague();
     void navigationFollowsAdd();
     void everyControlNamed();
@@ -417,118 +405,10 @@ void TestRoster::playerWithoutInitialKeepsTrailingBlank()
     QCOMPARE(f.buttons(), QString("0111"));
 }
 
-void TestRoster::screenChecks_data()
+void TestRoster::sameNameNeedsAnotherInitial()
 {
-    // Values typed or chosen; an empty text leaves the control untouched.
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("last");
-    QTest::addColumn<QString>("year");
-    QTest::addColumn<QString>("month");
-    QTest::addColumn<QString>("day");
-    QTest::addColumn<QString>("position");
-    QTest::addColumn<QString>("zip");
-    QTest::addColumn<QString>("phone");  // area|prefix|extension
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("failing");
-
-    QTest::newRow("first name, last name and position only")
-        << "Ann" << "Lee" << "" << "" << "" << "Pitcher" << "" << "||" << "" << "";
-    QTest::newRow("no first name") << "" << "Lee" << "1960" << "" << "" << "" << "123" << "1||" << kRequired
-                                   << "txtFirstName";
-    QTest::newRow("blank first name") << "  " << "Lee" << "" << "" << "" << "Pitcher" << "" << "||"
-                                      << kRequired << "txtFirstName";
-    QTest::newRow("no last name") << "Ann" << "" << "1960" << "" << "" << "" << "" << "||" << kRequired
-                                  << "txtLastName";
-    QTest::newRow("year without month") << "Ann" << "Lee" << "1960" << "" << "" << "" << "123" << "||"
-                                        << kRequired << "cboBirthMonth";
-    QTest::newRow("month without day") << "Ann" << "Lee" << "1960" << "Mar" << "" << "" << "" << "||"
-                                       << kRequired << "cboBirthDay";
-    QTest::newRow("no position") << "Ann" << "Lee" << "1960" << "Mar" << "04" << "" << "123" << "||"
-                                 << kRequired << "cboMainPos";
-    QTest::newRow("zip of four digits") << "Ann" << "Lee" << "" << "" << "" << "Pitcher" << "4540" << "1||"
-                                        << lengthMessage(5) << "txtZipCode";
-    QTest::newRow("zip of five digits") << "Ann" << "Lee" << "" << "" << "" << "Pitcher" << "45402" << "||"
-                                        << "" << "";
-    QTest::newRow("area code only") << "Ann" << "Lee" << "196" << "Mar" << "04" << "Pitcher" << "" << "937||"
-                                    << lengthMessage(3) << "txtPrefix";
-    QTest::newRow("short area code") << "Ann" << "Lee" << "" << "" << "" << "Pitcher" << "" << "93|555|1234"
-                                     << lengthMessage(3) << "txtAreaCode";
-    QTest::newRow("prefix only") << "Ann" << "Lee" << "" << "" << "" << "Pitcher" << "" << "|555|"
-                                 << lengthMessage(3) << "txtAreaCode";
-    QTest::newRow("short extension") << "Ann" << "Lee" << "" << "" << "" << "Pitcher" << "" << "937|555|123"
-                                     << lengthMessage(4) << "txtExtension";
-    QTest::newRow("full telephone") << "Ann" << "Lee" << "" << "" << "" << "Pitcher" << "" << "937|555|1234"
-                                    << "" << "";
-    QTest::newRow("three-digit year") << "Ann" << "Lee" << "196" << "Mar" << "04" << "Pitcher" << "" << "||"
-                                      << lengthMessage(4) << "txtBirthYear";
-    QTest::newRow("1849") << "Ann" << "Lee" << "1849" << "Mar" << "04" << "Pitcher" << "" << "||" << kYearRange
-                          << "txtBirthYear";
-    QTest::newRow("2051") << "Ann" << "Lee" << "2051" << "Mar" << "04" << "Pitcher" << "" << "||" << kYearRange
-                          << "txtBirthYear";
-    QTest::newRow("1850") << "Ann" << "Lee" << "1850" << "Mar" << "04" << "Pitcher" << "" << "||" << "" << "";
-    QTest::newRow("2050") << "Ann" << "Lee" << "2050" << "Dec" << "31" << "Pitcher" << "" << "||" << "" << "";
-}
-
-void TestRoster::screenChecks()
-{
-    QFETCH(QString, first);
-    QFETCH(QString, last);
-    QFETCH(QString, year);
-    QFETCH(QString, month);
-    QFETCH(QString, day);
-    QFETCH(QString, position);
-    QFETCH(QString, zip);
-    QFETCH(QString, phone);
-    QFETCH(QString, message);
-    QFETCH(QString, failing);
-    RosterFixture f;
-    f.open();
-    f.type(f.edit("txtNumber"), "7");  // an edit, so Add is on whatever else is typed
-    if (!first.isEmpty())
-        f.type(f.edit("txtFirstName"), first);
-    if (!last.isEmpty())
-        f.type(f.edit("txtLastName"), last);
-    if (!year.isEmpty())
-        f.type(f.edit("txtBirthYear"), year);
-    if (!month.isEmpty())
-        f.choose(f.combo("cboBirthMonth"), month);
-    if (!day.isEmpty())
-        f.choose(f.combo("cboBirthDay"), day);
-    if (!position.isEmpty())
-        f.choose(f.combo("cboMainPos"), position);
-    if (!zip.isEmpty())
-        f.type(f.edit("txtZipCode"), zip);
-    const QStringList parts = phone.split('|');
-    const char* const boxes[] = {"txtAreaCode", "txtPrefix", "txtExtension"};
-    for (int i = 0; i < 3; ++i)
-        if (!parts[i].isEmpty())
-            f.type(f.edit(boxes[i]), parts[i]);
-    // Away from the boxes typed last, so that the focus shows the check.
-    f.edit("txtCity")->setFocus();
-    QCOMPARE(f.buttons(), QString("1001"));
-    f.click(0);
-
-    if (message.isEmpty()) {
-        QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.lastText()));
-        QCOMPARE(f.players(), 1);
-        QCOMPARE(f.data.text("SELECT BirthYear || BirthMonth || BirthDay FROM tbRoster"), year + month + day);
-        QCOMPARE(f.buttons(), QString("0000"));
-        QCOMPARE(f.focusedName(), QString("txtFirstName"));
-        return;
-    }
-    QCOMPARE(f.messages.shown.size(), 1);
-    QCOMPARE(f.messages.lastText(), message);
-    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Information);
-    QCOMPARE(f.messages.shown.last().title, QString("Velmora"));
-    QCOMPARE(f.focusedName(), failing);
-    QCOMPARE(f.players(), 0);
-    QCOMPARE(f.buttons(), QString("1001"));
-    QVERIFY(f.screen()->RecordChanged);
-    QCOMPARE(f.edit("txtLastName")->text(), last);
-}
-
-void TestRoster::duplicateName()
-{
+    // Two players of one team are told apart by the composed name; the
+    // same name on another team is another player.
     RosterFixture f;
     f.addPlayer("Western", "Tigers", "Lee", "Ann");
     f.addPlayer("Western", "Lions", "Lee", "Ann");
@@ -553,29 +433,6 @@ void TestRoster::duplicateName()
     f.click(0);
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.listed(), QStringList({"Lee, Ann ", "Lee, Ann B"}));
-}
-
-void TestRoster::renameOntoExistingName()
-{
-    RosterFixture f;
-    f.addPlayer("Western", "Tigers", "Lee", "Ann");
-    f.addPlayer("Western", "Tigers", "Cobb", "Ty");
-    f.open();
-    QVERIFY(f.pick("Cobb, Ty "));
-    f.edit("txtFirstName")->selectAll();
-    f.type(f.edit("txtFirstName"), "Ann");
-    f.edit("txtLastName")->selectAll();
-    f.type(f.edit("txtLastName"), "Lee");
-    QCOMPARE(f.buttons(), QString("0111"));
-    f.click(1);
-    QCOMPARE(f.messages.shown.size(), 1);
-    QCOMPARE(f.messages.lastText(), kDuplicate);
-    QCOMPARE(f.data.text("SELECT group_concat(Player || ':' || FirstName, ',') FROM "
-                         "(SELECT * FROM tbRoster ORDER BY Player)"),
-             QString("Cobb, Ty :Ty,Lee, Ann :Ann"));
-    QCOMPARE(f.buttons(), QString("0111"));
-    QCOMPARE(f.edit("txtLastName")->text(), QString("Lee"));
-    QVERIFY(f.screen()->RecordChanged);
 }
 
 void TestRoster::pickLoadsEverything()
@@ -646,8 +503,25 @@ void TestRoster::pickPlayerWithoutBirthDate()
     QCOMPARE(f.buttons(), QString("0111"));
 }
 
+void TestRoster::renameCarriesToStatistics_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");  // over what the box holds
+    QTest::addColumn<QString>("renamed");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("an initial added") << "txtInitial" << "B" << "Lee, Ann B"
+                                      << QStringList({"Cobb, Ty ", "Lee, Ann B"});
+    // The same name in capitals is a renaming too.
+    QTest::newRow("other letter case") << "txtLastName" << "LEE" << "LEE, Ann "
+                                       << QStringList({"Cobb, Ty ", "LEE, Ann "});
+}
+
 void TestRoster::renameCarriesToStatistics()
 {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, renamed);
+    QFETCH(QStringList, listed);
     RosterFixture f;
     f.addPlayer("Western", "Tigers", "Lee", "Ann");
     f.addPlayer("Western", "Tigers", "Cobb", "Ty");
@@ -666,13 +540,13 @@ void TestRoster::renameCarriesToStatistics()
     }
     f.open();
     QVERIFY(f.pick("Lee, Ann "));
-    f.type(f.edit("txtInitial"), "B");
+    f.replaceText(box, typed);
     f.click(1);
     QVERIFY(f.messages.shown.isEmpty());
-    QCOMPARE(f.listed(), QStringList({"Cobb, Ty ", "Lee, Ann B"}));
-    QCOMPARE(f.data.text("SELECT Initial FROM tbRoster WHERE Player = 'Lee, Ann B'"), QString("B"));
+    QCOMPARE(f.listed(), listed);
+    QCOMPARE(f.data.count("SELECT count(*) FROM tbRoster WHERE Player = ?", {renamed}), 1);
     for (const char* table : {"tbBatting", "tbPitching", "tbFielding"}) {
-        QCOMPARE(f.data.count(QString("SELECT count(*) FROM %1 WHERE Player = 'Lee, Ann B'").arg(table)), 1);
+        QCOMPARE(f.data.count(QString("SELECT count(*) FROM %1 WHERE Player = ?").arg(table), {renamed}), 1);
         QCOMPARE(f.data.count(QString("SELECT count(*) FROM %1 WHERE Player = 'Lee, Ann '").arg(table)), 0);
         QCOMPARE(f.data.count(QString("SELECT count(*) FROM %1 WHERE Player = 'Cobb, Ty '").arg(table)), 1);
     }
@@ -947,35 +821,6 @@ void TestRoster::keyFilters()
     f.edit("txtCity")->clear();
     f.type(f.edit("txtCity"), "eL pASO");
     QCOMPARE(f.edit("txtCity")->text(), QString("eL pASO"));
-}
-
-void TestRoster::pickAfterChangeOffersSave()
-{
-    RosterFixture f;
-    f.addPlayer("Western", "Tigers", "Lee", "Ann");
-    f.addPlayer("Western", "Tigers", "Cobb", "Ty");
-    f.open();
-    QVERIFY(f.pick("Lee, Ann "));
-    f.type(f.edit("txtCity"), "Reno");
-    f.messages.answers << MessageAnswer::Yes;
-    QVERIFY(f.pick("Cobb, Ty "));
-    QCOMPARE(f.messages.shown.size(), 1);
-    QCOMPARE(f.messages.lastText(), kQuestion);
-    QCOMPARE(f.data.text("SELECT City FROM tbRoster WHERE Player = 'Lee, Ann '"), QString("Reno"));
-    QCOMPARE(f.edit("txtFirstName")->text(), QString("Ty"));
-    QCOMPARE(f.buttons(), QString("0111"));
-
-    // A save refused by a check keeps the changed player on the screen.
-    f.edit("txtLastName")->selectAll();
-    QTest::keyClick(f.edit("txtLastName"), Qt::Key_Delete);
-    f.messages.answers << MessageAnswer::Yes;
-    QVERIFY(f.pick("Lee, Ann "));
-    QCOMPARE(f.messages.shown.size(), 3);
-    QCOMPARE(f.messages.shown.at(2).text, kRequired);
-    QCOMPARE(f.edit("txtFirstName")->text(), QString("Ty"));
-    QCOMPARE(f.focusedName(), QString("txtLastName"));
-    QVERIFY(f.list()->selectedItems().isEmpty());
-    QVERIFY(f.screen()->RecordChanged);
 }
 
 void TestRoster::returningKeepsChosenLeague()

@@ -17,10 +17,8 @@ using shell::MessageIcon;
 using test::ScreenFixture;
 using test::kDuplicate;
 using test::kQuestion;
-using test::kRequired;
 
 namespace {
-
 
 // What a league holds in every table the Team screen can touch.
 struct LeagueRows {
@@ -110,14 +108,12 @@ private slots:
     void maximumLengths();
     void choosingLeagueListsTeams();
     void choosingLeagueAgainStartsAfresh();
-    void requiredChecks_data();
-    void requiredChecks();
     void addStoresAsTyped();
-    void duplicateTeam();
     void sameNameInAnotherLeague();
     void pickLoadsRecord();
     void clearKeepsLeague();
     void updateWithoutRenaming();
+    void renamingCarriesToOpponents_data();
     void renamingCarriesToOpponents();
     void failedRenamingChangesNothing();
     void renamingUnderLockKeepsInput();
@@ -125,7 +121,6 @@ private slots:
     void deleteAsksAndCarriesToOpponents();
     void deletingLastTeamClosesRosters();
     void saveFromQuestionUsesLoadedName();
-    void failedSaveFromQuestionStays();
     void enterOrder();
     void keyRules();
     void activationGuard();
@@ -238,61 +233,6 @@ void TestTeam::choosingLeagueAgainStartsAfresh()
     QCOMPARE(f.focusedName(), QString("txtTeam"));
 }
 
-void TestTeam::requiredChecks_data()
-{
-    QTest::addColumn<QString>("team");
-    QTest::addColumn<QString>("city");
-    QTest::addColumn<QString>("state");
-    QTest::addColumn<QString>("failing");  // empty: accepted
-    QTest::newRow("all three") << "Lions" << "Ames" << "Iowa" << "";
-    QTest::newRow("no team") << "" << "Ames" << "Iowa" << "txtTeam";
-    QTest::newRow("blank team") << "   " << "Ames" << "Iowa" << "txtTeam";
-    QTest::newRow("no city") << "Lions" << "" << "Iowa" << "txtCity";
-    QTest::newRow("blank city") << "Lions" << "  " << "Iowa" << "txtCity";
-    QTest::newRow("no state") << "Lions" << "Ames" << "" << "cboState";
-    QTest::newRow("blank typed state") << "Lions" << "Ames" << "  " << "cboState";
-    QTest::newRow("typed state") << "Lions" << "Ames" << "Atlantis" << "";
-    QTest::newRow("team before city") << "" << "" << "" << "txtTeam";
-    QTest::newRow("city before state") << "Lions" << "" << "" << "txtCity";
-}
-
-void TestTeam::requiredChecks()
-{
-    QFETCH(QString, team);
-    QFETCH(QString, city);
-    QFETCH(QString, state);
-    QFETCH(QString, failing);
-    ScreenFixture f;
-    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
-    f.go(shell::kTeams);
-    f.choose(f.combo("cboLeagues"), "East");
-    f.type(f.edit("txtManager"), "Pat");
-    f.type(f.edit("txtTeam"), team);
-    f.type(f.edit("txtCity"), city);
-    if (f.combo("cboState")->findText(state) >= 0 && !state.trimmed().isEmpty())
-        f.choose(f.combo("cboState"), state);
-    else
-        f.type(f.combo("cboState"), state);
-    f.click(0);
-    if (failing.isEmpty()) {
-        QVERIFY(f.messages.shown.isEmpty());
-        QCOMPARE(f.rows("SELECT League, Team, City, State FROM tbTeam"),
-                 QStringList({"East|" + team + "|" + city + "|" + state}));
-        QCOMPARE(f.buttons(), QString("0000"));
-        QCOMPARE(f.listed(), QStringList({team}));
-        return;
-    }
-    QCOMPARE(f.messages.shown.size(), 1);
-    QCOMPARE(f.messages.lastText(), kRequired);
-    QCOMPARE(f.messages.shown.last().title, QString("Velmora"));
-    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Information);
-    QCOMPARE(f.focusedName(), failing);
-    QCOMPARE(f.data.count("SELECT count(*) FROM tbTeam"), 0);
-    QCOMPARE(f.buttons(), QString("1001"));
-    QVERIFY(f.screen()->RecordChanged);
-    QCOMPARE(f.edit("txtManager")->text(), QString("Pat"));
-}
-
 void TestTeam::addStoresAsTyped()
 {
     ScreenFixture f;
@@ -327,28 +267,6 @@ void TestTeam::addStoresAsTyped()
     QCOMPARE(f.focusedName(), QString("txtTeam"));
     // A team exists now: rosters are offered.
     QCOMPARE(f.navigation(), QString("101100000"));
-}
-
-void TestTeam::duplicateTeam()
-{
-    ScreenFixture f;
-    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
-    QVERIFY(f.data.exec("INSERT INTO tbTeam (League, Team, City) VALUES ('East', 'Tigers', 'Old')"));
-    f.go(shell::kTeams);
-    f.choose(f.combo("cboLeagues"), "East");
-    f.type(f.edit("txtTeam"), "Tigers");
-    f.type(f.edit("txtCity"), "Reno");
-    f.choose(f.combo("cboState"), "Nevada");
-    f.click(0);
-    QCOMPARE(f.messages.shown.size(), 1);
-    QCOMPARE(f.messages.lastText(), kDuplicate);
-    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Stop);
-    QCOMPARE(f.edit("txtTeam")->text(), QString("Tigers"));
-    QCOMPARE(f.edit("txtCity")->text(), QString("Reno"));
-    QCOMPARE(f.buttons(), QString("1001"));
-    QVERIFY(f.screen()->RecordChanged);
-    QCOMPARE(f.rows("SELECT Team, City FROM tbTeam"), QStringList({"Tigers|Old"}));
-    QCOMPARE(f.listed(), QStringList({"Tigers"}));
 }
 
 void TestTeam::sameNameInAnotherLeague()
@@ -461,26 +379,40 @@ void TestTeam::updateWithoutRenaming()
     QCOMPARE(leagueRows(f, "West"), west);
 }
 
+void TestTeam::renamingCarriesToOpponents_data()
+{
+    QTest::addColumn<QString>("renamed");
+    QTest::newRow("another name") << "Lions";
+    // The same name in capitals is a renaming too, and carries the same way.
+    QTest::newRow("other letter case") << "TIGERS";
+}
+
 void TestTeam::renamingCarriesToOpponents()
 {
+    QFETCH(QString, renamed);
+    auto named = [&](QStringList rows) {
+        for (QString& r : rows)
+            r.replace("Lions", renamed);
+        return rows;
+    };
     ScreenFixture f;
     fillTwoLeagues(f);
     const LeagueRows west = leagueRows(f, "West");
     f.go(shell::kTeams);
     f.choose(f.combo("cboLeagues"), "East");
     QVERIFY(f.pick("Tigers"));
-    f.replaceText("txtTeam", "Lions");
+    f.replaceText("txtTeam", renamed);
     QCOMPARE(f.buttons(), QString("0111"));
     f.click(1);
     QVERIFY(f.messages.shown.isEmpty());
-    QCOMPARE(f.listed(), QStringList({"Bears", "Lions", "Wolves"}));
+    QCOMPARE(f.listed(), named({"Bears", "Lions", "Wolves"}));
     QCOMPARE(f.buttons(), QString("0000"));
 
     const LeagueRows east = leagueRows(f, "East");
-    QCOMPARE(east.teams, QStringList({"Bears|East town", "Lions|East town", "Wolves|East town"}));
+    QCOMPARE(east.teams, named({"Bears|East town", "Lions|East town", "Wolves|East town"}));
     // The other teams' games name the Lions behind the unchanged date and
     // time; the Lions' own games keep their texts.
-    QCOMPARE(east.schedule, QStringList({
+    QCOMPARE(east.schedule, named({
                                 "Bears|1997-Jul-01,06:00 PM,Wolves|Wolves|Park|00|00",
                                 "Bears|1997-Jul-04,11:00 AM,Comets|Comets|Park|04|01",
                                 "Bears|1997-Jun-15,07:30 PM,Lions|Lions|Park|03|05",
@@ -489,8 +421,8 @@ void TestTeam::renamingCarriesToOpponents()
                                 "Wolves|1997-Jul-01,06:00 PM,Bears|Bears|Park|00|00",
                                 "Wolves|1997-Jun-20,01:05 PM,Lions|Lions|Park|02|07",
                             }));
-    QCOMPARE(east.roster, QStringList({"Bears|Ray, Bo ", "Lions|Lee, Ann ", "Wolves|Kim, Jo "}));
-    QCOMPARE(east.batting, QStringList({
+    QCOMPARE(east.roster, named({"Bears|Ray, Bo ", "Lions|Lee, Ann ", "Wolves|Kim, Jo "}));
+    QCOMPARE(east.batting, named({
                                "Bears|1997-Jul-01,06:00 PM,Wolves|Ray, Bo |04",
                                "Bears|1997-Jul-04,11:00 AM,Comets|Ray, Bo |04",
                                "Bears|1997-Jun-15,07:30 PM,Lions|Ray, Bo |04",
@@ -499,8 +431,8 @@ void TestTeam::renamingCarriesToOpponents()
                                "Wolves|1997-Jul-01,06:00 PM,Bears|Kim, Jo |04",
                                "Wolves|1997-Jun-20,01:05 PM,Lions|Kim, Jo |04",
                            }));
-    QCOMPARE(east.pitching, QStringList({"Bears|1997-Jun-15,07:30 PM,Lions|Ray, Bo "}));
-    QCOMPARE(east.fielding, QStringList({"Wolves|1997-Jun-20,01:05 PM,Lions|Kim, Jo |Pitcher"}));
+    QCOMPARE(east.pitching, named({"Bears|1997-Jun-15,07:30 PM,Lions|Ray, Bo "}));
+    QCOMPARE(east.fielding, named({"Wolves|1997-Jun-20,01:05 PM,Lions|Kim, Jo |Pitcher"}));
     // The Tigers of the other league keep everything.
     QCOMPARE(leagueRows(f, "West"), west);
 }
@@ -705,30 +637,6 @@ void TestTeam::saveFromQuestionUsesLoadedName()
                      "ORDER BY Team"),
              QStringList({"Lions|1997-Jun-15,07:30 PM,Cubs", "Wolves|1997-Jul-01,06:00 PM,Cubs"}));
     QCOMPARE(f.data.count("SELECT count(*) FROM tbSchedule WHERE League = 'East' AND Opponent = 'Lions'"), 2);
-}
-
-void TestTeam::failedSaveFromQuestionStays()
-{
-    ScreenFixture f;
-    fillTwoLeagues(f);
-    const LeagueRows east = leagueRows(f, "East");
-    f.go(shell::kTeams);
-    f.choose(f.combo("cboLeagues"), "East");
-    QVERIFY(f.pick("Tigers"));
-    f.edit("txtCity")->selectAll();
-    QTest::keyClick(f.edit("txtCity"), Qt::Key_Delete);
-    f.messages.answers << MessageAnswer::Yes;
-    QVERIFY(f.pick("Bears"));
-    QCOMPARE(f.messages.shown.size(), 2);
-    QCOMPARE(f.messages.shown.at(0).text, kQuestion);
-    QCOMPARE(f.messages.shown.at(1).text, kRequired);
-    QCOMPARE(f.focusedName(), QString("txtCity"));
-    // Still on the changed Tigers, nothing selected, nothing written.
-    QCOMPARE(f.edit("txtTeam")->text(), QString("Tigers"));
-    QVERIFY(f.screen()->RecordChanged);
-    QCOMPARE(f.buttons(), QString("0111"));
-    QVERIFY(f.list()->selectedItems().isEmpty());
-    QCOMPARE(leagueRows(f, "East"), east);
 }
 
 void TestTeam::enterOrder()

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "reports/Reports.h"
 #include "shell/DataEntryScreen.h"
 #include "shell/ModCommon.h"
 #include "shell/NavigationBar.h"
@@ -72,6 +73,8 @@ struct ScreenFixture {
 
     ScreenFixture()
     {
+        // The screens' Reports menu, as the program has it.
+        reports::registerReports();
         shell::modCommon::setDatabasePath(data.path());
         const auto opened = shell::modCommon::OpenDatabaseFile();
         if (!opened.ok())

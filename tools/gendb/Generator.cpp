@@ -13,6 +13,7 @@
 #include "Rng.h"
 #include "RowWriter.h"
 #include "store/Database.h"
+#include "store/GameText.h"
 #include "store/Schema.h"
 #include "store/Transaction.h"
 
@@ -320,7 +321,7 @@ int drawRuns(Rng& rng)
 }
 
 struct GameRow {
-    QString prefix;  // the 21 characters both rows of a game share
+    store::GameText game;  // its prefix, the date and time, is shared by both rows
     QString year, month, day, hour, minute, ampm, date, time;
     QString field;
 };
@@ -328,7 +329,7 @@ struct GameRow {
 StoreResult writeLines(Context& cx, const League& league, const Team& team, const GameRow& g,
                        const QString& opponent, const TeamLines& lines)
 {
-    const QString game = g.prefix + opponent;
+    const QString game = g.game.withOpponent(opponent).text();
     for (const BattingLine& b : lines.batting) {
         QVariantList v{league.name, team.name, game, team.roster.at(b.player).name,
                        g.date, g.time, QString(), two(b.innings)};
@@ -380,7 +381,7 @@ StoreResult writeGame(Context& cx, League& league, int homeIndex, int visitorInd
 
     auto row = [&](const Team& team, const Team& opponent, bool isHome, int runsFor,
                    int runsAgainst, const QString& rowNotes, const QString& rowNotesII) {
-        return cx.schedule->write({league.name, team.name, g.prefix + opponent.name,
+        return cx.schedule->write({league.name, team.name, g.game.withOpponent(opponent.name).text(),
                                    opponent.name, g.field, g.year, g.month, g.day, g.hour,
                                    g.minute, g.ampm,
                                    isHome ? QStringLiteral("Home") : QStringLiteral("Visitors"),
@@ -487,10 +488,11 @@ StoreResult writeSeason(Context& cx, QList<League>& leagues)
                 g.hour = two(hour24 % 12 == 0 ? 12 : hour24 % 12);
                 g.minute = two(minutes % 60);
                 g.ampm = hour24 < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
-                g.prefix = g.year + '-' + g.month + '-' + g.day + ',' + g.hour + ':' + g.minute
-                           + ' ' + g.ampm + ',';
-                g.date = date.toString(Qt::ISODate);
-                g.time = QStringLiteral("%1:%2:00").arg(two(hour24), g.minute);
+                // One game text for both rows: its prefix, and the Date and
+                // Time columns derived from it.
+                g.game = store::GameText::fromParts(g.year, g.month, g.day, g.hour, g.minute, g.ampm, {});
+                g.date = g.game.dateValue();
+                g.time = g.game.timeValue();
                 g.field = league.fields.at(league.teams.at(home).field);
                 const QString notes = r == 0 ? QStringLiteral("Opening day.")
                                       : cx.rng.below(30) == 0

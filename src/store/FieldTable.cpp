@@ -1,0 +1,35 @@
+#include "store/FieldTable.h"
+
+#include "store/NameCheck.h"
+
+namespace velmora::store {
+
+const QString FieldTable::kTable = QStringLiteral("tbFields");
+
+ListQuery FieldTable::ofLeague(const QString& league)
+{
+    return {QStringLiteral("SELECT Field FROM tbFields WHERE League = ? "
+                           "ORDER BY Field COLLATE NOCASE, Field"),
+            QStringLiteral("Field"),
+            {league}};
+}
+
+RecordSet FieldTable::load(const Database& db, const QString& league, const QString& field)
+{
+    return RecordSet::dynaset(db, kTable, QStringLiteral("WHERE League = ? AND Field = ?"),
+                              {league, field});
+}
+
+RecordSet FieldTable::newRecord(const Database& db)
+{
+    return RecordSet::newRow(db, kTable);
+}
+
+StoreResult FieldTable::refuseNameVariant(const Database& db, const QString& league,
+                                          const QString& field, const QString& loadedName)
+{
+    return store::refuseNameVariant(db, kTable, QStringLiteral("Field"), {QStringLiteral("League")},
+                                    {league}, field, loadedName);
+}
+
+}  // namespace velmora::store

@@ -1,0 +1,80 @@
+#include "store/LeagueTable.h"
+
+#include "store/NameCheck.h"
+
+namespace velmora::store {
+
+const QString LeagueTable::kTable = QStringLiteral("tbLeague");
+
+namespace {
+// Alphabetical without regard to case; names that differ only in case
+// (possible in files made before they were refused) keep a fixed order.
+const QString kByName = QStringLiteral(" ORDER BY League COLLATE NOCASE, League");
+const QString kLeague = QStringLiteral("League");
+}  // namespace
+
+ListQuery LeagueTable::all()
+{
+    return {QStringLiteral("SELECT League FROM tbLeague") + kByName, kLeague, {}};
+}
+
+ListQuery LeagueTable::withTeams()
+{
+    return {QStringLiteral("SELECT League FROM tbLeague WHERE EXISTS "
+                           "(SELECT 1 FROM tbTeam WHERE tbTeam.League = tbLeague.League)")
+                + kByName,
+            kLeague,
+            {}};
+}
+
+ListQuery LeagueTable::withTeamsAndFields()
+{
+    return {QStringLiteral("SELECT League FROM tbLeague WHERE EXISTS "
+                           "(SELECT 1 FROM tbTeam WHERE tbTeam.League = tbLeague.League) "
+                           "AND EXISTS (SELECT 1 FROM tbFields WHERE tbFields.League = tbLeague.League)")
+                + kByName,
+            kLeague,
+            {}};
+}
+
+ListQuery LeagueTable::withScheduledGames()
+{
+    return {QStringLiteral("SELECT League FROM tbLeague WHERE EXISTS "
+                           "(SELECT 1 FROM tbSchedule INNER JOIN tbTeam ON tbTeam.League = tbSchedule.League "
+                           "AND tbTeam.Team = tbSchedule.Team WHERE tbTeam.League = tbLeague.League)")
+                + kByName,
+            kLeague,
+            {}};
+}
+
+ListQuery LeagueTable::withPlayedGamesAndPlayers()
+{
+    // Run counts are two-digit texts, so '00' compares as a number would.
+    return {QStringLiteral("SELECT League FROM tbLeague WHERE EXISTS "
+                           "(SELECT 1 FROM tbSchedule INNER JOIN tbTeam ON tbTeam.League = tbSchedule.League "
+                           "AND tbTeam.Team = tbSchedule.Team WHERE tbTeam.League = tbLeague.League "
+                           "AND (tbSchedule.RunsFor > '00' OR tbSchedule.RunsAgainst > '00') "
+                           "AND EXISTS (SELECT 1 FROM tbRoster WHERE tbRoster.League = tbTeam.League "
+                           "AND tbRoster.Team = tbTeam.Team))")
+                + kByName,
+            kLeague,
+            {}};
+}
+
+RecordSet LeagueTable::load(const Database& db, const QString& league)
+{
+    return RecordSet::dynaset(db, kTable, QStringLiteral("WHERE League = ?"), {league});
+}
+
+RecordSet LeagueTable::newRecord(const Database& db)
+{
+    return RecordSet::newRow(db, kTable);
+}
+
+StoreResult LeagueTable::refuseNameVariant(const Database& db, const QString& league,
+                                           const QString& loadedName)
+{
+    return store::refuseNameVariant(db, kTable, kLeague, {}, {}, league, loadedName);
+}
+
+}  // namespace velmora::store

@@ -1,0 +1,101 @@
+#include "store/TeamTable.h"
+
+#include "store/Database.h"
+#include "store/GameText.h"
+#include "store/NameCheck.h"
+
+namespace velmora::store {
+
+const QString TeamTable::kTable = QStringLiteral("tbTeam");
+
+namespace {
+const QString kByName = QStringLiteral(" ORDER BY Team COLLATE NOCASE, Team");
+const QString kTeam = QStringLiteral("Team");
+const QString kSchedule = QStringLiteral("tbSchedule");
+}  // namespace
+
+ListQuery TeamTable::ofLeague(const QString& league)
+{
+    return {QStringLiteral("SELECT Team FROM tbTeam WHERE League = ?") + kByName, kTeam, {league}};
+}
+
+ListQuery TeamTable::opponentsOf(const QString& league, const QString& team)
+{
+    return {QStringLiteral("SELECT Team FROM tbTeam WHERE League = ? AND Team <> ?") + kByName,
+            kTeam,
+            {league, team}};
+}
+
+ListQuery TeamTable::withScheduledGames(const QString& league)
+{
+    return {QStringLiteral("SELECT Team FROM tbTeam WHERE League = ? AND EXISTS "
+                           "(SELECT 1 FROM tbSchedule WHERE tbSchedule.League = tbTeam.League "
+                           "AND tbSchedule.Team = tbTeam.Team)")
+                + kByName,
+            kTeam,
+            {league}};
+}
+
+ListQuery TeamTable::withPlayersAndGames(const QString& league)
+{
+    return {QStringLiteral("SELECT Team FROM tbTeam WHERE League = ? "
+                           "AND EXISTS (SELECT 1 FROM tbRoster WHERE tbRoster.League = tbTeam.League "
+                           "AND tbRoster.Team = tbTeam.Team) "
+                           "AND EXISTS (SELECT 1 FROM tbSchedule WHERE tbSchedule.League = tbTeam.League "
+                           "AND tbSchedule.Team = tbTeam.Team)")
+                + kByName,
+            kTeam,
+            {league}};
+}
+
+bool TeamTable::isTeamOfLeague(const Database& db, const QString& league, const QString& team)
+{
+    return db.hasRows(QStringLiteral("SELECT 1 FROM tbTeam WHERE League = ? AND Team = ?"),
+                      {league, team});
+}
+
+RecordSet TeamTable::load(const Database& db, const QString& league, const QString& team)
+{
+    return RecordSet::dynaset(db, kTable, QStringLiteral("WHERE League = ? AND Team = ?"),
+                              {league, team});
+}
+
+RecordSet TeamTable::newRecord(const Database& db)
+{
+    return RecordSet::newRow(db, kTable);
+}
+
+StoreResult TeamTable::refuseNameVariant(const Database& db, const QString& league,
+                                         const QString& team, const QString& loadedName)
+{
+    return store::refuseNameVariant(db, kTable, kTeam, {QStringLiteral("League")}, {league}, team,
+                                    loadedName);
+}
+
+StoreResult TeamTable::renameInOpponentRows(const Database& db, const QString& league,
+                                            const QString& oldName, const QString& newName)
+{
+    RecordSet rows = RecordSet::dynaset(db, kSchedule,
+                                        QStringLiteral("WHERE League = ? AND Opponent = ? ORDER BY Team"),
+                                        {league, oldName});
+    if (!rows.status().ok())
+        return rows.status();
+    for (; !rows.eof(); rows.moveNext()) {
+        rows.edit();
+        const GameText game(rows.text(QStringLiteral("Game")));
+        rows.setValue(QStringLiteral("Game"), game.withOpponent(newName).text());
+        rows.setValue(QStringLiteral("Opponent"), newName);
+        if (const StoreResult r = rows.update(); !r.ok())
+            return r;
+    }
+    return StoreResult::success();
+}
+
+StoreResult TeamTable::deleteOpponentRows(const Database& db, const QString& league,
+                                          const QString& team)
+{
+    return db.exec(QStringLiteral("DELETE FROM tbSchedule WHERE League = ? AND Opponent = ?"),
+                   {league, team});
+}
+
+}  // namespace velmora::store

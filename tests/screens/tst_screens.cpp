@@ -1,0 +1,829 @@
+// The behaviour every data-entry screen shares, run for each screen of the
+// table in support/ScreenCases: the required checks in order, the duplicate
+// message (also for names that differ only in letter case), the save
+// question and its answers, a failed save keeping the input, the button
+// states, leaving and closing, and how the screen looks: it fits an
+// 800 x 600 screen, uses the room of a larger one, shows every box in the
+// chosen font, shows disabled controls as disabled, keeps labels clear of
+// their boxes and shows the entries of its lists whole.
+#include <QAbstractItemView>
+#include <QLayout>
+#include <QToolButton>
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSqlQuery>
+#include <QStyleOptionComboBox>
+#include <QtTest>
+#include <cmath>
+
+#include "screens/Screens.h"
+#include "shell/ModCommon.h"
+#include "shell/NavigationBar.h"
+#include "shell/Options.h"
+#include "support/ScreenCases.h"
+#include "support/ScreenFixture.h"
+
+using namespace velmora;
+using shell::MessageAnswer;
+using shell::MessageIcon;
+using test::Entry;
+using test::ScreenCase;
+using test::ScreenFixture;
+using test::kDuplicate;
+using test::kQuestion;
+using test::kRequired;
+
+namespace {
+
+const QString kNotUpdated = QStringLiteral("This record will not be updated ...\nResubmit later ...");
+
+// The screen of the row's case, opened on its seeded records.
+struct Opened {
+    const ScreenCase& c;
+    ScreenFixture f;
+    explicit Opened(const ScreenCase& sc) : c(sc)
+    {
+        c.seed(f.data);
+        f.go(c.index);
+        c.open(f);
+    }
+    QStringList dump() { return f.rows(c.dumpSql); }
+    // A new record: the first edit, then the values.
+    void typeNew(const QList<Entry>& values)
+    {
+        c.startNew(f);
+        test::put(f, c.touch);
+        test::put(f, values);
+    }
+    QString shown(const QString& control) const
+    {
+        return textOf(f.find(control));
+    }
+    static QString textOf(const QWidget* w)
+    {
+        if (auto* e = qobject_cast<const QLineEdit*>(w))
+            return e->text();
+        if (auto* n = qobject_cast<const QPlainTextEdit*>(w))
+            return n->toPlainText();
+        if (auto* c = qobject_cast<const QComboBox*>(w))
+            return c->currentText();
+        return {};
+    }
+};
+
+const ScreenCase& caseOf(const QString& name)
+{
+    const ScreenCase* c = test::findScreenCase(name);
+    if (!c)
+        qFatal("no screen case %s", qPrintable(name));
+    return *c;
+}
+
+void screenRows()
+{
+    QTest::addColumn<QString>("screen");
+    for (const ScreenCase& c : test::screenCases())
+        QTest::newRow(qPrintable(c.name)) << c.name;
+}
+
+// The controls a font or colour choice reaches: text boxes and drop-down
+// lists, by the program's names.
+QList<QWidget*> entryControls(QWidget* screen)
+{
+    QList<QWidget*> out;
+    for (QWidget* w : screen->findChildren<QWidget*>()) {
+        const QString n = w->objectName();
+        if (n.startsWith(QLatin1String("txt")) || n.startsWith(QLatin1String("cbo")))
+            out << w;
+    }
+    return out;
+}
+
+// The part of a control that shows its text: inside the frame, left of a
+// list's arrow.
+QRect textArea(QWidget* w)
+{
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+        return QRect(area->viewport()->mapTo(w, QPoint(0, 0)), area->viewport()->size()).adjusted(2, 2, -2, -2);
+    QRect r = w->rect().adjusted(4, 4, -4, -4);
+    if (qobject_cast<QComboBox*>(w))
+        r.setRight(r.right() - 24);
+    return r;
+}
+
+// The bounding box of what is drawn darker than the ground in an area.
+QRect inkBox(const QImage& img, const QRect& area, int darkerThan = 160)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(img.pixel(x, y)) < darkerThan)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+double luminance(QRgb c)
+{
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+// The contrast of the darkest against the lightest pixel of an area: the
+// text against its ground, 1 (nothing to tell apart) to 21.
+double contrast(const QImage& img, const QRect& area)
+{
+    double dark = 1;
+    double light = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const double l = luminance(img.pixel(x, y));
+            dark = qMin(dark, l);
+            light = qMax(light, l);
+        }
+    return (light + 0.05) / (dark + 0.05);
+}
+
+QImage grabOf(QWidget* w)
+{
+    QCoreApplication::processEvents();
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Sets the window to a size as a screen of that size would, and lets the
+// layout settle.
+void resizeTo(QWidget* window, const QSize& size)
+{
+    window->setGeometry(QRect(window->geometry().topLeft(), size));
+    QCoreApplication::processEvents();
+    if (QLayout* l = window->layout())
+        l->activate();
+    QCoreApplication::processEvents();
+}
+
+// Controls a person reads or types into (not their inner parts or the
+// containers that hold them).
+QList<QWidget*> leafControls(QWidget* screen)
+{
+    QList<QWidget*> out;
+    for (QWidget* w : screen->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->objectName().isEmpty() || w->isWindow())
+            continue;
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w)
+            || qobject_cast<QListWidget*>(w) || qobject_cast<QPushButton*>(w) || qobject_cast<QLabel*>(w)
+            || qobject_cast<QAbstractButton*>(w))
+            out << w;
+    }
+    return out;
+}
+
+QRect rectIn(QWidget* w, QWidget* window)
+{
+    return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+}
+
+}  // namespace
+
+class TestScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void arrival_data() { screenRows(); }
+    void arrival();
+    void typingTurnsOnAddAndClear_data() { screenRows(); }
+    void typingTurnsOnAddAndClear();
+    void requiredChecks_data();
+    void requiredChecks();
+    void addListsInNameOrder_data() { screenRows(); }
+    void addListsInNameOrder();
+    void duplicateKeepsInput_data() { screenRows(); }
+    void duplicateKeepsInput();
+    void caseVariantIsDuplicate_data();
+    void caseVariantIsDuplicate();
+    void renameOntoExistingRefused_data() { screenRows(); }
+    void renameOntoExistingRefused();
+    void loadedRecordButtons_data() { screenRows(); }
+    void loadedRecordButtons();
+    void pickWithoutChangesAsksNothing_data() { screenRows(); }
+    void pickWithoutChangesAsksNothing();
+    void saveQuestion_data();
+    void saveQuestion();
+    void failedSaveFromQuestionStays_data() { screenRows(); }
+    void failedSaveFromQuestionStays();
+    void engineFailureKeepsInput_data() { screenRows(); }
+    void engineFailureKeepsInput();
+    void navigationOffersSave_data() { screenRows(); }
+    void navigationOffersSave();
+    void closingWithChangesWarns_data() { screenRows(); }
+    void closingWithChangesWarns();
+    void returnFromReport_data() { screenRows(); }
+    void returnFromReport();
+
+    void fitsSmallScreen_data() { screenRows(); }
+    void fitsSmallScreen();
+    void usesRoomOfLargeScreen_data() { screenRows(); }
+    void usesRoomOfLargeScreen();
+    void fontChoiceReachesEveryBox_data();
+    void fontChoiceReachesEveryBox();
+    void disabledControlsLookDisabled_data() { screenRows(); }
+    void disabledControlsLookDisabled();
+    void menuBarReadable_data() { screenRows(); }
+    void menuBarReadable();
+    void labelsStandClearOfBoxes_data() { screenRows(); }
+    void labelsStandClearOfBoxes();
+    void listsShowTheirEntriesWhole_data() { screenRows(); }
+    void listsShowTheirEntriesWhole();
+};
+
+void TestScreens::initTestCase()
+{
+    screens::registerScreens();
+    shell::installFontSubstitutes();
+}
+
+void TestScreens::arrival()
+{
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    auto* s = o.f.screen();
+    QVERIFY(s);
+    QCOMPARE(s->objectName(), o.c.form);
+    QCOMPARE(s->windowTitle(), QString("Velmora"));
+    QCOMPARE(s->findChild<QLabel*>("lblHeading")->text(), o.c.heading);
+    QCOMPARE(o.f.list()->objectName(), o.c.listName);
+    QCOMPARE(o.f.listed(), QStringList({o.c.first, o.c.second}));
+    QCOMPARE(o.f.buttons().left(3), QString("000"));
+    QVERIFY(!s->RecordChanged);
+    QVERIFY(o.f.messages.shown.isEmpty());
+}
+
+void TestScreens::typingTurnsOnAddAndClear()
+{
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    o.typeNew({});
+    QCOMPARE(o.f.buttons(), QString("1001"));
+    QVERIFY(o.f.screen()->RecordChanged);
+}
+
+void TestScreens::requiredChecks_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("row");
+    for (const ScreenCase& c : test::screenCases())
+        for (int i = 0; i < c.required.size(); ++i)
+            QTest::newRow(qPrintable(c.name + ": " + c.required.at(i).name)) << c.name << i;
+}
+
+void TestScreens::requiredChecks()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, row);
+    Opened o(caseOf(screen));
+    const test::RequiredCase& r = o.c.required.at(row);
+    const QStringList before = o.dump();
+    o.typeNew(r.values);
+    QCOMPARE(o.f.buttons(), QString("1001"));
+    o.f.list()->setFocus();
+    o.f.click(0);
+    if (r.failing.isEmpty()) {
+        QVERIFY2(o.f.messages.shown.isEmpty(), qPrintable(o.f.messages.lastText()));
+        QCOMPARE(o.f.rows(o.c.storedSql), QStringList({r.stored}));
+        QCOMPARE(o.f.buttons(), QString("0000"));
+        QVERIFY(!o.f.screen()->RecordChanged);
+        return;
+    }
+    QCOMPARE(o.f.messages.shown.size(), 1);
+    QCOMPARE(o.f.messages.lastText(), r.message);
+    QCOMPARE(o.f.messages.shown.last().title, QString("Velmora"));
+    QCOMPARE(o.f.messages.shown.last().icon, MessageIcon::Information);
+    QCOMPARE(o.f.focusedName(), r.failing);
+    QCOMPARE(o.dump(), before);
+    QCOMPARE(o.f.buttons(), QString("1001"));
+    QVERIFY(o.f.screen()->RecordChanged);
+    // Everything typed is still there.
+    QCOMPARE(o.shown(o.c.touch.control), o.c.touch.value);
+    for (const Entry& e : r.values)
+        QCOMPARE(o.shown(e.control), e.value);
+}
+
+void TestScreens::addListsInNameOrder()
+{
+    // Names are listed alphabetically without regard to letter case: a
+    // name typed in small letters stands between the two stored ones.
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    o.typeNew(o.c.valid);
+    o.f.click(0);
+    QVERIFY2(o.f.messages.shown.isEmpty(), qPrintable(o.f.messages.lastText()));
+    QCOMPARE(o.f.listed(), QStringList({o.c.first, o.c.validEntry, o.c.second}));
+    QCOMPARE(o.f.buttons(), QString("0000"));
+    QVERIFY(!o.f.screen()->RecordChanged);
+    QCOMPARE(o.shown(o.c.touch.control), QString());
+}
+
+void TestScreens::duplicateKeepsInput()
+{
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    const QStringList before = o.dump();
+    o.typeNew(o.c.valid);
+    test::put(o.f, o.c.duplicateOfFirst);
+    o.f.click(0);
+    QCOMPARE(o.f.messages.shown.size(), 1);
+    QCOMPARE(o.f.messages.lastText(), kDuplicate);
+    QCOMPARE(o.f.messages.shown.last().icon, MessageIcon::Stop);
+    QCOMPARE(o.f.messages.shown.last().title, QString("Velmora"));
+    QCOMPARE(o.dump(), before);
+    QCOMPARE(o.f.buttons(), QString("1001"));
+    QVERIFY(o.f.screen()->RecordChanged);
+    QCOMPARE(o.shown(o.c.touch.control), o.c.touch.value);
+    for (const Entry& e : o.c.duplicateOfFirst)
+        QCOMPARE(o.shown(e.control), e.value);
+    QCOMPARE(o.f.listed(), QStringList({o.c.first, o.c.second}));
+}
+
+void TestScreens::caseVariantIsDuplicate_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("olderFile");
+    QTest::addColumn<bool>("renaming");
+    for (const ScreenCase& c : test::screenCases())
+        for (bool older : {false, true})
+            for (bool renaming : {false, true})
+                QTest::newRow(qPrintable(QString("%1, %2, %3")
+                                             .arg(c.name, older ? "file made before" : "new file",
+                                                  renaming ? "renaming" : "adding")))
+                    << c.name << older << renaming;
+}
+
+void TestScreens::caseVariantIsDuplicate()
+{
+    // "Tigers" and "TIGERS" are one name: refused with the duplicate
+    // message, in a new file by the engine and in a file made before the
+    // engine knew it by the store.
+    QFETCH(QString, screen);
+    QFETCH(bool, olderFile);
+    QFETCH(bool, renaming);
+    const ScreenCase& c = caseOf(screen);
+    ScreenFixture f;
+    c.seed(f.data);
+    if (olderFile)
+        for (const char* index : {"uxtbLeague_Name", "uxtbTeam_Name", "uxtbFields_Name", "uxtbRoster_Name"})
+            QVERIFY(f.data.exec(QString("DROP INDEX %1").arg(index)));
+    f.go(c.index);
+    c.open(f);
+    const QStringList before = f.rows(c.dumpSql);
+    if (renaming) {
+        QVERIFY(f.pick(c.second));
+        test::put(f, c.caseVariantOfFirst);
+        f.click(1);
+    } else {
+        c.startNew(f);
+        test::put(f, c.touch);
+        test::put(f, c.valid);
+        test::put(f, c.caseVariantOfFirst);
+        f.click(0);
+    }
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.lastText(), kDuplicate);
+    QCOMPARE(f.messages.shown.last().icon, MessageIcon::Stop);
+    QCOMPARE(f.rows(c.dumpSql), before);
+    QCOMPARE(f.buttons(), renaming ? QString("0111") : QString("1001"));
+    QVERIFY(f.screen()->RecordChanged);
+}
+
+void TestScreens::renameOntoExistingRefused()
+{
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    const QStringList before = o.dump();
+    QVERIFY(o.f.pick(o.c.second));
+    test::put(o.f, o.c.duplicateOfFirst);
+    QCOMPARE(o.f.buttons(), QString("0111"));
+    o.f.click(1);
+    QCOMPARE(o.f.messages.shown.size(), 1);
+    QCOMPARE(o.f.messages.lastText(), kDuplicate);
+    QCOMPARE(o.dump(), before);
+    QCOMPARE(o.f.buttons(), QString("0111"));
+    QVERIFY(o.f.screen()->RecordChanged);
+    for (const Entry& e : o.c.duplicateOfFirst)
+        QCOMPARE(o.shown(e.control), e.value);
+}
+
+void TestScreens::loadedRecordButtons()
+{
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    QVERIFY(o.f.pick(o.c.first));
+    QCOMPARE(o.shown(o.c.firstShows.control), o.c.firstShows.value);
+    QCOMPARE(o.f.buttons(), QString("0111"));
+    QVERIFY(!o.f.screen()->RecordChanged);
+    // An edit of a loaded record keeps Add off.
+    test::put(o.f, o.c.change);
+    QCOMPARE(o.f.buttons(), QString("0111"));
+    QVERIFY(o.f.screen()->RecordChanged);
+    // Update stores it and empties the screen.
+    o.f.click(1);
+    QVERIFY2(o.f.messages.shown.isEmpty(), qPrintable(o.f.messages.lastText()));
+    QCOMPARE(o.f.data.text(o.c.changedSql), o.c.change.value);
+    QCOMPARE(o.f.buttons(), QString("0000"));
+    QCOMPARE(o.shown(o.c.firstShows.control), QString());
+    QCOMPARE(o.f.listed(), QStringList({o.c.first, o.c.second}));
+}
+
+void TestScreens::pickWithoutChangesAsksNothing()
+{
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    QVERIFY(o.f.pick(o.c.first));
+    QVERIFY(o.f.pick(o.c.second));
+    QVERIFY(o.f.messages.shown.isEmpty());
+    QCOMPARE(o.shown(o.c.secondShows.control), o.c.secondShows.value);
+    QCOMPARE(o.f.buttons(), QString("0111"));
+}
+
+void TestScreens::saveQuestion_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("yes");
+    for (const ScreenCase& c : test::screenCases()) {
+        QTest::newRow(qPrintable(c.name + ": No drops the change")) << c.name << false;
+        QTest::newRow(qPrintable(c.name + ": Yes saves first")) << c.name << true;
+    }
+}
+
+void TestScreens::saveQuestion()
+{
+    QFETCH(QString, screen);
+    QFETCH(bool, yes);
+    Opened o(caseOf(screen));
+    const QString stored = o.f.data.text(o.c.changedSql);
+    QVERIFY(o.f.pick(o.c.first));
+    test::put(o.f, o.c.change);
+    o.f.messages.answers << (yes ? MessageAnswer::Yes : MessageAnswer::No);
+    QVERIFY(o.f.pick(o.c.second));
+    if (!o.c.offersSave) {
+        // Nothing asked: the change is dropped and the clicked record loaded.
+        QVERIFY(o.f.messages.shown.isEmpty());
+        QCOMPARE(o.shown(o.c.secondShows.control), o.c.secondShows.value);
+        QCOMPARE(o.f.data.text(o.c.changedSql), stored);
+        return;
+    }
+    QCOMPARE(o.f.messages.shown.size(), 1);
+    QCOMPARE(o.f.messages.lastText(), kQuestion);
+    QCOMPARE(o.f.messages.shown.last().icon, MessageIcon::Question);
+    QCOMPARE(o.f.messages.shown.last().buttons, shell::MessageButtons::YesNo);
+    QCOMPARE(o.f.messages.shown.last().title, QString("Velmora"));
+    // The clicked record is loaded either way.
+    QCOMPARE(o.shown(o.c.secondShows.control), o.c.secondShows.value);
+    QCOMPARE(o.f.buttons(), QString("0111"));
+    QVERIFY(!o.f.screen()->RecordChanged);
+    QCOMPARE(o.f.data.text(o.c.changedSql), yes ? o.c.change.value : stored);
+}
+
+void TestScreens::failedSaveFromQuestionStays()
+{
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    if (!o.c.offersSave)
+        QSKIP("this screen asks no save question (saveQuestion shows what it does)");
+    const QStringList before = o.dump();
+    QVERIFY(o.f.pick(o.c.first));
+    test::put(o.f, Entry{o.c.emptiedRequired, QString()});
+    o.f.messages.answers << MessageAnswer::Yes;
+    QVERIFY(o.f.pick(o.c.second));
+    QCOMPARE(o.f.messages.shown.size(), 2);
+    QCOMPARE(o.f.messages.shown.at(0).text, kQuestion);
+    QCOMPARE(o.f.messages.shown.at(1).text, kRequired);
+    QCOMPARE(o.f.focusedName(), o.c.emptiedRequired);
+    // Still on the changed record, nothing selected, nothing written.
+    QCOMPARE(o.shown(o.c.firstShows.control), o.c.firstShows.value);
+    QCOMPARE(o.shown(o.c.emptiedRequired), QString());
+    QVERIFY(o.f.screen()->RecordChanged);
+    QCOMPARE(o.f.buttons(), QString("0111"));
+    QVERIFY(o.f.list()->selectedItems().isEmpty());
+    QCOMPARE(o.dump(), before);
+    // The next click is a new action: it asks again.
+    o.f.messages.answers << MessageAnswer::No;
+    QVERIFY(o.f.pick(o.c.second));
+    QCOMPARE(o.f.messages.shown.size(), 3);
+    QCOMPARE(o.shown(o.c.secondShows.control), o.c.secondShows.value);
+}
+
+void TestScreens::engineFailureKeepsInput()
+{
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    const QStringList before = o.dump();
+    o.typeNew(o.c.valid);
+    const QByteArray hash = o.f.fileHash();
+    test::QueryFailureSpy failures;
+    {
+        // Another program holds the file locked for writing.
+        test::ExclusiveLock lock(o.f.data.db());
+        QVERIFY(lock.held());
+        o.f.click(0);
+    }
+    // The save's own message; nothing reached the handler that ends the
+    // program, and nothing was written.
+    QVERIFY2(failures.heard.isEmpty(), qPrintable(failures.heard.join('\n')));
+    QCOMPARE(o.f.fileHash(), hash);
+    QCOMPARE(o.f.messages.shown.size(), 1);
+    QVERIFY(o.f.messages.lastText() != kDuplicate);
+    QVERIFY2(o.f.messages.lastText().contains("locked"), qPrintable(o.f.messages.lastText()));
+    QCOMPARE(o.f.messages.shown.last().icon, MessageIcon::Stop);
+    QCOMPARE(o.dump(), before);
+    QCOMPARE(o.f.buttons(), QString("1001"));
+    QVERIFY(o.f.screen()->RecordChanged);
+    QCOMPARE(o.shown(o.c.touch.control), o.c.touch.value);
+    for (const Entry& e : o.c.valid)
+        QCOMPARE(o.shown(e.control), e.value);
+    // Once the lock is gone the same press goes through.
+    o.f.click(0);
+    QCOMPARE(o.f.messages.shown.size(), 1);
+    QCOMPARE(o.f.listed(), QStringList({o.c.first, o.c.validEntry, o.c.second}));
+}
+
+void TestScreens::navigationOffersSave()
+{
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    auto* first = o.f.screen();
+    const QStringList before = o.dump();
+    QVERIFY(o.f.pick(o.c.first));
+    test::put(o.f, Entry{o.c.emptiedRequired, QString()});
+    QVERIFY(first->navigationBar()->isEntryEnabled(o.c.elsewhere));
+    if (!o.c.offersSave) {
+        // The screen is left at once, and the change with it.
+        QTest::mouseClick(first->navigationBar()->image(o.c.elsewhere), Qt::LeftButton);
+        QVERIFY(o.f.messages.shown.isEmpty());
+        QCOMPARE(o.f.screen()->screenIndex(), o.c.elsewhere);
+        QCOMPARE(o.dump(), before);
+        return;
+    }
+    // Yes, but the save is refused: stay with the input.
+    o.f.messages.answers << MessageAnswer::Yes;
+    QTest::mouseClick(first->navigationBar()->image(o.c.elsewhere), Qt::LeftButton);
+    QCOMPARE(o.f.screen(), first);
+    QCOMPARE(o.f.messages.shown.size(), 2);
+    QCOMPARE(o.f.messages.shown.at(0).text, kQuestion);
+    QCOMPARE(o.f.messages.shown.at(1).text, kRequired);
+    QCOMPARE(o.shown(o.c.emptiedRequired), QString());
+    // The next click asks again; No drops the change and moves on.
+    o.f.messages.answers << MessageAnswer::No;
+    QTest::mouseClick(first->navigationBar()->image(o.c.elsewhere), Qt::LeftButton);
+    QCOMPARE(o.f.messages.shown.size(), 3);
+    QCOMPARE(o.f.screen()->screenIndex(), o.c.elsewhere);
+    QCOMPARE(o.dump(), before);
+}
+
+void TestScreens::closingWithChangesWarns()
+{
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    const QStringList before = o.dump();
+    o.typeNew(o.c.valid);
+    o.f.screen()->close();
+    QCOMPARE(o.f.messages.shown.size(), 1);
+    QCOMPARE(o.f.messages.lastText(), kNotUpdated);
+    QCOMPARE(o.f.messages.shown.last().icon, MessageIcon::Information);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!shell::modCommon::CurrentForm);
+    QCOMPARE(o.dump(), before);
+}
+
+void TestScreens::returnFromReport()
+{
+    // Every screen with a league list keeps its input when the user comes
+    // back from a report or help window; the League screen starts afresh.
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    QVERIFY(o.f.pick(o.c.first));
+    test::put(o.f, o.c.change);
+    shell::modCommon::returnToCurrentForm();
+    QCOMPARE(o.f.messages.shown.size(), 0);
+    if (o.c.keepsInputOnReturn) {
+        QCOMPARE(o.shown(o.c.change.control), o.c.change.value);
+        QCOMPARE(o.shown(o.c.firstShows.control), o.c.firstShows.value);
+        QCOMPARE(o.f.buttons(), QString("0111"));
+        QVERIFY(o.f.screen()->RecordChanged);
+    } else {
+        QCOMPARE(o.shown(o.c.firstShows.control), QString());
+        QVERIFY(o.f.list()->selectedItems().isEmpty());
+        QCOMPARE(o.f.buttons(), QString("0000"));
+        QVERIFY(!o.f.screen()->RecordChanged);
+    }
+}
+
+// --- how the screen looks ------------------------------------------------
+
+void TestScreens::fitsSmallScreen()
+{
+    // At 800 x 600 every control of the screen, the navigation bar's last
+    // entry and the notes included, lies inside the window, with room to
+    // spare for a title bar and a task bar.
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    QVERIFY(o.f.pick(o.c.first));
+    auto* s = o.f.screen();
+    QVERIFY2(s->minimumSizeHint().height() <= 600 - 50,
+             qPrintable(QString("needs %1 pixels").arg(s->minimumSizeHint().height())));
+    QVERIFY(s->minimumSizeHint().width() <= 800);
+    resizeTo(s, QSize(800, 600));
+    QCOMPARE(s->size(), QSize(800, 600));
+    const QList<QWidget*> controls = leafControls(s);
+    QVERIFY(controls.size() > 20);
+    for (QWidget* w : controls)
+        QVERIFY2(s->rect().contains(rectIn(w, s)), qPrintable(w->objectName()));
+    QVERIFY(s->rect().contains(rectIn(s->navigationBar()->label(8), s)));
+    // The record list and the notes keep room for a few lines.
+    QListWidget* list = o.f.list();
+    QVERIFY(list->viewport()->height() >= 4 * list->sizeHintForRow(0));
+    auto* notes = o.f.find<QPlainTextEdit>("txtNotes");
+    QVERIFY(notes->viewport()->height() >= 3 * notes->fontMetrics().lineSpacing());
+}
+
+void TestScreens::usesRoomOfLargeScreen()
+{
+    // On a 1280 x 1024 screen the room goes to the record list and the
+    // notes, not to an empty band under the fields.
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    QVERIFY(o.f.pick(o.c.first));
+    auto* s = o.f.screen();
+    QListWidget* list = o.f.list();
+    auto* notes = o.f.find<QPlainTextEdit>("txtNotes");
+    resizeTo(s, QSize(800, 600));
+    const int smallList = list->height();
+    const int smallNotes = notes->height();
+    resizeTo(s, QSize(1280, 1024));
+    QCOMPARE(s->size(), QSize(1280, 1024));
+    int bottom = 0;
+    for (QWidget* w : leafControls(s))
+        if (!s->navigationBar()->isAncestorOf(w))
+            bottom = qMax(bottom, rectIn(w, s).bottom());
+    QVERIFY2(s->height() - bottom <= 24, qPrintable(QString("%1 pixels left empty").arg(s->height() - bottom)));
+    QVERIFY2(list->height() >= smallList + 150, qPrintable(QString("%1 to %2").arg(smallList).arg(list->height())));
+    QVERIFY(notes->height() > smallNotes + 50);
+}
+
+void TestScreens::fontChoiceReachesEveryBox_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("font");
+    for (const ScreenCase& c : test::screenCases())
+        for (int i = 0; i < 3; ++i)
+            QTest::newRow(qPrintable(c.name + ", " + shell::fontChoiceName(i))) << c.name << i;
+}
+
+void TestScreens::fontChoiceReachesEveryBox()
+{
+    // Every text box and drop-down list, the "State or Country" box
+    // included, shows its text in the chosen font at 8 points.
+    QFETCH(QString, screen);
+    QFETCH(int, font);
+    Opened o(caseOf(screen));
+    QVERIFY(o.f.pick(o.c.first));
+    auto* s = o.f.screen();
+    shell::ApplyFontChoice(font);
+    const QString family = QFontInfo(QFont(shell::fontChoiceName(font), 8)).family();
+    for (QWidget* w : entryControls(s)) {
+        QCOMPARE(QFontInfo(w->font()).family(), family);
+        QCOMPARE(w->font().pointSize(), 8);
+    }
+    // What is drawn: the same text in the state box and the city box looks
+    // the same.
+    auto* state = o.f.combo("cboState");
+    auto* city = o.f.edit("txtCity");
+    resizeTo(s, QSize(800, 600));
+    state->setEditText("Wyoming");
+    city->setText("Wyoming");
+    const QRect inState = inkBox(grabOf(state), textArea(state));
+    const QRect inCity = inkBox(grabOf(city), textArea(city));
+    QVERIFY(!inCity.isEmpty());
+    QVERIFY2(qAbs(inState.height() - inCity.height()) <= 1 && qAbs(inState.width() - inCity.width()) <= 2,
+             qPrintable(QString("state %1x%2, city %3x%4")
+                            .arg(inState.width()).arg(inState.height())
+                            .arg(inCity.width()).arg(inCity.height())));
+}
+
+void TestScreens::disabledControlsLookDisabled()
+{
+    // A disabled box or list shows faint grey text on a grey ground,
+    // whatever colour is chosen for the usable ones, which stay readable.
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    QVERIFY(o.f.pick(o.c.first));
+    auto* s = o.f.screen();
+    resizeTo(s, QSize(800, 600));
+    for (int color = 0; color < 4; ++color) {
+        shell::ApplyColorChoice(color);
+        for (QWidget* w : entryControls(s)) {
+            if (!w->isVisible())
+                continue;
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                e->setText("Sample 12");
+            else if (auto* n = qobject_cast<QPlainTextEdit*>(w))
+                n->setPlainText("Sample 12");
+            else if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable())
+                c->setEditText("Sample 12");
+            else if (c && c->count() > 0 && c->currentIndex() < 0)
+                c->setCurrentIndex(0);
+            if (Opened::textOf(w).isEmpty())
+                continue;
+            w->setEnabled(true);
+            const QImage on = grabOf(w);
+            w->setEnabled(false);
+            const QImage off = grabOf(w);
+            const QRect area = textArea(w);
+            const QString what = QString("%1, colour %2").arg(w->objectName()).arg(color);
+            // Usable: readable text; disabled: plainly faint.
+            QVERIFY2(contrast(on, area) >= 4.0, qPrintable(what + QString(": %1").arg(contrast(on, area))));
+            QVERIFY2(contrast(off, area) <= 3.0, qPrintable(what + QString(": %1").arg(contrast(off, area))));
+        }
+    }
+}
+
+void TestScreens::menuBarReadable()
+{
+    // The menu bar keeps readable text on the screen's black window.
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    auto* s = o.f.screen();
+    resizeTo(s, QSize(800, 600));
+    QMenuBar* bar = s->menuBar();
+    const QImage img = grabOf(bar);
+    for (QAction* a : bar->actions()) {
+        const QRect r = bar->actionGeometry(a).adjusted(2, 2, -2, -2);
+        QVERIFY2(contrast(img, r) >= 4.5, qPrintable(QString("%1: %2").arg(a->text()).arg(contrast(img, r))));
+    }
+    QCOMPARE(bar->actions().size(), 3);
+}
+
+void TestScreens::labelsStandClearOfBoxes()
+{
+    // A caption ends well before its box begins.
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    auto* s = o.f.screen();
+    resizeTo(s, QSize(800, 600));
+    int checked = 0;
+    for (QLabel* l : s->findChildren<QLabel*>()) {
+        QWidget* box = l->buddy();
+        if (!box || !l->isVisible() || !box->isVisible())
+            continue;
+        const QRect lr = rectIn(l, s);
+        const QRect br = rectIn(box, s);
+        if (br.left() < lr.left() || br.bottom() < lr.top() || br.top() > lr.bottom())
+            continue;  // not beside it
+        const int textEnd = lr.left() + l->contentsRect().left() + qMax(0, l->indent())
+                            + l->fontMetrics().horizontalAdvance(l->text());
+        QVERIFY2(br.left() - textEnd >= 8, qPrintable(QString("%1: %2 pixels").arg(l->text()).arg(br.left() - textEnd)));
+        ++checked;
+    }
+    QVERIFY(checked >= 5);
+}
+
+void TestScreens::listsShowTheirEntriesWhole()
+{
+    // Lists of fixed entries (innings, months, days, positions) are wide
+    // enough to show each entry whole, with room to spare, in every font.
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    auto* s = o.f.screen();
+    const QList<QComboBox*> selections = s->selectionLists();
+    for (int font = 0; font < 3; ++font) {
+        shell::ApplyFontChoice(font);
+        resizeTo(s, QSize(800, 600));
+        for (QComboBox* c : s->findChildren<QComboBox*>()) {
+            if (c->isEditable() || selections.contains(c) || c->objectName().isEmpty() || !c->isVisible())
+                continue;
+            if (c->count() == 0)
+                c->addItems({"01", "28", "31"});  // a day list is filled by its month
+            QStyleOptionComboBox opt;
+            opt.initFrom(c);
+            opt.editable = false;
+            const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                           QStyle::SC_ComboBoxEditField, c);
+            int widest = 0;
+            for (int i = 0; i < c->count(); ++i)
+                widest = qMax(widest, c->fontMetrics().horizontalAdvance(c->itemText(i)));
+            // The text with the room of a figure on either side.
+            const int needed = widest + 2 * c->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+            QVERIFY2(field.width() >= needed,
+                     qPrintable(QString("%1: %2 pixels for %3").arg(c->objectName()).arg(field.width()).arg(needed)));
+        }
+    }
+}
+
+QTEST_MAIN(TestScreens)
+#include "tst_screens.moc"

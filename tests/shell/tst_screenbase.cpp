@@ -1,0 +1,327 @@
+// The pieces of the screen base that screens declare rather than write:
+// the selection chain, the edit policy, and the bindings of check boxes,
+// option buttons and figure lists to their columns.
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "shell/ModCommon.h"
+#include "store/LeagueTable.h"
+#include "store/RosterTable.h"
+#include "store/ScheduleTable.h"
+#include "store/StatisticsTables.h"
+#include "store/TeamTable.h"
+#include "support/ScreenFixture.h"
+
+using namespace velmora;
+using test::ScreenFixture;
+
+namespace {
+
+// A screen with the chain of the statistics screens (league, team, game;
+// the record list holds the team's players) and a pitching line's fields.
+class StandIn : public shell::DataEntryScreen {
+public:
+    static inline bool addOnEdit = true;
+
+    StandIn() : DataEntryScreen(shell::kPitching, "frmStandIn", "Stand-in", "lstPlayer", "frmHelpPitching")
+    {
+        SelectionStep& league = addSelectionStep("cboLeagues", "League Name", [](const QStringList&) {
+            return store::LeagueTable::withPlayedGamesAndPlayers();
+        });
+        SelectionStep& team = addSelectionStep("cboTeam", "Team Name", [](const QStringList& earlier) {
+            return store::TeamTable::withPlayersAndGames(earlier.at(0));
+        });
+        SelectionStep& game = addSelectionStep("cboGame", "Game", [](const QStringList& earlier) {
+            return store::ScheduleTable::playedGamesOfTeam(earlier.at(0), earlier.at(1));
+        });
+        figure = figureList("cboStats(0)", 75);
+        start = new QCheckBox("Start", fieldsPanel());
+        start->setObjectName("chkStarts");
+        trackEdits(start);
+        auto* group = new QButtonGroup(this);
+        for (const char* caption : {"Win", "Loss", "No Decision"}) {
+            auto* b = new QRadioButton(caption, fieldsPanel());
+            group->addButton(b);
+            trackEdits(b);
+            decision << b;
+        }
+        notes = notesBox();
+        addField("Batters Faced", figure, Qt::AlignLeft);
+        addField("Start", start);
+        addNotesRow(notes);
+        bindColumn(figure, "BATTERS", QStringLiteral("00"));
+        bindColumn(start, "START");
+        bindColumn(decision[0], "Win");
+        bindColumn(decision[1], "Loss");
+        bindColumn(decision[2], "ND", true);
+        bindColumn(notes, "Notes");
+
+        league.disable = {league.list};
+        league.enable = {team.list};
+        league.focus = team.list;
+        team.enable = {game.list};
+        team.focus = game.list;
+        game.clearsEntry = false;
+        game.disable = {team.list, game.list};
+        game.chosen = [this] { ++chosenGames; };
+        game.focus = recordList();
+    }
+
+    void startFresh() override
+    {
+        ++fresh;
+        DataEntryScreen::startFresh();
+    }
+    void ClearEntry() override
+    {
+        ++clears;
+        clearBoundColumns();
+        setButtons(false, false, false, false);
+        RecordChanged = false;
+    }
+    void fillList() override
+    {
+        ++fills;
+        fillRecordList(store::RosterTable::ofTeam(choice(0), choice(1)));
+    }
+    void SaveRecord(Action) override {}
+    void loadRecord(const QString&) override {}
+    QString deletePrompt() const override { return {}; }
+    bool editTurnsOnAdd() const override { return addOnEdit; }
+
+    using DataEntryScreen::clearBoundColumns;
+    using DataEntryScreen::loadBoundColumns;
+    using DataEntryScreen::writeBoundColumns;
+
+    QComboBox* figure;
+    QCheckBox* start;
+    QList<QRadioButton*> decision;
+    QPlainTextEdit* notes;
+    int fresh = 0;
+    int clears = 0;
+    int fills = 0;
+    int chosenGames = 0;
+};
+
+QStringList entries(QComboBox* c)
+{
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+
+// Two leagues; East has two teams with players and played games, Tigers'
+// games listed by date; West a team without a played game.
+void fill(ScreenFixture& f)
+{
+    auto& d = f.data;
+    d.exec("INSERT INTO tbLeague (League) VALUES ('East'), ('West'), ('bare')");
+    d.exec("INSERT INTO tbTeam (League, Team) VALUES ('East', 'Tigers'), ('East', 'bears'), ('West', 'Owls')");
+    d.exec("INSERT INTO tbFields (League, Field) VALUES ('East', 'Park'), ('West', 'Park')");
+    d.exec("INSERT INTO tbRoster (League, Team, Player) VALUES ('East', 'Tigers', 'Lee, Ann '), "
+           "('East', 'Tigers', 'cobb, Ty '), ('East', 'bears', 'Ray, Bo '), ('West', 'Owls', 'Kim, Jo ')");
+    d.exec("INSERT INTO tbSchedule (League, Team, Game, Opponent, Field, Date, Time, RunsFor, RunsAgainst) VALUES "
+           "('East', 'Tigers', '1997-Jun-15,07:30 PM,bears', 'bears', 'Park', '1997-06-15', '19:30:00', '05', '03'), "
+           "('East', 'Tigers', '1997-May-02,01:05 PM,bears', 'bears', 'Park', '1997-05-02', '13:05:00', '01', '00'), "
+           "('East', 'bears', '1997-Jun-15,07:30 PM,Tigers', 'Tigers', 'Park', '1997-06-15', '19:30:00', '03', '05'), "
+           "('West', 'Owls', '1997-Jun-15,07:30 PM,Reds', 'Reds', 'Park', '1997-06-15', '19:30:00', '00', '00')");
+}
+
+}  // namespace
+
+class TestScreenBase : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init() { StandIn::addOnEdit = true; }
+    void chainStartsWithFirstList();
+    void choosingWalksTheChain();
+    void blankChoiceDoesNothing();
+    void earlierChoiceEmptiesLaterLists();
+    void editPolicy_data();
+    void editPolicy();
+    void buttonsCountAsEdits();
+    void bindingsLoadWriteAndClear();
+};
+
+void TestScreenBase::initTestCase()
+{
+    shell::modCommon::registerScreen(shell::kPitching, [] { return new StandIn; });
+}
+
+void TestScreenBase::chainStartsWithFirstList()
+{
+    ScreenFixture f;
+    fill(f);
+    auto* s = static_cast<StandIn*>(f.go(shell::kPitching));
+    QCOMPARE(s->fresh, 1);
+    QCOMPARE(s->selectionLists().size(), 3);
+    // Only leagues with a played game of a team with players.
+    QCOMPARE(entries(f.combo("cboLeagues")), QStringList({"East"}));
+    QCOMPARE(f.combo("cboLeagues")->currentIndex(), -1);
+    QVERIFY(entries(f.combo("cboTeam")).isEmpty());
+    QVERIFY(entries(f.combo("cboGame")).isEmpty());
+    QVERIFY(!s->chainComplete());
+    QCOMPARE(f.combo("cboGame")->accessibleName(), QString("Game"));
+    // Coming back before a league is chosen starts afresh; after, it keeps.
+    shell::modCommon::returnToCurrentForm();
+    QCOMPARE(s->fresh, 2);
+    f.choose(f.combo("cboLeagues"), "East");
+    shell::modCommon::returnToCurrentForm();
+    QCOMPARE(s->fresh, 2);
+}
+
+void TestScreenBase::choosingWalksTheChain()
+{
+    ScreenFixture f;
+    fill(f);
+    auto* s = static_cast<StandIn*>(f.go(shell::kPitching));
+    const int clears = s->clears;
+    f.choose(f.combo("cboLeagues"), "East");
+    // The next list offers the league's teams, by name whatever the case.
+    QCOMPARE(entries(f.combo("cboTeam")), QStringList({"bears", "Tigers"}));
+    QCOMPARE(s->clears, clears + 1);
+    QVERIFY(!f.combo("cboLeagues")->isEnabled());
+    QVERIFY(f.combo("cboTeam")->isEnabled());
+    QCOMPARE(f.buttons(), QString("0001"));
+    QCOMPARE(f.focusedName(), QString("cboTeam"));
+    QVERIFY(!s->RecordChanged);
+
+    f.choose(f.combo("cboTeam"), "Tigers");
+    // Played games, earliest first (May before June, whatever the text).
+    QCOMPARE(entries(f.combo("cboGame")),
+             QStringList({"1997-May-02,01:05 PM,bears", "1997-Jun-15,07:30 PM,bears"}));
+    QCOMPARE(f.focusedName(), QString("cboGame"));
+    QCOMPARE(s->fills, 1);  // at the start only
+    QVERIFY(f.listed().isEmpty());
+
+    f.choose(f.combo("cboGame"), "1997-Jun-15,07:30 PM,bears");
+    // The last list fills the record list and keeps the entry.
+    QCOMPARE(s->fills, 2);
+    QCOMPARE(s->clears, clears + 2);
+    QCOMPARE(s->chosenGames, 1);
+    QCOMPARE(f.listed(), QStringList({"cobb, Ty ", "Lee, Ann "}));
+    QVERIFY(!f.combo("cboTeam")->isEnabled());
+    QVERIFY(!f.combo("cboGame")->isEnabled());
+    QCOMPARE(f.focusedName(), QString("lstPlayer"));
+    QVERIFY(s->chainComplete());
+    QCOMPARE(s->chainChoices(), QStringList({"East", "Tigers", "1997-Jun-15,07:30 PM,bears"}));
+    QVERIFY(!s->RecordChanged);
+}
+
+void TestScreenBase::blankChoiceDoesNothing()
+{
+    ScreenFixture f;
+    fill(f);
+    auto* s = static_cast<StandIn*>(f.go(shell::kPitching));
+    QComboBox* leagues = f.combo("cboLeagues");
+    leagues->addItem("  ");
+    const int clears = s->clears;
+    f.choose(leagues, "  ");
+    QCOMPARE(s->clears, clears);
+    QVERIFY(entries(f.combo("cboTeam")).isEmpty());
+    QVERIFY(leagues->isEnabled());
+}
+
+void TestScreenBase::earlierChoiceEmptiesLaterLists()
+{
+    ScreenFixture f;
+    fill(f);
+    f.go(shell::kPitching);
+    f.choose(f.combo("cboLeagues"), "East");
+    f.choose(f.combo("cboTeam"), "Tigers");
+    QVERIFY(!entries(f.combo("cboGame")).isEmpty());
+    f.combo("cboTeam")->setEnabled(true);
+    f.choose(f.combo("cboTeam"), "bears");
+    QCOMPARE(entries(f.combo("cboGame")), QStringList({"1997-Jun-15,07:30 PM,Tigers"}));
+    QCOMPARE(f.combo("cboGame")->currentIndex(), -1);
+    f.combo("cboLeagues")->setEnabled(true);
+    f.choose(f.combo("cboLeagues"), "East");
+    QCOMPARE(f.combo("cboTeam")->currentIndex(), -1);
+    QVERIFY(entries(f.combo("cboGame")).isEmpty());
+}
+
+void TestScreenBase::editPolicy_data()
+{
+    QTest::addColumn<bool>("addOnEdit");
+    QTest::addColumn<QString>("buttons");
+    QTest::newRow("an edit turns Add on") << true << "1001";
+    // The statistics screens: Add is set only by picking a player.
+    QTest::newRow("an edit never turns Add on") << false << "0001";
+}
+
+void TestScreenBase::editPolicy()
+{
+    QFETCH(bool, addOnEdit);
+    QFETCH(QString, buttons);
+    StandIn::addOnEdit = addOnEdit;
+    ScreenFixture f;
+    fill(f);
+    auto* s = static_cast<StandIn*>(f.go(shell::kPitching));
+    f.choose(s->figure, "07");
+    QCOMPARE(f.buttons(), buttons);
+    QVERIFY(s->RecordChanged);
+}
+
+void TestScreenBase::buttonsCountAsEdits()
+{
+    ScreenFixture f;
+    fill(f);
+    auto* s = static_cast<StandIn*>(f.go(shell::kPitching));
+    s->start->click();
+    QVERIFY(s->start->isChecked());
+    QVERIFY(s->RecordChanged);
+    QCOMPARE(f.buttons(), QString("1001"));
+    s->RecordChanged = false;
+    s->decision[1]->click();
+    QVERIFY(s->RecordChanged);
+}
+
+void TestScreenBase::bindingsLoadWriteAndClear()
+{
+    ScreenFixture f;
+    fill(f);
+    auto* s = static_cast<StandIn*>(f.go(shell::kPitching));
+    const QString game = "1997-Jun-15,07:30 PM,bears";
+    QVERIFY(f.data.exec("INSERT INTO tbPitching (League, Team, Game, Player, BATTERS, Win, ND, START, Notes) "
+                        "VALUES ('East', 'Tigers', ?, 'Lee, Ann ', '07', 1, 0, 1, 'Good')", {game}));
+    auto row = store::StatisticsTables::load(f.data.db(), store::StatisticsTable::Pitching, "East", "Tigers",
+                                             game, "Lee, Ann ");
+    s->loadBoundColumns(row);
+    QCOMPARE(s->figure->currentText(), QString("07"));
+    QVERIFY(s->start->isChecked());
+    QVERIFY(s->decision[0]->isChecked());
+    QVERIFY(!s->decision[2]->isChecked());
+    QCOMPARE(s->notes->toPlainText(), QString("Good"));
+    QVERIFY(!s->RecordChanged);  // loading is no edit
+
+    // A row that holds none of the group's choices shows none.
+    QVERIFY(f.data.exec("UPDATE tbPitching SET Win = 0"));
+    row = store::StatisticsTables::load(f.data.db(), store::StatisticsTable::Pitching, "East", "Tigers", game,
+                                        "Lee, Ann ");
+    s->loadBoundColumns(row);
+    for (QRadioButton* b : s->decision)
+        QVERIFY(!b->isChecked());
+
+    // Clearing shows "00", no start, and the group's default choice.
+    s->clearBoundColumns();
+    QCOMPARE(s->figure->currentText(), QString("00"));
+    QVERIFY(!s->start->isChecked());
+    QVERIFY(s->decision[2]->isChecked());
+    QCOMPARE(s->notes->toPlainText(), QString());
+
+    // Writing stores the texts and the yes/no values as 1 and 0.
+    f.choose(s->figure, "12");
+    s->decision[1]->click();
+    row.edit();
+    s->writeBoundColumns(row);
+    QVERIFY(row.update().ok());
+    QCOMPARE(f.rows("SELECT BATTERS, Win, Loss, ND, START, Notes FROM tbPitching"),
+             QStringList({"12|0|1|0|0|"}));
+}
+
+QTEST_MAIN(TestScreenBase)
+#include "tst_screenbase.moc"

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace velmora::test {
+
+class TestDatabase;
+struct ScreenFixture;
+
+// A value put into a control as the user would: typed into a text box or
+// an editable list, chosen from a drop-down list, pasted into the notes. An
+// empty value empties a box by an edit, or leaves a list without a choice.
+struct Entry {
+    QString control;
+    QString value;
+};
+
+// One check of a new record: the values typed (after the screen's first
+// edit) and the control the save stops at with its message; an empty
+// `failing` means the record is stored, and `stored` is then what the
+// screen's storedSql reads back, columns joined by "|".
+struct RequiredCase {
+    QString name;
+    QList<Entry> values;
+    QString failing;
+    QString message;
+    QString stored;
+};
+
+// One data-entry screen, described for the tests of the behaviour every
+// screen shares (tests/screens/tst_screens.cpp): the required checks in
+// order, the duplicate message, the save question and its answers, a failed
+// save keeping the input, the button states, and how the screen looks. A
+// new screen joins those tests by adding its case to screenCases().
+struct ScreenCase {
+    QString name;  // row tag: "League"
+    int index = 0;
+    QString form;     // "frmLeague"
+    QString heading;  // "League Information"
+    QString listName; // "lstLeagues"
+    QString table;    // the table the screen writes
+
+    // Everything the screen needs, with two stored records listed as
+    // `first` and `second` (in list order) once the screen is open.
+    std::function<void(TestDatabase&)> seed;
+    QString first;
+    QString second;
+    // From arrival to where records are listed and a new one can be typed:
+    // the selection lists chosen.
+    std::function<void(ScreenFixture&)> open;
+    // What starts a new record before its first edit: nothing on screens
+    // where typing does; picking a player without a stored line on the
+    // statistics screens, where an edit never turns Add on.
+    std::function<void(ScreenFixture&)> startNew = [](ScreenFixture&) {};
+
+    // The first edit of a new record; it stays through every refused save.
+    Entry touch;
+    // A complete new record that passes every check, listed as validEntry
+    // between `first` and `second` when names are ordered without regard to
+    // letter case.
+    QList<Entry> valid;
+    QString validEntry;
+    // The key of `first` typed into a new record, exactly and in other
+    // letters' case; and the key control a renaming changes.
+    QList<Entry> duplicateOfFirst;
+    QList<Entry> caseVariantOfFirst;
+    // What a loaded `first` and `second` show in one control.
+    Entry firstShows;
+    Entry secondShows;
+    // An edit of a loaded record that passes the checks, and the query of
+    // the stored value it changes for `first`.
+    Entry change;
+    QString changedSql;
+    // A required control: emptied on a loaded record, the save is refused.
+    QString emptiedRequired;
+    // Every row of the screen's table, for "nothing was written".
+    QString dumpSql;
+    // The new record's stored columns (RequiredCase::stored).
+    QString storedSql;
+    // The required checks, each on a fresh new record.
+    QList<RequiredCase> required;
+
+    // Returning from a report or help window keeps the input (every screen
+    // with a league list) or starts afresh (the League screen).
+    bool keepsInputOnReturn = true;
+    // The save question is asked before another record is loaded and
+    // before the screen is left (not on the Schedule and Results screens,
+    // which drop the change and go on).
+    bool offersSave = true;
+    // A screen reached by the navigation bar from this one.
+    int elsewhere = 0;
+};
+
+// Every data-entry screen the program has, in screen-index order.
+const QList<ScreenCase>& screenCases();
+const ScreenCase* findScreenCase(const QString& name);
+
+// Puts the value into the control as the user would (see Entry).
+void put(ScreenFixture& f, const Entry& e);
+void put(ScreenFixture& f, const QList<Entry>& entries);
+
+}  // namespace velmora::test

@@ -1,0 +1,166 @@
+// velmora-screenshot: a picture of one data-entry screen on a database file,
+// with its selection lists chosen and a record picked as the user would,
+// taken of the whole screen so that what does not fit on it shows.
+//   velmora-screenshot <database> <screen index> <file.png>
+//                      [--choose cboLeagues=Name]... [--pick Entry]
+// Run it under a display (xvfb-run -s "-screen 0 800x600x24" ...); on a
+// platform that cannot grab its screen the window alone is saved.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCommandLineParser>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPixmap>
+#include <QScreen>
+#include <QSqlDatabase>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+
+#include "reports/Reports.h"
+#include "screens/Screens.h"
+#include "shell/DataEntryScreen.h"
+#include "shell/ModCommon.h"
+#include "shell/Options.h"
+
+using namespace velmora;
+
+namespace {
+
+QTextStream& err()
+{
+    static QTextStream s(stderr);
+    return s;
+}
+
+void settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Whether every shown control of the window lies inside the screen.
+QStringList outside(QWidget* window, const QRect& screen)
+{
+    QStringList out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->objectName().isEmpty() || w->isWindow())
+            continue;
+        const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+        if (!screen.contains(r))
+            out << QStringLiteral("%1 at %2,%3 %4x%5")
+                       .arg(w->objectName())
+                       .arg(r.x())
+                       .arg(r.y())
+                       .arg(r.width())
+                       .arg(r.height());
+    }
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("velmora-screenshot"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Saves a picture of a Velmora data-entry screen on a database file.\n"
+        "Example: velmora-screenshot VLMRA.mdb 3 roster.png --choose cboLeagues=\"League A\" "
+        "--choose cboTeam=Tigers --pick \"Lee, Ann \""));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("database"), QStringLiteral("the database file"));
+    parser.addPositionalArgument(QStringLiteral("screen"), QStringLiteral("screen index, 0 to 8"));
+    parser.addPositionalArgument(QStringLiteral("picture"), QStringLiteral("the PNG file to write"));
+    QCommandLineOption choose(QStringLiteral("choose"),
+                              QStringLiteral("Choose an entry of a drop-down list, in order."),
+                              QStringLiteral("list=entry"));
+    QCommandLineOption pick(QStringLiteral("pick"), QStringLiteral("Pick a record from the record list."),
+                            QStringLiteral("entry"));
+    parser.addOptions({choose, pick});
+    parser.process(app);
+    const QStringList args = parser.positionalArguments();
+    if (args.size() != 3) {
+        err() << "velmora-screenshot needs a database file, a screen index and a picture file; "
+                 "see --help.\n";
+        return 2;
+    }
+    bool isNumber = false;
+    const int index = args.at(1).toInt(&isNumber);
+    if (!isNumber || index < 0 || index >= shell::kScreenCount) {
+        err() << "no screen " << args.at(1) << '\n';
+        return 2;
+    }
+    if (!QFileInfo(args.at(0)).isFile()) {
+        err() << "no database file " << args.at(0) << '\n';
+        return 2;
+    }
+
+    // The engine's list of connections must outlive the program-wide
+    // connection, which is a static made on first use: make the list first.
+    QSqlDatabase::contains(QString());
+    shell::installFontSubstitutes();
+    screens::registerScreens();
+    reports::registerReports();
+    shell::modCommon::setDatabasePath(QFileInfo(args.at(0)).absoluteFilePath());
+    if (const auto opened = shell::modCommon::OpenDatabaseFile(); !opened.ok()) {
+        err() << opened.message << '\n';
+        return 1;
+    }
+    if (!shell::modCommon::hasScreen(index)) {
+        err() << "this version has no screen " << index << '\n';
+        return 1;
+    }
+    shell::modCommon::GoToScreen(index);
+    auto* screen = qobject_cast<shell::DataEntryScreen*>(shell::modCommon::CurrentForm);
+    settle(300);
+
+    for (const QString& c : parser.values(choose)) {
+        const QString name = c.section(QLatin1Char('='), 0, 0);
+        const QString entry = c.section(QLatin1Char('='), 1);
+        auto* list = screen->findChild<QComboBox*>(name);
+        const int i = list ? list->findText(entry) : -1;
+        if (i < 0) {
+            err() << "no entry \"" << entry << "\" in " << name << '\n';
+            return 1;
+        }
+        list->setCurrentIndex(i);
+        emit list->activated(i);
+    }
+    if (parser.isSet(pick)) {
+        QListWidget* records = screen->recordList();
+        const auto items = records->findItems(parser.value(pick), Qt::MatchExactly);
+        if (items.isEmpty()) {
+            err() << "no record \"" << parser.value(pick) << "\" in the list\n";
+            return 1;
+        }
+        records->scrollToItem(items.first());
+        QTest::mouseClick(records->viewport(), Qt::LeftButton, {},
+                          records->visualItemRect(items.first()).center());
+    }
+    settle(500);
+
+    QScreen* display = screen->screen();
+    QTextStream out(stdout);
+    out << "screen " << display->geometry().width() << 'x' << display->geometry().height()
+        << ", window " << screen->frameGeometry().width() << 'x' << screen->frameGeometry().height()
+        << " at " << screen->frameGeometry().x() << ',' << screen->frameGeometry().y() << '\n';
+    for (const QString& o : outside(screen, display->geometry()))
+        out << "outside the screen: " << o << '\n';
+    QPixmap picture = display->grabWindow(0);
+    if (picture.isNull())
+        picture = screen->grab();
+    screen->RecordChanged = false;
+    const bool saved = picture.save(args.at(2));
+    screen->close();
+    if (!saved) {
+        err() << "cannot write " << args.at(2) << '\n';
+        return 1;
+    }
+    return 0;
+}
