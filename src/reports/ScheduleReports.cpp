@@ -9,6 +9,7 @@
 #include "reports/StatisticsFigures.h"
 #include "shell/DateFormats.h"
 #include "store/Database.h"
+#include "store/GameText.h"
 #include "store/Transaction.h"
 
 namespace velmora::reports {
@@ -58,32 +59,16 @@ const QString kStandingsRows = QStringLiteral(
 const QString kGameIndent = QStringLiteral("      ");
 const QString kFieldIndent = QStringLiteral("   ");
 
-// ---- Game texts ---------------------------------------------------------------
-// A game text holds the date and time at fixed places: "1997-Jun-15,07:30 PM,"
-// and then the opponent's name.
-
-// Characters 13 to 20: the time, "07:30 PM".
-QString gameTime(const QString& game)
-{
-    return game.mid(12, 8);
-}
-
-// Characters 1 to 20: the date and the time, the same in both records of a
-// game.
-QString gameDateAndTime(const QString& game)
-{
-    return game.left(20);
-}
+// ---- Game texts -----------------------------------------------------------------
 
 // The date a game row shows: the stored date in the long date form. A
 // stored date the program cannot read is taken from the game text, and
 // failing that shown as stored.
-QString gameDateText(const QString& stored, const QString& game)
+QString gameDateText(const QString& stored, const store::GameText& game)
 {
     QDate date = QDate::fromString(stored.left(10), Qt::ISODate);
     if (!date.isValid())
-        date = QDate(game.left(4).toInt(), shell::monthNumber(game.mid(5, 3)),
-                     game.mid(9, 2).toInt());
+        date = game.date();
     return date.isValid() ? shell::longDate(date) : stored;
 }
 
@@ -119,11 +104,11 @@ public:
         }
     }
 
-    // True for the first record of a game (its date, time and field not
-    // seen just before); the game is then taken as seen.
-    bool firstRecordOf(const QString& game, const QString& field)
+    // True for the first record of a game (its date-and-time prefix and
+    // field not seen just before); the game is then taken as seen.
+    bool firstRecordOf(const store::GameText& game, const QString& field)
     {
-        const QString key = gameDateAndTime(game) + field;
+        const QString key = game.prefix() + field;
         if (m_anyKey && key == m_lastKey)
             return false;
         m_lastKey = key;
@@ -180,14 +165,14 @@ void fillSchedule(const store::Database& db, const QString& sql, const QStringLi
     bool any = false;
     while (rs.next()) {
         any = true;
-        const QString game = rs.text(c.game);
+        const store::GameText game(rs.text(c.game));
         const QString field = rs.text(c.field);
         blocks.enter(gameDateText(rs.text(c.date), game), field);
         if (blocks.firstRecordOf(game, field)) {
             const bool home = rs.text(c.homeVisitors) == QLatin1String("Home");
             const QString team = rs.text(c.team);
             const QString opponent = rs.text(c.opponent);
-            grid.addRow({kGameIndent + gameTime(game), home ? team : opponent,
+            grid.addRow({kGameIndent + game.timeText(), home ? team : opponent,
                          home ? opponent : team});
         }
         if (withNotes) {
@@ -222,7 +207,7 @@ void fillTeamRecord(const store::Database& db, const QStringList& selection, Rep
     bool any = false;
     while (rs.next()) {
         any = true;
-        const QString game = rs.text(c.game);
+        const store::GameText game(rs.text(c.game));
         const QString field = rs.text(c.field);
         const QString runsFor = rs.text(c.runsFor);
         const QString runsAgainst = rs.text(c.runsAgainst);
@@ -236,7 +221,7 @@ void fillTeamRecord(const store::Database& db, const QStringList& selection, Rep
             else
                 ++losses;
             if (blocks.firstRecordOf(game, field)) {
-                grid.addRow({kGameIndent + gameTime(game), QStringLiteral("     ") + runsFor,
+                grid.addRow({kGameIndent + game.timeText(), QStringLiteral("     ") + runsFor,
                              QStringLiteral("          ") + runsAgainst});
                 grid.addRow({won ? QStringLiteral("      ------ WIN ------")
                                  : QStringLiteral("      ------ LOSS ------")});

@@ -1,6 +1,7 @@
 #include "support/ScheduleFixture.h"
 
 #include "shell/DateFormats.h"
+#include "store/GameText.h"
 #include "support/TestDatabase.h"
 
 namespace velmora::test {
@@ -33,17 +34,16 @@ bool writeRecord(TestDatabase& t, const QString& league, const QString& team,
                  const QString& opponent, const ScheduledGame& g, bool atHome, int runsFor,
                  int runsAgainst, const QString& notes, const QString& notesII)
 {
-    const QDate d = g.start.date();
-    const QTime time = g.start.time();
+    const store::GameText text(gameText(g.start, opponent));
     return t.exec(
         "INSERT INTO tbSchedule (League, Team, Game, Opponent, Field, Year, Month, Day, Hour, "
         "Minute, AmPm, HomeVisitors, Date, Time, RunsFor, RunsAgainst, Notes, NotesII) "
         "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-        {league, team, gameText(g.start, opponent), opponent, g.field, QString::number(d.year()),
-         shell::monthText(d.month()), twoDigits(d.day()), hour12(time), twoDigits(time.minute()),
-         amPm(time), atHome ? QStringLiteral("Home") : QStringLiteral("Visitors"),
-         d.toString(Qt::ISODate), time.toString(QStringLiteral("HH:mm:ss")), twoDigits(runsFor),
-         twoDigits(runsAgainst), orEmpty(notes), orEmpty(notesII)});
+        {league, team, text.text(), opponent, g.field, text.year(), text.month(), text.day(),
+         text.hour(), text.minute(), text.ampm(),
+         atHome ? QStringLiteral("Home") : QStringLiteral("Visitors"), text.dateValue(),
+         text.timeValue(), twoDigits(runsFor), twoDigits(runsAgainst), orEmpty(notes),
+         orEmpty(notesII)});
 }
 
 }  // namespace
@@ -66,11 +66,10 @@ QString gameText(const QDateTime& start, const QString& opponent)
 {
     const QDate d = start.date();
     const QTime t = start.time();
-    return QStringLiteral("%1-%2-%3,%4:%5 %6,")
-               .arg(d.year())
-               .arg(shell::monthText(d.month()), twoDigits(d.day()), hour12(t),
-                    twoDigits(t.minute()), amPm(t))
-           + opponent;
+    return store::GameText::fromParts(QString::number(d.year()), shell::monthText(d.month()),
+                                      twoDigits(d.day()), hour12(t), twoDigits(t.minute()), amPm(t),
+                                      opponent)
+        .text();
 }
 
 bool scheduleGame(TestDatabase& t, const QString& league, const ScheduledGame& g)
