@@ -231,7 +231,8 @@ void ReportWindow::arrangeBody()
     m_buttons->setDirection(m_sideBySide ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     if (!m_def.fixedPitch) {
         // Where even the stacked grid is too wide, it scrolls sideways.
-        const int width = m_sideBySide ? m_gridWidth : qMin(m_gridWidth, this->width() - 2 * margin);
+        const int width =
+            m_sideBySide ? m_gridWidth : qMin(m_gridWidth, this->width() - 2 * margin);
         m_view->setFixedWidth(qMax(width, 0));
         m_view->setHorizontalScrollBarPolicy(width < m_gridWidth ? Qt::ScrollBarAsNeeded
                                                                  : Qt::ScrollBarAlwaysOff);

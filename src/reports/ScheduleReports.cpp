@@ -316,9 +316,10 @@ ReportDefinition scheduleColumnsReport(const QString& formName, const QString& t
     d.closeButton = ReportDefinition::CloseButton::Cancel;
     d.titles = [=](ReportGrid& grid, const QStringList& selection, const QString& asOf) {
         grid.setCell(0, 0, title);
-        grid.setCell(1, 0,
-                     selection.size() > 1 ? selection.at(1) + QStringLiteral(" of ") + selection.at(0)
-                                          : selection.value(0));
+        const QString chosen = selection.size() > 1
+                                   ? selection.at(1) + QStringLiteral(" of ") + selection.at(0)
+                                   : selection.value(0);
+        grid.setCell(1, 0, chosen);
         grid.setCell(2, 0, asOf);
         grid.setCell(2, 1, heading1);
         grid.setCell(2, 2, heading2);
@@ -372,7 +373,8 @@ ReportDefinition teamRecord()
     d.selectors = leagueAndTeam();
     d.print.firstRow = 4;
     d.print.separatorBreakAt = 60;
-    d.print.heading = {{70, QStringLiteral("Runs For"), 8}, {115, QStringLiteral("Runs Against"), 8}};
+    d.print.heading = {{70, QStringLiteral("Runs For"), 8},
+                       {115, QStringLiteral("Runs Against"), 8}};
     d.print.body = {{0, 2}, {1, 70}, {2, 115}};
     d.fill = [](const store::Database& db, const QStringList& selection, ReportGrid& grid) {
         fillTeamRecord(db, selection.mid(0, 2), grid);

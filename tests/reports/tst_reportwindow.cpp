@@ -670,8 +670,8 @@ void TestReportWindow::fitsTheScreen()
     QCOMPARE(w->size(), screen);
 
     // The grid has the height its rule gives it where the window has room.
-    const int ruled = twipsToPixels(gridHeightTwips(w->grid().rowCount(), w->definition().heightRule),
-                                    grid->logicalDpiY());
+    const int ruled = twipsToPixels(
+        gridHeightTwips(w->grid().rowCount(), w->definition().heightRule), grid->logicalDpiY());
     const int room = w->height() - w->findChild<QWidget*>("Shape1")->height();
     if (ruled < room - 120)
         QCOMPARE(grid->height(), ruled);

@@ -70,7 +70,8 @@ void leagues(test::TestDatabase& t, const QStringList& teams)
         t.exec("INSERT INTO tbFields (League, Field) VALUES (?, ?)", {kLeague, field});
     t.exec("INSERT INTO tbTeam (League, Team) VALUES (?, 'Hawks')", {kOther});
     t.exec("INSERT INTO tbFields (League, Field) VALUES (?, 'North Park')", {kOther});
-    QVERIFY(test::scheduleGame(t, kOther, game("Hawks", "Outsiders", "North Park", at(1, 13), true, 9, 1)));
+    QVERIFY(test::scheduleGame(t, kOther,
+                               game("Hawks", "Outsiders", "North Park", at(1, 13), true, 9, 1)));
 }
 
 // A game given as "Cubs 5-3 Bears": the first team's runs, the second's.
@@ -461,7 +462,8 @@ void TestScheduleReports::teamRecord_data()
                        "      ------ WIN ------", " ", dashes,
                        "Team Record    Pct = .500|Wins = 1|Losses = 1", dashes};
     QTest::newRow("only tied or unplayed games")
-        << "Ants" << QStringList{" ", dashes, "Team Record    Pct = .000|Wins = 0|Losses = 0", dashes};
+        << "Ants"
+        << QStringList{" ", dashes, "Team Record    Pct = .000|Wins = 0|Losses = 0", dashes};
     QTest::newRow("every game won")
         << "Owls"
         << QStringList{"Monday,June02,1997", "   East Park", "      01:00 PM|     04|          01",

@@ -54,9 +54,11 @@ void fill(test::TestDatabase& t)
     t.exec("INSERT INTO tbTeam (League, Team) VALUES ('League C', 'Larks')");
     for (const char* league : {"League A", "bush league", "League C"})
         t.exec("INSERT INTO tbFields (League, Field) VALUES (?, 'Park')", {league});
-    QVERIFY(test::scheduleGame(t, kLeague, test::game("cubs", "Bears", "Park", at(1, 13), true, 5, 3)));
-    QVERIFY(test::scheduleGame(t, kLeague, test::game("Ants", "Bears", "Park", at(2, 13), true, 2, 1)));
-    QVERIFY(test::scheduleGame(t, "bush league", test::game("Owls", "Outsiders", "Park", at(1, 13), true)));
+    using test::game;
+    QVERIFY(test::scheduleGame(t, kLeague, game("cubs", "Bears", "Park", at(1, 13), true, 5, 3)));
+    QVERIFY(test::scheduleGame(t, kLeague, game("Ants", "Bears", "Park", at(2, 13), true, 2, 1)));
+    QVERIFY(test::scheduleGame(t, "bush league",
+                               game("Owls", "Outsiders", "Park", at(1, 13), true)));
 }
 
 QStringList entries(const QComboBox* box)

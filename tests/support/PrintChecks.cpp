@@ -35,7 +35,8 @@ QStringList geometryFaults(const reports::CapturePrinter& p)
         for (int i = 1; i < ink.size(); ++i)
             if (ink[i - 1].right() > ink[i].x + slack)
                 faults << where
-                              + QString("\"%1\" overprints \"%2\"").arg(ink[i - 1].text, ink[i].text);
+                              + QString("\"%1\" overprints \"%2\"")
+                                    .arg(ink[i - 1].text, ink[i].text);
     }
     return faults;
 }

@@ -140,9 +140,9 @@ void TestReportTools::scheduleReports()
         t, "League A",
         velmora::test::game("Tigers", "Bears", "Park", QDateTime(QDate(1997, 6, 15), QTime(19, 30)),
                             true, 5, 3)));
-    const Run standings = run("velmora-reportrows",
-                              {t.path(), "frmRptStandingsLeague", "League A", "--date", "2024-05-01"},
-                              m_dir->path());
+    const Run standings =
+        run("velmora-reportrows",
+            {t.path(), "frmRptStandingsLeague", "League A", "--date", "2024-05-01"}, m_dir->path());
     QVERIFY2(standings.code == 0, qPrintable(standings.err));
     QVERIFY(standings.out.contains(kAsOf + "\tWins\tLosses\tPCT.\tGB\n"));
     QVERIFY2(standings.out.contains("  Tigers\t  001\t  000\t  1.000\t  00.0\n"
@@ -154,7 +154,8 @@ void TestReportTools::scheduleReports()
                              {t.path(), "frmRptScheduleLeague", "League A", "--date", "2024-05-01"},
                              m_dir->path());
     QVERIFY2(schedule.code == 0, qPrintable(schedule.err));
-    QVERIFY2(schedule.out.contains("Sunday,June15,1997\t\t\n   Park\t\t\n      07:30 PM\tTigers\tBears\n"),
+    QVERIFY2(schedule.out.contains(
+                 "Sunday,June15,1997\t\t\n   Park\t\t\n      07:30 PM\tTigers\tBears\n"),
              qPrintable(schedule.out));
 }
 
