@@ -409,8 +409,8 @@ QList<HelpText> buildTexts()
         "Home/Visitors (R) - whether the team plays at home or as the visitor.",
         "Notes (O) - anything worth knowing about the game, up to 2000 characters.",
         "",
-        "When the opponent is a team kept in Velmora, the game goes on both teams' schedules at "
-        "once, with home and visitors exchanged.",
+        "When the opponent is another team of the league, the game goes on both teams' schedules "
+        "at once, with home and visitors exchanged.",
         "A game cannot be added when the team, the opponent or the field already has a game at "
         "the same date and time.",
         "Picking a game in the list lets you change its notes only. To move a game to another "
