@@ -256,6 +256,48 @@ store::StoreResult failure(const QSqlQuery& q)
     return store::Database::classify(q.lastError());
 }
 
+// A row of tbStandings.
+struct StandingRow {
+    QString league;
+    QString team;
+    int wins = 0;
+    int losses = 0;
+    double gamesBehind = 0.0;
+    double pct = 0.0;
+
+    bool operator==(const StandingRow&) const = default;
+};
+
+const QString kAllStandings = QStringLiteral(
+    "SELECT League, Team, Wins, Losses, GamesBehind, Pct FROM tbStandings ORDER BY rowid");
+
+// Whether tbStandings holds exactly these rows, in this order, and no
+// other; a failed read is returned.
+store::StoreResult standingsHold(const store::Database& db, const QList<StandingRow>& rows,
+                                 bool& same)
+{
+    same = false;
+    QSqlQuery q(db.connection());
+    q.setForwardOnly(true);
+    if (!q.exec(kAllStandings))
+        return failure(q);
+    qsizetype n = 0;
+    while (q.next()) {
+        if (n >= rows.size())
+            return store::StoreResult::success();
+        const StandingRow stored{q.value(0).toString(), q.value(1).toString(),
+                                 q.value(2).toInt(),    q.value(3).toInt(),
+                                 q.value(4).toDouble(), q.value(5).toDouble()};
+        if (!(stored == rows.at(n)))
+            return store::StoreResult::success();
+        ++n;
+    }
+    if (q.lastError().isValid())
+        return failure(q);
+    same = n == rows.size();
+    return store::StoreResult::success();
+}
+
 // The standings of the league, read back from the work table just written.
 store::StoreResult buildStandings(const store::Database& db, const QStringList& selection,
                                   const QString& asOf, ReportGrid& grid)
@@ -418,15 +460,6 @@ store::StoreResult refillStandings(const store::Database& db, const QString& lea
     if (!tx.begun().ok())
         return tx.begun();
 
-    // The table holds one league's standings at a time.
-    QSqlQuery remove(db.connection());
-    if (!remove.exec(QStringLiteral("DELETE FROM tbStandings")))
-        return failure(remove);
-
-    QSqlQuery insert(db.connection());
-    if (!insert.prepare(kInsertStanding))
-        return failure(insert);
-
     QList<Standing> teams;
     {
         ReportQuery rs(db, kTeamWinsAndLosses, {league});
@@ -448,14 +481,38 @@ store::StoreResult refillStandings(const store::Database& db, const QString& lea
     int lead = 0;
     for (const Standing& s : std::as_const(teams))
         lead = qMax(lead, s.wins - s.losses);
+    QList<StandingRow> rows;
+    rows.reserve(teams.size());
     for (const Standing& s : std::as_const(teams)) {
         const int decided = s.wins + s.losses;
-        insert.addBindValue(league);
-        insert.addBindValue(s.team);
-        insert.addBindValue(s.wins);
-        insert.addBindValue(s.losses);
-        insert.addBindValue(double(s.wins - s.losses - lead) / 2.0);
-        insert.addBindValue(decided > 0 ? double(s.wins) / decided : 0.0);
+        rows.append({league, s.team, s.wins, s.losses, double(s.wins - s.losses - lead) / 2.0,
+                     decided > 0 ? double(s.wins) / decided : 0.0});
+    }
+
+    // Showing the same standings again (the same league, no result entered
+    // since) finds the table already holding them and leaves the file
+    // untouched: a rewrite would wait for the disk to take the change,
+    // which costs more than counting the whole league's games.
+    bool same = false;
+    if (auto r = standingsHold(db, rows, same); !r.ok())
+        return r;
+    if (same)
+        return tx.commit();
+
+    // The table holds one league's standings at a time.
+    QSqlQuery remove(db.connection());
+    if (!remove.exec(QStringLiteral("DELETE FROM tbStandings")))
+        return failure(remove);
+    QSqlQuery insert(db.connection());
+    if (!insert.prepare(kInsertStanding))
+        return failure(insert);
+    for (const StandingRow& row : std::as_const(rows)) {
+        insert.addBindValue(row.league);
+        insert.addBindValue(row.team);
+        insert.addBindValue(row.wins);
+        insert.addBindValue(row.losses);
+        insert.addBindValue(row.gamesBehind);
+        insert.addBindValue(row.pct);
         if (!insert.exec())
             return failure(insert);
     }

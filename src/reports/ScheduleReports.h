@@ -26,7 +26,8 @@ QList<ReportDefinition> scheduleReports();
 // measured from below 0). Every old row, of every league, is deleted and
 // the new ones added in one transaction; on any failure (the file is
 // read-only or locked, a row is refused) nothing changes and the engine's
-// message is returned.
+// message is returned. When the table already holds exactly those rows
+// (the same standings shown again) nothing is written.
 store::StoreResult refillStandings(const store::Database& db, const QString& league);
 
 }  // namespace velmora::reports

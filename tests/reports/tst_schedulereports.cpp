@@ -124,6 +124,8 @@ private slots:
     void standingsWithoutLimitOfTeams();
     void standingsWriteRefused();
     void standingsFileLocked();
+    void standingsShownAgain_data();
+    void standingsShownAgain();
 
     void leagueSchedule();
     void leagueScheduleOfOneTeamsGames();
@@ -348,6 +350,66 @@ void TestScheduleReports::standingsFileLocked()
     QSqlDatabase::removeDatabase("other");
     QCOMPARE(standingsTable(t), before);
     QVERIFY(run(t, "frmRptStandingsLeague", {kLeague}).result.ok());
+}
+
+void TestScheduleReports::standingsShownAgain_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("league");
+    QTest::addColumn<bool>("rewritten");
+    QTest::newRow("nothing changed") << "" << kLeague << false;
+    QTest::newRow("a result entered")
+        << "UPDATE tbSchedule SET RunsFor = CASE Team WHEN 'Ants' THEN '02' ELSE '07' END, "
+           "RunsAgainst = CASE Team WHEN 'Ants' THEN '07' ELSE '02' END WHERE Day = '02'"
+        << kLeague << true;
+    QTest::newRow("another league") << "" << kOther << true;
+    QTest::newRow("a stray row")
+        << "INSERT INTO tbStandings (League, Team, Wins, Losses, GamesBehind, Pct) "
+           "VALUES ('League B', 'Hawks', 1, 0, 0, 1)"
+        << kLeague << true;
+    QTest::newRow("a row changed") << "UPDATE tbStandings SET Pct = 0.5 WHERE Team = 'Ants'"
+                                   << kLeague << true;
+}
+
+void TestScheduleReports::standingsShownAgain()
+{
+    // Showing the same standings again writes nothing; anything else that
+    // the table does not hold yet is written.
+    QFETCH(QString, change);
+    QFETCH(QString, league);
+    QFETCH(bool, rewritten);
+    test::TestDatabase t;
+    leagues(t, {"Ants", "Bears"});
+    QVERIFY(add(t, parseGame("Ants 5-3 Bears", 0)));
+    QVERIFY(add(t, parseGame("Ants 0-0 Bears", 1)));
+    const ReportRun first = run(t, "frmRptStandingsLeague", {kLeague});
+    QVERIFY(first.result.ok());
+    if (!change.isEmpty())
+        QVERIFY(t.exec(change));
+    const QStringList before = standingsTable(t);
+    for (const char* what : {"DELETE", "INSERT"})
+        QVERIFY(t.exec(QStringLiteral("CREATE TRIGGER refuse%1 BEFORE %1 ON tbStandings "
+                                      "BEGIN SELECT RAISE(ABORT, 'no writing'); END")
+                           .arg(what)));
+
+    const ReportRun again = run(t, "frmRptStandingsLeague", {league});
+    QCOMPARE(standingsTable(t), before);
+    if (rewritten) {
+        QVERIFY(!again.result.ok());
+        QVERIFY2(again.result.message.contains("no writing"), qPrintable(again.result.message));
+    } else {
+        QVERIFY2(again.result.ok(), qPrintable(again.result.message));
+        QCOMPARE(again.grid.rows(), first.grid.rows());
+    }
+
+    // Without the triggers the table is written and the standings follow.
+    for (const char* what : {"DELETE", "INSERT"})
+        QVERIFY(t.exec(QStringLiteral("DROP TRIGGER refuse%1").arg(what)));
+    const ReportRun written = run(t, "frmRptStandingsLeague", {league});
+    QVERIFY(written.result.ok());
+    QCOMPARE(t.count("SELECT COUNT(*) FROM tbStandings WHERE League <> ?", {league}), 0);
+    if (change.startsWith("UPDATE tbSchedule"))
+        QCOMPARE(body(written.grid).first(), QStringLiteral("  Ants|  001|  001|  0.500|  00.0"));
 }
 
 void TestScheduleReports::leagueSchedule()

@@ -4,7 +4,6 @@
 // walks, strikeouts, stolen bases, batting average, earned run average,
 // errors and fielding average.
 
-#include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,6 +13,7 @@
 #include "reports/ReportCatalog.h"
 #include "reports/ReportGrid.h"
 #include "reports/StatisticsFigures.h"
+#include "support/GameLog.h"
 #include "support/TestDatabase.h"
 
 using namespace velmora;
@@ -25,15 +25,6 @@ const QString kLeague = QStringLiteral("Major Leagues 1997");
 // Players a team's game line is split over, at most.
 constexpr int kRoster = 8;
 constexpr int kBattingMax = 15;
-
-QString dataFolder()
-{
-    const QString fromEnvironment = qEnvironmentVariable("VELMORA_MLB1997");
-    if (!fromEnvironment.isEmpty())
-        return fromEnvironment;
-    // The season travels with the tests.
-    return QDir(QStringLiteral(VELMORA_SOURCE_DIR)).filePath(QStringLiteral("tests/data/mlb1997"));
-}
 
 // A CSV file without quoted fields, as rows of named values.
 QList<QHash<QString, QString>> readCsv(const QString& path)
@@ -291,7 +282,7 @@ private:
 
 void TestSeason1997::initTestCase()
 {
-    const QString folder = dataFolder();
+    const QString folder = test::seasonDataFolder();
     QVERIFY2(QFile::exists(folder + "/retrosplits_teams-1997.csv"),
              "the 1997 season data was not found in tests/data/mlb1997 "
              "(or in the folder VELMORA_MLB1997 names)");
