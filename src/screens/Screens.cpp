@@ -1,7 +1,10 @@
 #include "screens/Screens.h"
 
+#include "screens/BattingScreen.h"
 #include "screens/FieldScreen.h"
+#include "screens/FieldingScreen.h"
 #include "screens/LeagueScreen.h"
+#include "screens/PitchingScreen.h"
 #include "screens/RosterScreen.h"
 #include "screens/TeamScreen.h"
 #include "shell/ModCommon.h"
@@ -15,6 +18,9 @@ void registerScreens()
     registerScreen(shell::kTeams, [] { return new TeamScreen; });
     registerScreen(shell::kFields, [] { return new FieldScreen; });
     registerScreen(shell::kRosters, [] { return new RosterScreen; });
+    registerScreen(shell::kBatting, [] { return new BattingScreen; });
+    registerScreen(shell::kPitching, [] { return new PitchingScreen; });
+    registerScreen(shell::kFielding, [] { return new FieldingScreen; });
 }
 
 }  // namespace velmora::screens

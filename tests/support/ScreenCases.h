@@ -58,6 +58,9 @@ struct ScreenCase {
 
     // The first edit of a new record; it stays through every refused save.
     Entry touch;
+    // What the touched control shows once a save has cleared the screen
+    // (a figure list shows "00").
+    QString touchCleared;
     // A complete new record that passes every check, listed as validEntry
     // between `first` and `second` when names are ordered without regard to
     // letter case.
@@ -92,13 +95,50 @@ struct ScreenCase {
     bool offersSave = true;
     // A screen reached by the navigation bar from this one.
     int elsewhere = 0;
+
+    // --- where a screen differs from the typed-record pattern ---
+    // Whether the record list holds the screen's own records. The Batting
+    // and Pitching screens list the team's roster instead, which a save
+    // does not change: it lists first, validEntry and second from the start.
+    bool listsOwnRecords = true;
+    // Add, Update and Delete once `open` has run: "000", or "100" where the
+    // last choice of `open` starts a new record (the Fielding screen's
+    // player).
+    QString arrivalButtons = QStringLiteral("000");
+    // Screens whose key is picked, not typed: another program stores the
+    // new record's key after the pick, so that the save meets a duplicate.
+    // Unset where duplicateOfFirst types the key.
+    std::function<void(ScreenFixture&)> storeKeyElsewhere;
+    // Whether a loaded record's key can be changed (an update renaming it).
+    bool renamesKey = true;
+    // An edit of a loaded record that a check refuses, with the message and
+    // the control that gets the focus. Unset: emptiedRequired emptied, with
+    // the required-field message on it. A screen with neither has no check
+    // that can refuse a loaded record.
+    Entry refusingEdit;
+    QString refusedMessage;
+    QString refusedFocus;
+    // The editable list and the text box whose drawn text the font test
+    // compares; empty on screens that have neither kind of box.
+    QString editableList = QStringLiteral("cboState");
+    QString textBox = QStringLiteral("txtCity");
+
+    // What the record list shows once `open` has run.
+    QStringList listedOnArrival() const;
+    // The refusing edit, its message and its focus (see refusingEdit).
+    bool canRefuseLoaded() const { return !refusingEdit.control.isEmpty() || !emptiedRequired.isEmpty(); }
+    Entry refusal() const;
+    QString refusalMessage() const;
+    QString refusalFocus() const;
 };
 
 // Every data-entry screen the program has, in screen-index order.
 const QList<ScreenCase>& screenCases();
 const ScreenCase* findScreenCase(const QString& name);
 
-// Puts the value into the control as the user would (see Entry).
+// Puts the value into the control as the user would (see Entry). A check
+// box or an option button is clicked until it shows the value: "1" checked,
+// "0" not.
 void put(ScreenFixture& f, const Entry& e);
 void put(ScreenFixture& f, const QList<Entry>& entries);
 
