@@ -30,6 +30,17 @@ bool isBlank(const QString& text)
     return true;
 }
 
+// A rule drawn across a column: one character, "-" or "_", repeated.
+bool isRule(const QString& text)
+{
+    if (text.size() < 3 || (text.at(0) != QLatin1Char('-') && text.at(0) != QLatin1Char('_')))
+        return false;
+    for (const QChar c : text)
+        if (c != text.at(0))
+            return false;
+    return true;
+}
+
 // How many characters from the start of text fit into room (at least one,
 // so every piece makes progress; never half of a surrogate pair).
 int fittingLength(const QString& text, qreal room, const PrintMetrics& m, qreal size, bool bold)
@@ -133,6 +144,13 @@ QList<PlacedText> layOutLine(const QList<PrintItem>& items, const PrintMetrics& 
         }
         const qreal room = right - x;
         const qreal blank = m.textWidth(QStringLiteral(" "), item.size, item.bold);
+        if (isRule(text) && width > room) {
+            // A rule ends at the edge of the paper; it is no text to read on.
+            const QString cut = text.left(fittingLength(text, room, m, item.size, item.bold));
+            out.append({line, column, cut, item.size, item.bold});
+            position = x + m.textWidth(cut, item.size, item.bold) + blank;
+            continue;
+        }
         QString rest = text;
         for (;;) {
             const qreal restWidth = m.textWidth(rest, item.size, item.bold);

@@ -70,6 +70,8 @@ struct PlacedText {
 //   after the last blank that fits, or within a word when none does.
 // - A column too near the right edge to leave 20 columns of room (or
 //   beyond it) is moved left until the text fits, or to 20 columns of room.
+// - A rule (one of "-" or "_" repeated, at least three long) too wide for its
+//   room is cut at the right edge instead of continuing on the next line.
 // - A text of blanks only (or empty) is printed where its column is still
 //   free and dropped otherwise: it never costs a line.
 // - A line break (CR LF, CR, LF) in a text prints as one blank.

@@ -2,6 +2,7 @@
 
 #include "reports/DirectoryReports.h"
 #include "reports/LeadersReports.h"
+#include "reports/ScheduleReports.h"
 #include "reports/StatisticsReports.h"
 #include "shell/Navigation.h"
 
@@ -12,6 +13,7 @@ const QList<ReportDefinition>& allReports()
     static const QList<ReportDefinition> reports = [] {
         QList<ReportDefinition> all;
         all += directoryReports();
+        all += scheduleReports();
         all += statisticsReports();
         all += leadersReports();
         return all;

@@ -2,6 +2,7 @@
 
 #include <QSqlRecord>
 
+#include "store/Counts.h"
 #include "store/Database.h"
 
 namespace velmora::reports {
@@ -52,13 +53,7 @@ qint32 ReportQuery::integer(int column) const
 {
     if (column < 0)
         return 0;
-    const QVariant v = m_query.value(column);
-    if (v.typeId() == QMetaType::QString) {
-        bool ok = false;
-        const qint32 n = v.toString().trimmed().toInt(&ok);
-        return ok ? n : 0;
-    }
-    return v.toInt();
+    return store::countValue(m_query.value(column));
 }
 
 double ReportQuery::real(int column) const

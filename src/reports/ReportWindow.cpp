@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSpacerItem>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -28,6 +29,19 @@ namespace velmora::reports {
 namespace {
 // A grid row is as high as the height rule counts it.
 constexpr int kRowTwips = 192;
+// The body's layout, in pixels: margins and the gap beside the buttons where
+// the grid and the buttons stand side by side, the margins where the
+// buttons stand under the grid.
+constexpr int kWideMargin = 24;
+constexpr int kWideSpacing = 32;
+constexpr int kNarrowMargin = 16;
+constexpr int kButtonWidth = 120;
+constexpr int kButtonHeight = 36;
+// A grid of statistics lines is never narrower than this beside the buttons.
+constexpr int kNarrowestLineGrid = 320;
+// A selection list shrinks on a narrow band down to this many characters.
+constexpr int kNarrowestListCharacters = 10;
+constexpr int kListArrowRoom = 28;
 }  // namespace
 
 ReportWindow::ReportWindow(const ReportDefinition& def, QWidget* over)
@@ -40,18 +54,18 @@ ReportWindow::ReportWindow(const ReportDefinition& def, QWidget* over)
     // Load: the column widths, the grid hidden until a fill.
     m_model->setGrid(ReportGrid(m_def.columnCount(), 0));
     applyColumnWidths();
-    int width = m_view->frameWidth() * 2 + m_view->verticalScrollBar()->sizeHint().width();
+    m_gridWidth = m_view->frameWidth() * 2 + m_view->verticalScrollBar()->sizeHint().width();
     for (int twips : m_def.columnWidths)
-        width += pixelsWide(twips);
+        m_gridWidth += pixelsWide(twips);
     if (m_def.fixedPitch) {
-        // At least the layout's width; as wide as its lines where there is room.
+        // As wide as its lines where there is room; where there is not, it
+        // scrolls beside the buttons.
         m_view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-        m_view->setMinimumWidth(width);
-    } else {
-        m_view->setFixedWidth(width);
+        m_view->setMinimumWidth(qMin(m_gridWidth, kNarrowestLineGrid));
     }
     if (m_def.loadGridHeight > 0)
-        m_view->setFixedHeight(pixelsHigh(m_def.loadGridHeight));
+        m_gridHeight = pixelsHigh(m_def.loadGridHeight);
+    arrangeBody();
     m_view->hide();
 }
 
@@ -117,8 +131,12 @@ void ReportWindow::buildControls()
         auto* list = new QComboBox(m_band);
         list->setObjectName(s.objectName);
         list->setEditable(false);
+        // 24 characters wide where the band has room; narrower on a small
+        // screen, where the open list still shows its entries whole.
         list->setMinimumContentsLength(24);
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumWidth(list->fontMetrics().averageCharWidth() * kNarrowestListCharacters
+                              + list->iconSize().width() + kListArrowRoom);
         list->setAccessibleName(s.caption.trimmed());
         label->setBuddy(list);
         connect(list, &QComboBox::activated, this, [this, i](int) { selectorClicked(i); });
@@ -130,7 +148,7 @@ void ReportWindow::buildControls()
         m_selectors.append(list);
         bandLayout->addWidget(label);
         bandLayout->addWidget(list);
-        bandLayout->addSpacing(24);
+        bandLayout->addItem(new QSpacerItem(24, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
     }
     bandLayout->addStretch(1);
 
@@ -175,26 +193,70 @@ void ReportWindow::buildControls()
     m_close->setAccessibleName(m_close->text());
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 
-    auto* buttons = new QVBoxLayout;
-    buttons->setSpacing(16);
+    m_buttons = new QBoxLayout(QBoxLayout::TopToBottom);
+    m_buttons->setSpacing(16);
     for (QPushButton* b : {m_print, m_close}) {
-        b->setMinimumSize(120, 36);
-        buttons->addWidget(b);
+        b->setMinimumSize(kButtonWidth, kButtonHeight);
+        m_buttons->addWidget(b);
     }
-    buttons->addStretch(1);
+    m_buttons->addStretch(1);
 
-    auto* body = new QHBoxLayout;
-    body->setContentsMargins(24, 16, 24, 16);
-    body->setSpacing(32);
-    body->addWidget(m_view, 0, Qt::AlignTop | Qt::AlignLeft);
-    body->addLayout(buttons);
-    body->addStretch(1);
+    m_body = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_body->addWidget(m_view, 0, Qt::AlignTop | Qt::AlignLeft);
+    m_body->addLayout(m_buttons);
+    m_body->addStretch(1);
 
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);
     main->setSpacing(0);
     main->addWidget(m_band);
-    main->addLayout(body, 1);
+    main->addLayout(m_body, 1);
+    // The window takes the size of the screen, however small: the body is
+    // arranged for the size it gets (arrangeBody), never the other way round.
+    main->setSizeConstraint(QLayout::SetNoConstraint);
+}
+
+// The grid beside the buttons where the window is wide enough for the
+// grid's columns and the buttons; otherwise the buttons in a row under the
+// grid, which then has the whole width. A grid of lines in character
+// columns stays beside the buttons and scrolls sideways.
+void ReportWindow::arrangeBody()
+{
+    const int sideBySide = 2 * kWideMargin + m_gridWidth + kWideSpacing + kButtonWidth;
+    m_sideBySide = m_def.fixedPitch || width() >= sideBySide;
+    const int margin = m_sideBySide ? kWideMargin : kNarrowMargin;
+    m_body->setDirection(m_sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_body->setContentsMargins(margin, 16, margin, 16);
+    m_body->setSpacing(m_sideBySide ? kWideSpacing : 16);
+    m_buttons->setDirection(m_sideBySide ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    if (!m_def.fixedPitch) {
+        // Where even the stacked grid is too wide, it scrolls sideways.
+        const int width =
+            m_sideBySide ? m_gridWidth : qMin(m_gridWidth, this->width() - 2 * margin);
+        m_view->setFixedWidth(qMax(width, 0));
+        m_view->setHorizontalScrollBarPolicy(width < m_gridWidth ? Qt::ScrollBarAsNeeded
+                                                                 : Qt::ScrollBarAlwaysOff);
+    }
+    applyGridHeight();
+}
+
+// The height rule's height, or the room the window has below the band
+// where that is less (the grid scrolls).
+void ReportWindow::applyGridHeight()
+{
+    if (m_gridHeight <= 0)
+        return;
+    const int band = qMax(m_band->minimumHeight(), m_band->sizeHint().height());
+    int room = height() - band - 2 * 16;
+    if (!m_sideBySide)
+        room -= qMax(kButtonHeight, m_print->sizeHint().height()) + 16;
+    m_view->setFixedHeight(qMax(qMin(m_gridHeight, room), kButtonHeight));
+}
+
+void ReportWindow::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    arrangeBody();
 }
 
 // A new grid in the view resets its columns, so every fill sets them again.
@@ -371,7 +433,8 @@ void ReportWindow::fillGrid()
     m_view->setAccessibleName(m_grid.cell(0, 0).trimmed());
     applyColumnWidths();
     fitLineWidth();
-    m_view->setFixedHeight(pixelsHigh(gridHeightTwips(m_grid.rowCount(), m_def.heightRule)));
+    m_gridHeight = pixelsHigh(gridHeightTwips(m_grid.rowCount(), m_def.heightRule));
+    applyGridHeight();
     m_view->scrollToTop();
     m_view->show();
     m_print->setEnabled(true);

@@ -7,6 +7,7 @@
 #include "reports/ReportDefinition.h"
 #include "reports/ReportGrid.h"
 
+class QBoxLayout;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -28,7 +29,12 @@ class ReportGridModel;
 // Print disabled; a report without lists fills its grid instead); a choice
 // in a list that is not the last (the next list refilled); a choice in the
 // last list (the grid filled and shown, Print enabled); Print; Cancel or
-// Close, after which the screen underneath becomes active again. When the
+// Close, after which the screen underneath becomes active again.
+//
+// The window fits the screen it fills, down to 800 x 600: its lists narrow
+// where the band has little room, and where the grid's columns and the
+// buttons do not fit side by side the buttons stand in a row under the
+// grid. A grid taller than the room below the band scrolls. When the
 // database cannot be opened again (the file moved, locked or damaged
 // while the program runs), the window shows the engine's reason, naming
 // the file, and closes.
@@ -63,6 +69,7 @@ public:
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void buildControls();
@@ -73,6 +80,8 @@ private:
     void fillGrid();
     void print();
     void applyColumnWidths();
+    void arrangeBody();
+    void applyGridHeight();
     void fitLineWidth();
     int pixelsWide(int twips) const;
     int pixelsHigh(int twips) const;
@@ -86,6 +95,11 @@ private:
     ReportGridModel* m_model = nullptr;
     QPushButton* m_print = nullptr;
     QPushButton* m_close = nullptr;
+    QBoxLayout* m_body = nullptr;
+    QBoxLayout* m_buttons = nullptr;
+    bool m_sideBySide = true;
+    int m_gridWidth = 0;   // pixels: every column whole, and the scroll bar
+    int m_gridHeight = 0;  // pixels: from the height rule (0: not yet sized)
     // The window lost the focus to a dialog of its own or to another program;
     // getting it back is no new activation.
     bool m_ignoreNextActivation = false;

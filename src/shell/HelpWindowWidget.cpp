@@ -1,6 +1,5 @@
 #include "shell/HelpWindowWidget.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -105,12 +104,11 @@ void makeSample(QWidget* w, const QString& accessibleName)
 
 }  // namespace
 
-HelpWindowWidget::HelpWindowWidget(const HelpText& text, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+HelpWindowWidget::HelpWindowWidget(const HelpText& text, QWidget* over)
+    : OverScreenWindow(over)
 {
     setObjectName(text.formName);
     setWindowTitle(text.caption);
-    setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_StyledBackground);
     // Without a title bar the window needs an edge of its own to stand out
     // from the black screen beneath it.
@@ -353,26 +351,6 @@ QWidget* HelpWindowWidget::makePicture(HelpPicture picture)
     }
     }
     return nullptr;
-}
-
-void HelpWindowWidget::returnToScreen()
-{
-    if (m_returned)
-        return;
-    m_returned = true;
-    // Enabled here as well, since the current form need not be a data-entry
-    // screen (the title window, before the first screen).
-    if (QWidget* form = modCommon::CurrentForm)
-        form->setEnabled(true);
-    modCommon::returnToCurrentForm();
-}
-
-void HelpWindowWidget::closeEvent(QCloseEvent* event)
-{
-    // "Close Help" is the way out, but a window manager may close the window
-    // too; either way the screen beneath must not stay disabled.
-    returnToScreen();
-    QWidget::closeEvent(event);
 }
 
 }  // namespace velmora::shell

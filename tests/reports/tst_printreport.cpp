@@ -8,6 +8,7 @@
 #include "reports/QtReportPrinter.h"
 #include "reports/ReportCatalog.h"
 #include "reports/ReportGrid.h"
+#include "support/PrintChecks.h"
 #include "support/TestDatabase.h"
 
 using namespace velmora;
@@ -118,41 +119,12 @@ void fillLongNames(test::TestDatabase& t)
     }
 }
 
-QPageLayout pdfPage(QPageSize::PageSizeId id)
-{
-    return reportPageLayout(QPageLayout(QPageSize(id), QPageLayout::Portrait, QMarginsF()), true);
-}
+using test::geometryFaults;
+using test::pdfPage;
 
 bool isBlank(const QString& s)
 {
     return s.trimmed().isEmpty();
-}
-
-// Where the geometry of the captured pages is wrong: texts that overlap on
-// a line, or stand outside the printable area.
-QStringList geometryFaults(const CapturePrinter& p)
-{
-    QStringList faults;
-    const qreal width = p.metrics().printableWidth();
-    const qreal height = p.metrics().printableHeight();
-    constexpr qreal slack = 0.5;  // device units, 1/1200 inch
-    for (const Line& line : p.lines()) {
-        const QString where = QString("page %1 at %2: ").arg(line.page).arg(line.top);
-        if (line.bottom() > height + slack)
-            faults << where + "below the printable area";
-        QList<CapturePrinter::Text> ink;
-        for (const auto& t : line.texts) {
-            if (t.x < -slack || t.right() > width + slack)
-                faults << where + QString("\"%1\" beyond the printable width").arg(t.text);
-            if (!isBlank(t.text))
-                ink << t;
-        }
-        std::sort(ink.begin(), ink.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
-        for (int i = 1; i < ink.size(); ++i)
-            if (ink[i - 1].right() > ink[i].x + slack)
-                faults << where + QString("\"%1\" overprints \"%2\"").arg(ink[i - 1].text, ink[i].text);
-    }
-    return faults;
 }
 
 // The body lines of each page: the lines after the header's empty line.
@@ -309,6 +281,8 @@ private slots:
     void longTextsContinue_data();
     void longTextsContinue();
     void columnBeyondTheEdge();
+    void rulesEndAtTheEdge_data();
+    void rulesEndAtTheEdge();
 };
 
 void TestPrintReport::pageHeader()
@@ -865,6 +839,47 @@ void TestPrintReport::columnBeyondTheEdge()
                         small, kPrinted));
     const QStringList faults = geometryFaults(small);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 5).join('\n')));
+}
+
+void TestPrintReport::rulesEndAtTheEdge_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("rule");
+    QTest::newRow("dashes") << QString(60, '-') << true;
+    QTest::newRow("underscores") << QString(60, '_') << true;
+    QTest::newRow("dashes and a word") << QString(40, '-') + "Total" + QString(20, '-') << false;
+    QTest::newRow("dashes and underscores") << QString(30, '-') + QString(30, '_') << false;
+}
+
+void TestPrintReport::rulesEndAtTheEdge()
+{
+    // A rule under a column near the right edge is drawn to the edge; any
+    // other text too long for its room continues on the next line.
+    QFETCH(QString, text);
+    QFETCH(bool, rule);
+    const CapturePrinter p;
+    const PrintMetrics& m = p.metrics();
+    const int column = 115;
+    const qreal room = m.printableWidth() - m.columnX(column, 8, true);
+    QVERIFY(m.textWidth(text, 8, true) > room);
+
+    const QList<PlacedText> out = layOutLine({{2, "Team Record", 8, true}, {column, text, 8, true}}, m);
+    QCOMPARE(out.first().text, QStringLiteral("Team Record"));
+    if (rule) {
+        QCOMPARE(out.size(), 2);
+        QCOMPARE(lineCount(out), 1);
+        QCOMPARE(out[1].column, column);
+        QVERIFY(text.startsWith(out[1].text));
+        QVERIFY(m.textWidth(out[1].text, 8, true) <= room);
+        // As long as fits.
+        QVERIFY(m.textWidth(out[1].text + text.at(0), 8, true) > room);
+    } else {
+        QVERIFY(lineCount(out) > 1);
+        QString joined;
+        for (int i = 1; i < out.size(); ++i)
+            joined += out[i].text;
+        QCOMPARE(joined, text);
+    }
 }
 
 QTEST_MAIN(TestPrintReport)

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QtTest>
 
@@ -14,6 +15,7 @@
 #include "reports/Reports.h"
 #include "shell/ModCommon.h"
 #include "store/Database.h"
+#include "support/ScheduleFixture.h"
 #include "support/ScriptedMessenger.h"
 #include "support/TestDatabase.h"
 
@@ -49,6 +51,71 @@ void fill(test::TestDatabase& t)
            {"League A", "Tigers", "Smith, John ", "John", "Smith"});
 }
 
+// A league with something for every report, and enough of it that every
+// grid reaches its greatest height: two teams of 20 players, 20 games
+// between them with their results, and every player's batting, pitching
+// and fielding in the first game.
+void fillEveryReport(test::TestDatabase& t)
+{
+    const QString league = QStringLiteral("League A");
+    t.exec("INSERT INTO tbLeague (League, Innings) VALUES (?, '09')", {league});
+    t.exec("INSERT INTO tbFields (League, Field) VALUES (?, 'North Park')", {league});
+    QVERIFY(t.db().connection().transaction());
+    for (const char* team : {"Bears", "Tigers"}) {
+        t.exec("INSERT INTO tbTeam (League, Team) VALUES (?, ?)", {league, team});
+        for (int i = 0; i < 20; ++i) {
+            const QString last = QStringLiteral("Player%1").arg(i, 2, 10, QLatin1Char('0'));
+            t.exec("INSERT INTO tbRoster (League, Team, Player, FirstName, LastName) "
+                   "VALUES (?, ?, ?, 'Pat', ?)",
+                   {league, team, last + ", Pat ", last});
+        }
+    }
+    for (int g = 0; g < 20; ++g)
+        QVERIFY(test::scheduleGame(
+            t, league,
+            test::game("Tigers", "Bears", "North Park",
+                       QDateTime(QDate(1997, 5, 1).addDays(g), QTime(13, 0)), g % 2 == 0,
+                       g % 6, g % 4)));
+    const QString first = test::gameText(QDateTime(QDate(1997, 5, 1), QTime(13, 0)), "Bears");
+    for (int i = 0; i < 20; ++i) {
+        const QString key = QStringLiteral("Player%1, Pat ").arg(i, 2, 10, QLatin1Char('0'));
+        const QVariantList row{league, first, key};
+        t.exec("INSERT INTO tbBatting (League, Team, Game, Player, Date, Time, AB, B1) "
+               "VALUES (?, 'Tigers', ?, ?, '1997-05-01', '13:00:00', '04', '01')", row);
+        t.exec("INSERT INTO tbPitching (League, Team, Game, Player, Date, Time, Innings) "
+               "VALUES (?, 'Tigers', ?, ?, '1997-05-01', '13:00:00', '01')", row);
+        t.exec("INSERT INTO tbFielding (League, Team, Game, Player, Position, Date, Time, "
+               "PUTOUTS) VALUES (?, 'Tigers', ?, ?, 'Catcher', '1997-05-01', '13:00:00', '02')",
+               row);
+    }
+    QVERIFY(t.db().connection().commit());
+}
+
+// Where controls of the window stand outside it, or on one another.
+QStringList layoutFaults(QWidget* w)
+{
+    QStringList faults;
+    QList<QWidget*> controls;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(w) || c->objectName().isEmpty() || c->objectName() == "Shape1"
+            || c->objectName().startsWith("qt_"))
+            continue;
+        const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+        if (!w->rect().contains(r))
+            faults << QString("%1 at %2,%3 %4x%5 lies outside the window of %6x%7")
+                          .arg(c->objectName())
+                          .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                          .arg(w->width()).arg(w->height());
+        for (QWidget* other : std::as_const(controls)) {
+            const QRect o(other->mapTo(w, QPoint(0, 0)), other->size());
+            if (r.intersects(o))
+                faults << c->objectName() + " covers " + other->objectName();
+        }
+        controls << c;
+    }
+    return faults;
+}
+
 QStringList entries(const QComboBox* box)
 {
     QStringList out;
@@ -81,6 +148,8 @@ private slots:
     void todayCanBeSet();
     void failedReopenCloses_data();
     void failedReopenCloses();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
 
 private:
     ReportWindow* openReport(const QString& form);
@@ -561,6 +630,66 @@ void TestReportWindow::failedReopenCloses()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), expectedBytes);
     QVERIFY(failure != "rename" || !QFile::exists(path));
+}
+
+void TestReportWindow::fitsTheScreen_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QSize>("screen");
+    for (const ReportDefinition& d : allReports()) {
+        QTest::newRow(qPrintable(d.formName + " 800x600")) << d.formName << QSize(800, 600);
+        QTest::newRow(qPrintable(d.formName + " 1280x1024")) << d.formName << QSize(1280, 1024);
+    }
+}
+
+void TestReportWindow::fitsTheScreen()
+{
+    // Every report window, its lists chosen and its grid filled, holds all
+    // its controls inside a window of the screen's size, none over another;
+    // a grid of columns shows every column whole.
+    QFETCH(QString, form);
+    QFETCH(QSize, screen);
+    fillEveryReport(*m_db);
+    ReportWindow* w = openReport(form);
+    QVERIFY(w);
+    w->resize(screen);
+    QTRY_COMPARE(w->size(), screen);
+    for (int i = 0; i < w->definition().selectors.size(); ++i) {
+        auto* list = w->findChild<QComboBox*>(w->definition().selectors.at(i).objectName);
+        QVERIFY(list);
+        QVERIFY2(list->count() > 0, qPrintable(list->objectName()));
+        QVERIFY(w->choose(i, list->itemText(0)));
+    }
+    auto* grid = w->findChild<QTableView*>("grdMembers");
+    auto* print = w->findChild<QPushButton*>("cmdPrint");
+    QVERIFY(grid->isVisible());
+    QVERIFY(print->isEnabled());
+    QVERIFY(w->grid().rowCount() > 4);
+    QApplication::processEvents();
+    QTRY_VERIFY2(layoutFaults(w).isEmpty(), qPrintable(layoutFaults(w).join('\n')));
+    QCOMPARE(w->size(), screen);
+
+    // The grid has the height its rule gives it where the window has room.
+    const int ruled = twipsToPixels(
+        gridHeightTwips(w->grid().rowCount(), w->definition().heightRule), grid->logicalDpiY());
+    const int room = w->height() - w->findChild<QWidget*>("Shape1")->height();
+    if (ruled < room - 120)
+        QCOMPARE(grid->height(), ruled);
+    if (!w->definition().fixedPitch) {
+        // Every column whole, without scrolling sideways.
+        QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+        int columns = 0;
+        for (int c = 0; c < w->definition().columnCount(); ++c)
+            columns += grid->columnWidth(c);
+        QVERIFY(grid->viewport()->width() >= columns);
+    }
+    // Where there is room, the buttons stand beside the grid and the lists
+    // have their full width.
+    if (screen.width() >= 1280) {
+        QVERIFY(grid->geometry().right() < print->geometry().left());
+        for (auto* list : w->findChildren<QComboBox*>())
+            QVERIFY2(list->width() >= list->sizeHint().width(), qPrintable(list->objectName()));
+    }
 }
 
 QTEST_MAIN(TestReportWindow)

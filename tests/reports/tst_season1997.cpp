@@ -31,15 +31,8 @@ QString dataFolder()
     const QString fromEnvironment = qEnvironmentVariable("VELMORA_MLB1997");
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    // The shared data stands beside the checkout (or beside the folder of
-    // worktrees that holds it).
-    for (const char* up : {"..", "../.."}) {
-        const QString candidate =
-            QDir(QStringLiteral(VELMORA_SOURCE_DIR)).filePath(QString(up) + "/shared/data/mlb1997");
-        if (QFile::exists(candidate + "/retrosplits_teams-1997.csv"))
-            return QDir::cleanPath(candidate);
-    }
-    return {};
+    // The season travels with the tests.
+    return QDir(QStringLiteral(VELMORA_SOURCE_DIR)).filePath(QStringLiteral("tests/data/mlb1997"));
 }
 
 // A CSV file without quoted fields, as rows of named values.
@@ -299,9 +292,9 @@ private:
 void TestSeason1997::initTestCase()
 {
     const QString folder = dataFolder();
-    QVERIFY2(!folder.isEmpty(),
-             "the 1997 season data was not found beside the checkout "
-             "(shared/data/mlb1997); set VELMORA_MLB1997 to its folder");
+    QVERIFY2(QFile::exists(folder + "/retrosplits_teams-1997.csv"),
+             "the 1997 season data was not found in tests/data/mlb1997 "
+             "(or in the folder VELMORA_MLB1997 names)");
     QList<QHash<QString, QString>> lines;
     for (const auto& l : readCsv(folder + "/retrosplits_teams-1997.csv"))
         if (l.value("game.source") == "evt" && l.value("season.phase") == "R")

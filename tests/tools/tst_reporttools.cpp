@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/ScheduleFixture.h"
 #include "support/TestDatabase.h"
 
 namespace {
@@ -68,6 +69,7 @@ private slots:
     void init();
     void pdfWithoutDisplay();
     void screenshotTakesTheDate();
+    void scheduleReports();
     void help_data();
     void help();
     void unknownOption_data();
@@ -118,6 +120,43 @@ void TestReportTools::screenshotTakesTheDate()
     const QImage picture(png);
     QVERIFY(!picture.isNull());
     QVERIFY(picture.width() > 100 && picture.height() > 100);
+}
+
+void TestReportTools::scheduleReports()
+{
+    // Listed with their selections, and their rows written for a league,
+    // the standings with their work table.
+    const Run list = run("velmora-reportrows", {"--list"}, m_dir->path());
+    QCOMPARE(list.code, 0);
+    for (const char* line : {"frmRptScheduleLeague\tLeague\n", "frmRptScheduleTeam\tLeague Team\n",
+                             "frmRptStandingsLeague\tLeague\n", "frmRptTeamRecord\tLeague Team\n"})
+        QVERIFY2(list.out.contains(QString::fromLatin1(line)), line);
+
+    velmora::test::TestDatabase t;
+    fill(t);
+    t.exec("INSERT INTO tbTeam (League, Team) VALUES ('League A', 'Bears')");
+    t.exec("INSERT INTO tbFields (League, Field) VALUES ('League A', 'Park')");
+    QVERIFY(velmora::test::scheduleGame(
+        t, "League A",
+        velmora::test::game("Tigers", "Bears", "Park", QDateTime(QDate(1997, 6, 15), QTime(19, 30)),
+                            true, 5, 3)));
+    const Run standings =
+        run("velmora-reportrows",
+            {t.path(), "frmRptStandingsLeague", "League A", "--date", "2024-05-01"}, m_dir->path());
+    QVERIFY2(standings.code == 0, qPrintable(standings.err));
+    QVERIFY(standings.out.contains(kAsOf + "\tWins\tLosses\tPCT.\tGB\n"));
+    QVERIFY2(standings.out.contains("  Tigers\t  001\t  000\t  1.000\t  00.0\n"
+                                    "  Bears\t  000\t  001\t  0.000\t  01.0\n"),
+             qPrintable(standings.out));
+    QCOMPARE(t.count("SELECT COUNT(*) FROM tbStandings"), 2);
+
+    const Run schedule = run("velmora-reportrows",
+                             {t.path(), "frmRptScheduleLeague", "League A", "--date", "2024-05-01"},
+                             m_dir->path());
+    QVERIFY2(schedule.code == 0, qPrintable(schedule.err));
+    QVERIFY2(schedule.out.contains(
+                 "Sunday,June15,1997\t\t\n   Park\t\t\n      07:30 PM\tTigers\tBears\n"),
+             qPrintable(schedule.out));
 }
 
 void TestReportTools::help_data()

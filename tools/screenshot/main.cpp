@@ -3,6 +3,9 @@
 // taken of the whole screen so that what does not fit on it shows.
 //   velmora-screenshot <database> <screen index> <file.png>
 //                      [--choose cboLeagues=Name]... [--pick Entry]
+//                      [--review batting|pitching|fielding
+//                       --league Name --team Name --game "Game text"]
+// With --review the game's review window is opened over the screen.
 // Run it under a display (xvfb-run -s "-screen 0 800x600x24" ...); on a
 // platform that cannot grab its screen the window alone is saved.
 
@@ -20,6 +23,7 @@
 #include <QTimer>
 
 #include "reports/Reports.h"
+#include "screens/GameReview.h"
 #include "screens/Screens.h"
 #include "shell/DataEntryScreen.h"
 #include "shell/ModCommon.h"
@@ -82,7 +86,16 @@ int main(int argc, char* argv[])
                               QStringLiteral("list=entry"));
     QCommandLineOption pick(QStringLiteral("pick"), QStringLiteral("Pick a record from the record list."),
                             QStringLiteral("entry"));
-    parser.addOptions({choose, pick});
+    QCommandLineOption review(QStringLiteral("review"),
+                              QStringLiteral("Open the review window of a game over the screen."),
+                              QStringLiteral("batting|pitching|fielding"));
+    QCommandLineOption league(QStringLiteral("league"), QStringLiteral("The reviewed game's league."),
+                              QStringLiteral("name"));
+    QCommandLineOption team(QStringLiteral("team"), QStringLiteral("The reviewed game's team."),
+                            QStringLiteral("name"));
+    QCommandLineOption game(QStringLiteral("game"), QStringLiteral("The reviewed game's game text."),
+                            QStringLiteral("text"));
+    parser.addOptions({choose, pick, review, league, team, game});
     parser.process(app);
     const QStringList args = parser.positionalArguments();
     if (args.size() != 3) {
@@ -94,6 +107,13 @@ int main(int argc, char* argv[])
     const int index = args.at(1).toInt(&isNumber);
     if (!isNumber || index < 0 || index >= shell::kScreenCount) {
         err() << "no screen " << args.at(1) << '\n';
+        return 2;
+    }
+    const QHash<QString, screens::ReviewKind> kinds{{QStringLiteral("batting"), screens::ReviewKind::Batting},
+                                                    {QStringLiteral("pitching"), screens::ReviewKind::Pitching},
+                                                    {QStringLiteral("fielding"), screens::ReviewKind::Fielding}};
+    if (parser.isSet(review) && !kinds.contains(parser.value(review))) {
+        err() << "no review " << parser.value(review) << "; batting, pitching or fielding\n";
         return 2;
     }
     if (!QFileInfo(args.at(0)).isFile()) {
@@ -143,6 +163,10 @@ int main(int argc, char* argv[])
         QTest::mouseClick(records->viewport(), Qt::LeftButton, {},
                           records->visualItemRect(items.first()).center());
     }
+    QWidget* reviewWindow = nullptr;
+    if (parser.isSet(review))
+        reviewWindow = screens::showGameReview(kinds.value(parser.value(review)), parser.value(league),
+                                               parser.value(team), parser.value(game), screen);
     settle(500);
 
     QScreen* display = screen->screen();
@@ -152,11 +176,19 @@ int main(int argc, char* argv[])
         << " at " << screen->frameGeometry().x() << ',' << screen->frameGeometry().y() << '\n';
     for (const QString& o : outside(screen, display->geometry()))
         out << "outside the screen: " << o << '\n';
+    if (reviewWindow) {
+        const QRect r = reviewWindow->frameGeometry();
+        out << "review window " << r.width() << 'x' << r.height() << " at " << r.x() << ',' << r.y() << '\n';
+        for (const QString& o : outside(reviewWindow, display->geometry()))
+            out << "outside the screen: " << o << '\n';
+    }
     QPixmap picture = display->grabWindow(0);
     if (picture.isNull())
         picture = screen->grab();
     screen->RecordChanged = false;
     const bool saved = picture.save(args.at(2));
+    if (reviewWindow)
+        reviewWindow->close();
     screen->close();
     if (!saved) {
         err() << "cannot write " << args.at(2) << '\n';

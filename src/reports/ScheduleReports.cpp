@@ -1,0 +1,465 @@
+#include "reports/ScheduleReports.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "reports/GridRules.h"
+#include "reports/ReportGrid.h"
+#include "reports/ReportQuery.h"
+#include "reports/StatisticsFigures.h"
+#include "shell/DateFormats.h"
+#include "store/Database.h"
+#include "store/GameText.h"
+#include "store/Transaction.h"
+
+namespace velmora::reports {
+
+namespace {
+
+const QColor kScheduleBand(255, 192, 192);
+
+// Leagues that have games, and the teams of a league that have games of
+// their own; names alphabetically without regard to letter case.
+const QString kLeaguesWithGames = QStringLiteral(
+    "SELECT DISTINCT tbLeague.League FROM tbLeague "
+    "INNER JOIN tbSchedule ON tbSchedule.League = tbLeague.League "
+    "ORDER BY tbLeague.League COLLATE NOCASE, tbLeague.League");
+const QString kTeamsWithGames = QStringLiteral(
+    "SELECT DISTINCT tbTeam.Team FROM tbTeam "
+    "INNER JOIN tbSchedule ON tbSchedule.League = tbTeam.League "
+    "AND tbSchedule.Team = tbTeam.Team "
+    "WHERE tbTeam.League = ? ORDER BY tbTeam.Team COLLATE NOCASE, tbTeam.Team");
+
+// The games of a league or of one team, by date, field and time. The two
+// records of one game share all three, so they come one after the other;
+// the team's name only makes the order of those two fixed.
+const QString kLeagueGames = QStringLiteral(
+    "SELECT * FROM tbSchedule WHERE League = ? "
+    "ORDER BY Date, Field COLLATE NOCASE, Field, Time, Team COLLATE NOCASE, Team");
+const QString kTeamGames = QStringLiteral(
+    "SELECT * FROM tbSchedule WHERE League = ? AND Team = ? "
+    "ORDER BY Date, Field COLLATE NOCASE, Field, Time, Game");
+
+// Each team's decided games: a win when its runs are more than the
+// opponent's, a loss when fewer. The runs are two-digit texts; as numbers
+// they compare the same and a stray one-digit text compares right too.
+const QString kTeamWinsAndLosses = QStringLiteral(
+    "SELECT Team, "
+    "SUM(CAST(RunsFor AS INTEGER) > CAST(RunsAgainst AS INTEGER)) AS Wins, "
+    "SUM(CAST(RunsFor AS INTEGER) < CAST(RunsAgainst AS INTEGER)) AS Losses "
+    "FROM tbSchedule WHERE League = ? GROUP BY Team ORDER BY Team COLLATE NOCASE, Team");
+const QString kInsertStanding = QStringLiteral(
+    "INSERT INTO tbStandings (League, Team, Wins, Losses, GamesBehind, Pct) "
+    "VALUES (?, ?, ?, ?, ?, ?)");
+// Leader first; teams equal in games behind by percentage, then by name.
+const QString kStandingsRows = QStringLiteral(
+    "SELECT Team, Wins, Losses, Pct, GamesBehind FROM tbStandings WHERE League = ? "
+    "ORDER BY GamesBehind DESC, Pct DESC, Team COLLATE NOCASE, Team");
+
+const QString kGameIndent = QStringLiteral("      ");
+const QString kFieldIndent = QStringLiteral("   ");
+
+// ---- Game texts -----------------------------------------------------------------
+
+// The date a game row shows: the stored date in the long date form. A
+// stored date the program cannot read is taken from the game text, and
+// failing that shown as stored.
+QString gameDateText(const QString& stored, const store::GameText& game)
+{
+    QDate date = QDate::fromString(stored.left(10), Qt::ISODate);
+    if (!date.isValid())
+        date = game.date();
+    return date.isValid() ? shell::longDate(date) : stored;
+}
+
+// ---- Grid rows ------------------------------------------------------------------
+
+// The date and field rows over a report's game rows: a date row when the
+// date changes (after a separator row, except before the first date), a
+// field row when the field changes, and each game once, however many of its
+// records the query returns.
+class GameBlocks {
+public:
+    GameBlocks(ReportGrid& grid, QStringList separator)
+        : m_grid(grid), m_separator(std::move(separator))
+    {
+    }
+
+    // The date and field rows a game on this date and field needs first.
+    void enter(const QString& dateText, const QString& field)
+    {
+        if (!m_anyDate || dateText != m_date) {
+            if (m_anyDate)
+                m_grid.addRow(m_separator);
+            m_grid.addRow({dateText});
+            m_date = dateText;
+            m_anyDate = true;
+            m_field.clear();
+            m_anyField = false;
+        }
+        if (!m_anyField || field != m_field) {
+            m_grid.addRow({kFieldIndent + field});
+            m_field = field;
+            m_anyField = true;
+        }
+    }
+
+    // True for the first record of a game (its date-and-time prefix and
+    // field not seen just before); the game is then taken as seen.
+    bool firstRecordOf(const store::GameText& game, const QString& field)
+    {
+        const QString key = game.prefix() + field;
+        if (m_anyKey && key == m_lastKey)
+            return false;
+        m_lastKey = key;
+        m_anyKey = true;
+        return true;
+    }
+
+private:
+    ReportGrid& m_grid;
+    QStringList m_separator;
+    QString m_date;
+    QString m_field;
+    QString m_lastKey;
+    bool m_anyDate = false;
+    bool m_anyField = false;
+    bool m_anyKey = false;
+};
+
+// The columns of tbSchedule a report reads, found once.
+struct GameColumns {
+    explicit GameColumns(const ReportQuery& rs)
+        : team(rs.column("Team")),
+          opponent(rs.column("Opponent")),
+          game(rs.column("Game")),
+          field(rs.column("Field")),
+          homeVisitors(rs.column("HomeVisitors")),
+          date(rs.column("Date")),
+          runsFor(rs.column("RunsFor")),
+          runsAgainst(rs.column("RunsAgainst")),
+          notes(rs.column("Notes")),
+          notesII(rs.column("NotesII"))
+    {
+    }
+    int team, opponent, game, field, homeVisitors, date, runsFor, runsAgainst, notes, notesII;
+};
+
+QVariantList binds(const QStringList& selection)
+{
+    QVariantList out;
+    for (const QString& s : selection)
+        out.append(s);
+    return out;
+}
+
+// The league or team schedule: each game once, home team and visitors;
+// the team schedule also the notes of each game.
+void fillSchedule(const store::Database& db, const QString& sql, const QStringList& selection,
+                  bool withNotes, ReportGrid& grid)
+{
+    ReportQuery rs(db, sql, binds(selection));
+    const GameColumns c(rs);
+    const QString separator(33, QLatin1Char('_'));
+    GameBlocks blocks(grid, {separator, separator, separator});
+    bool any = false;
+    while (rs.next()) {
+        any = true;
+        const store::GameText game(rs.text(c.game));
+        const QString field = rs.text(c.field);
+        blocks.enter(gameDateText(rs.text(c.date), game), field);
+        if (blocks.firstRecordOf(game, field)) {
+            const bool home = rs.text(c.homeVisitors) == QLatin1String("Home");
+            const QString team = rs.text(c.team);
+            const QString opponent = rs.text(c.opponent);
+            grid.addRow({kGameIndent + game.timeText(), home ? team : opponent,
+                         home ? opponent : team});
+        }
+        if (withNotes) {
+            const QString notes = rs.text(c.notes);
+            if (!notes.isEmpty())
+                addNoteLines(grid, int(notes.size()), notes, NoteStyle::TeamSchedule);
+        }
+    }
+    if (any) {
+        const QString dashes(55, QLatin1Char('-'));
+        grid.addRow({dashes, dashes, dashes});
+    }
+}
+
+// "#.000": no digit before the point when the whole part is 0.
+QString percentageText(double pct)
+{
+    QString text = formatFigure(pct, 1, 3);
+    if (text.startsWith(QLatin1String("0.")))
+        text.remove(0, 1);
+    return text;
+}
+
+// The decided games of one team with their scores, and its record.
+void fillTeamRecord(const store::Database& db, const QStringList& selection, ReportGrid& grid)
+{
+    ReportQuery rs(db, kTeamGames, binds(selection));
+    const GameColumns c(rs);
+    GameBlocks blocks(grid, {QStringLiteral("___")});
+    int wins = 0;
+    int losses = 0;
+    bool any = false;
+    while (rs.next()) {
+        any = true;
+        const store::GameText game(rs.text(c.game));
+        const QString field = rs.text(c.field);
+        const QString runsFor = rs.text(c.runsFor);
+        const QString runsAgainst = rs.text(c.runsAgainst);
+        const int scored = rs.integer(c.runsFor);
+        const int allowed = rs.integer(c.runsAgainst);
+        if (scored != allowed) {
+            blocks.enter(gameDateText(rs.text(c.date), game), field);
+            const bool won = scored > allowed;
+            if (won)
+                ++wins;
+            else
+                ++losses;
+            if (blocks.firstRecordOf(game, field)) {
+                grid.addRow({kGameIndent + game.timeText(), QStringLiteral("     ") + runsFor,
+                             QStringLiteral("          ") + runsAgainst});
+                grid.addRow({won ? QStringLiteral("      ------ WIN ------")
+                                 : QStringLiteral("      ------ LOSS ------")});
+            }
+        }
+        const QString notes = rs.text(c.notesII);
+        if (!notes.isEmpty())
+            addNoteLines(grid, int(notes.size()), notes, NoteStyle::TeamRecord);
+    }
+    if (!any)
+        return;
+    const double pct = wins + losses > 0 ? double(wins) / (wins + losses) : 0.0;
+    const QString dashes(39, QLatin1Char('-'));
+    grid.addRow({QStringLiteral(" ")});
+    grid.addRow({dashes, dashes, dashes});
+    grid.addRow({QStringLiteral("Team Record    Pct = ") + percentageText(pct),
+                 QStringLiteral("Wins = ") + QString::number(wins),
+                 QStringLiteral("Losses = ") + QString::number(losses)});
+    grid.addRow({dashes, dashes, dashes});
+}
+
+// ---- Standings ------------------------------------------------------------------
+
+struct Standing {
+    QString team;
+    int wins = 0;
+    int losses = 0;
+};
+
+store::StoreResult failure(const QSqlQuery& q)
+{
+    return store::Database::classify(q.lastError());
+}
+
+// The standings of the league, read back from the work table just written.
+store::StoreResult buildStandings(const store::Database& db, const QStringList& selection,
+                                  const QString& asOf, ReportGrid& grid)
+{
+    const QString league = selection.value(0);
+    if (auto r = refillStandings(db, league); !r.ok())
+        return r;
+
+    grid.setCell(0, 0, QStringLiteral("Velmora Standings report for"));
+    grid.setCell(1, 0, league);
+    const QStringList heading{asOf, QStringLiteral("Wins"), QStringLiteral("Losses"),
+                              QStringLiteral("PCT."), QStringLiteral("GB")};
+    for (int i = 0; i < heading.size(); ++i)
+        grid.setCell(2, i, heading.at(i));
+
+    ReportQuery rs(db, kStandingsRows, {league});
+    if (!rs.ok())
+        return store::StoreResult::engine(QStringLiteral("The standings could not be read."));
+    const int team = rs.column("Team");
+    const int wins = rs.column("Wins");
+    const int losses = rs.column("Losses");
+    const int pct = rs.column("Pct");
+    const int behind = rs.column("GamesBehind");
+    const QString two(2, QLatin1Char(' '));
+    while (rs.next())
+        grid.addRow({two + rs.text(team), two + formatCount(rs.integer(wins)),
+                     two + formatCount(rs.integer(losses)), two + formatFigure(rs.real(pct), 1, 3),
+                     two + formatFigure(-rs.real(behind), 2, 1)});
+    grid.addRow({QString(48, QLatin1Char('-'))});
+    return store::StoreResult::success();
+}
+
+// ---- Definitions ----------------------------------------------------------------
+
+ReportDefinition::Selector leagueSelector(const QString& caption)
+{
+    return {QStringLiteral("cboLeague"), caption, kLeaguesWithGames, QStringLiteral("League"), {}};
+}
+
+QList<ReportDefinition::Selector> leagueAndTeam()
+{
+    return {leagueSelector(QStringLiteral("League :")),
+            {QStringLiteral("cboTeam"), QStringLiteral("Team :"), kTeamsWithGames,
+             QStringLiteral("Team"), {}}};
+}
+
+// A report of the schedule's layout: three columns, the league or the team
+// and its league under the title, two headings beside the date.
+ReportDefinition scheduleColumnsReport(const QString& formName, const QString& title,
+                                       const QString& heading1, const QString& heading2)
+{
+    ReportDefinition d;
+    d.formName = formName;
+    d.band = kScheduleBand;
+    d.layout = ReportDefinition::Layout::ScheduleColumns;
+    d.columnWidths = {4000, 3500, 3500};
+    d.heightRule = HeightRule::Standard;
+    d.closeButton = ReportDefinition::CloseButton::Cancel;
+    d.titles = [=](ReportGrid& grid, const QStringList& selection, const QString& asOf) {
+        grid.setCell(0, 0, title);
+        const QString chosen = selection.size() > 1
+                                   ? selection.at(1) + QStringLiteral(" of ") + selection.at(0)
+                                   : selection.value(0);
+        grid.setCell(1, 0, chosen);
+        grid.setCell(2, 0, asOf);
+        grid.setCell(2, 1, heading1);
+        grid.setCell(2, 2, heading2);
+    };
+    return d;
+}
+
+ReportDefinition::PrintLayout schedulePrint()
+{
+    ReportDefinition::PrintLayout p;
+    p.firstRow = 4;
+    p.separatorBreakAt = 55;
+    p.pageColumn = 110;
+    p.dateColumn = 100;
+    p.heading = {{45, QStringLiteral("Home"), 8}, {90, QStringLiteral("Visitors"), 8}};
+    p.body = {{0, 2}, {1, 45}, {2, 90}};
+    return p;
+}
+
+ReportDefinition leagueSchedule()
+{
+    ReportDefinition d = scheduleColumnsReport(QStringLiteral("frmRptScheduleLeague"),
+                                               QStringLiteral("Velmora Schedule report for"),
+                                               QStringLiteral("Home"), QStringLiteral("Visitor"));
+    d.selectors = {leagueSelector(QStringLiteral("Games By League :"))};
+    d.print = schedulePrint();
+    d.fill = [](const store::Database& db, const QStringList& selection, ReportGrid& grid) {
+        fillSchedule(db, kLeagueGames, selection.mid(0, 1), false, grid);
+    };
+    return d;
+}
+
+ReportDefinition teamSchedule()
+{
+    ReportDefinition d = scheduleColumnsReport(QStringLiteral("frmRptScheduleTeam"),
+                                               QStringLiteral("Velmora Schedule report for"),
+                                               QStringLiteral("Home"), QStringLiteral("Visitor"));
+    d.selectors = leagueAndTeam();
+    d.print = schedulePrint();
+    d.fill = [](const store::Database& db, const QStringList& selection, ReportGrid& grid) {
+        fillSchedule(db, kTeamGames, selection.mid(0, 2), true, grid);
+    };
+    return d;
+}
+
+ReportDefinition teamRecord()
+{
+    ReportDefinition d = scheduleColumnsReport(
+        QStringLiteral("frmRptTeamRecord"), QStringLiteral("Velmora Team Record for"),
+        QStringLiteral("Runs For"), QStringLiteral("Runs Against"));
+    d.selectors = leagueAndTeam();
+    d.print.firstRow = 4;
+    d.print.separatorBreakAt = 60;
+    d.print.heading = {{70, QStringLiteral("Runs For"), 8},
+                       {115, QStringLiteral("Runs Against"), 8}};
+    d.print.body = {{0, 2}, {1, 70}, {2, 115}};
+    d.fill = [](const store::Database& db, const QStringList& selection, ReportGrid& grid) {
+        fillTeamRecord(db, selection.mid(0, 2), grid);
+    };
+    return d;
+}
+
+ReportDefinition standings()
+{
+    ReportDefinition d;
+    d.formName = QStringLiteral("frmRptStandingsLeague");
+    d.band = kScheduleBand;
+    d.selectors = {leagueSelector(QStringLiteral("Standings By League :"))};
+    d.layout = ReportDefinition::Layout::StandingsColumns;
+    d.columnWidths = {4000, 1500, 1500, 1500, 1500};
+    d.heightRule = HeightRule::Standard;
+    d.closeButton = ReportDefinition::CloseButton::Cancel;
+    d.print.firstRow = 4;
+    d.print.separatorBreakAt = 60;
+    d.print.pageColumn = 110;
+    d.print.dateColumn = 100;
+    d.print.heading = {{45, QStringLiteral("Wins"), 8},
+                       {65, QStringLiteral("Losses"), 8},
+                       {85, QStringLiteral("PCT"), 8},
+                       {105, QStringLiteral("GB"), 8}};
+    d.print.body = {{0, 2}, {1, 45}, {2, 65}, {3, 85}, {4, 105}};
+    d.build = buildStandings;
+    return d;
+}
+
+}  // namespace
+
+QList<ReportDefinition> scheduleReports()
+{
+    return {leagueSchedule(), teamSchedule(), standings(), teamRecord()};
+}
+
+store::StoreResult refillStandings(const store::Database& db, const QString& league)
+{
+    store::Transaction tx(db);
+    if (!tx.begun().ok())
+        return tx.begun();
+
+    // The table holds one league's standings at a time.
+    QSqlQuery remove(db.connection());
+    if (!remove.exec(QStringLiteral("DELETE FROM tbStandings")))
+        return failure(remove);
+
+    QSqlQuery insert(db.connection());
+    if (!insert.prepare(kInsertStanding))
+        return failure(insert);
+
+    QList<Standing> teams;
+    {
+        ReportQuery rs(db, kTeamWinsAndLosses, {league});
+        if (!rs.ok()) {
+            const store::StoreResult met = tx.firstFailure();
+            return met.ok() ? store::StoreResult::engine(
+                                  QStringLiteral("The games of %1 could not be read.").arg(league))
+                            : met;
+        }
+        const int team = rs.column("Team");
+        const int wins = rs.column("Wins");
+        const int losses = rs.column("Losses");
+        while (rs.next())
+            teams.append({rs.text(team), rs.integer(wins), rs.integer(losses)});
+    }
+
+    // Games behind are measured from the best difference of wins and
+    // losses, or from 0 when no team has won more than it lost.
+    int lead = 0;
+    for (const Standing& s : std::as_const(teams))
+        lead = qMax(lead, s.wins - s.losses);
+    for (const Standing& s : std::as_const(teams)) {
+        const int decided = s.wins + s.losses;
+        insert.addBindValue(league);
+        insert.addBindValue(s.team);
+        insert.addBindValue(s.wins);
+        insert.addBindValue(s.losses);
+        insert.addBindValue(double(s.wins - s.losses - lead) / 2.0);
+        insert.addBindValue(decided > 0 ? double(s.wins) / decided : 0.0);
+        if (!insert.exec())
+            return failure(insert);
+    }
+    return tx.commit();
+}
+
+}  // namespace velmora::reports

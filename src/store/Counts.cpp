@@ -1,0 +1,35 @@
+#include "store/Counts.h"
+
+#include <QString>
+
+namespace velmora::store {
+
+qint32 countValue(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const qint32 n = value.toString().trimmed().toInt(&ok);
+        return ok ? n : 0;
+    }
+    return value.toInt();
+}
+
+InningsPitched InningsPitched::fromOuts(qint64 outs)
+{
+    // Outs are never negative in a sound file; a negative sum still splits
+    // so that whole * 3 + thirds gives it back.
+    qint64 whole = outs / 3;
+    qint64 thirds = outs % 3;
+    if (thirds < 0) {
+        thirds += 3;
+        --whole;
+    }
+    return {whole, thirds};
+}
+
+InningsPitched InningsPitched::carried(qint64 wholeInnings, qint64 thirds)
+{
+    return fromOuts(3 * wholeInnings + thirds);
+}
+
+}  // namespace velmora::store

@@ -1,0 +1,85 @@
+// velmora-screenshot with a game's review window open over the screen: the
+// window lies where the program puts it and inside the screen, and a
+// review it does not know is refused.
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "support/ReviewGame.h"
+#include "support/TestDatabase.h"
+
+namespace {
+
+struct Run {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Run screenshot(const QStringList& args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velmora-screenshot"), args);
+    Run r;
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.code = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+}  // namespace
+
+class TestScreenshotTool : public QObject {
+    Q_OBJECT
+private slots:
+    void opensTheReviewOverTheScreen_data();
+    void opensTheReviewOverTheScreen();
+    void refusesAnUnknownReview();
+};
+
+void TestScreenshotTool::opensTheReviewOverTheScreen_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("batting") << "batting";
+    QTest::newRow("pitching") << "pitching";
+    QTest::newRow("fielding") << "fielding";
+}
+
+void TestScreenshotTool::opensTheReviewOverTheScreen()
+{
+    QFETCH(QString, kind);
+    velmora::test::TestDatabase d;
+    velmora::test::fillReviewGame(d);
+    d.db().close();
+    QTemporaryDir dir;
+    const QString png = dir.filePath("review.png");
+
+    const Run r = screenshot({d.path(), "0", png, "--review", kind, "--league", "East", "--team", "Tigers",
+                              "--game", velmora::test::kReviewGame});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(QRegularExpression(R"(review window \d+x\d+ at 50,3)").match(r.out).hasMatch(),
+             qPrintable(r.out));
+    QVERIFY2(!r.out.contains("outside the screen"), qPrintable(r.out));
+    QVERIFY(!QImage(png).isNull());
+}
+
+void TestScreenshotTool::refusesAnUnknownReview()
+{
+    velmora::test::TestDatabase d;
+    QTemporaryDir dir;
+    const QString png = dir.filePath("review.png");
+    const Run r = screenshot({d.path(), "0", png, "--review", "umpiring"});
+    QCOMPARE(r.code, 2);
+    QVERIFY(r.err.contains("no review umpiring"));
+    QVERIFY(!QFile::exists(png));
+}
+
+QTEST_GUILESS_MAIN(TestScreenshotTool)
+#include "tst_screenshottool.moc"
