@@ -8,10 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#if __has_include("screens/GameReview.h")
 #include "screens/GameReview.h"
-#define VELMORA_GAME_REVIEW 1
-#endif
 #include "screens/NumberImages.h"
 #include "shell/Messenger.h"
 #include "shell/ModCommon.h"
@@ -33,7 +30,6 @@ bool isEnter(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-#ifdef VELMORA_GAME_REVIEW
 ReviewKind reviewKindOf(store::StatisticsTable table)
 {
     switch (table) {
@@ -43,7 +39,6 @@ ReviewKind reviewKindOf(store::StatisticsTable table)
     }
     return ReviewKind::Batting;
 }
-#endif
 
 // Room between a figure list and the caption of the next column.
 constexpr int kColumnGap = 22;
@@ -274,9 +269,7 @@ void StatisticsScreen::resetValues(const QList<QComboBox*>& lists)
 
 void StatisticsScreen::reviewGame()
 {
-#ifdef VELMORA_GAME_REVIEW
     showGameReview(reviewKindOf(m_table), league(), team(), game(), this);
-#endif
 }
 
 // --- checks and storing -----------------------------------------------------------

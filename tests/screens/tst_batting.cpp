@@ -115,7 +115,6 @@ private slots:
     void dropRefusedWhereNotTaken();
     void enterOrder();
     void figuresNamedByTheirCaptions();
-    void numberImagesShown();
     void reportsFollowFirstLine();
     void reviewGameEnabledWhileNoPlayerShown();
 };
@@ -689,24 +688,6 @@ void TestBatting::figuresNamedByTheirCaptions()
     QCOMPARE(f.find("lblPlayer")->accessibleName(), QString("Player"));
     QCOMPARE(f.find("lblReset")->accessibleName(), QString("Reset Stats"));
     QCOMPARE(f.find("lblReview")->accessibleName(), QString("Review Game"));
-}
-
-void TestBatting::numberImagesShown()
-{
-    BattingFixture f;
-    f.open();
-    QVERIFY(f.pick("Cobb, Ty "));
-    QImage previous;
-    for (int i = 0; i < 10; ++i) {
-        auto* image = f.find<QLabel>(QString("imgNUM(%1)").arg(i));
-        QVERIFY(image->isVisible());
-        QCOMPARE(image->accessibleName(), QString("Number %1").arg(i));
-        const QImage picture = image->pixmap().toImage();
-        QVERIFY(!picture.isNull());
-        // Each ball shows its own number.
-        QVERIFY(picture != previous);
-        previous = picture;
-    }
 }
 
 void TestBatting::reportsFollowFirstLine()

@@ -141,6 +141,7 @@ private slots:
     void buttonsNeverDisabled();
     void enterOrder();
     void controlsNamed();
+    void choicesReadableOnBlack();
 };
 
 void TestPitching::initTestCase()
@@ -522,6 +523,48 @@ void TestPitching::controlsNamed()
     f.clickButton(decision(1));
     f.clickButton(decision(2));
     QCOMPARE(f.buttonsShown().left(5), QString("00100"));
+}
+
+namespace {
+
+// Pixels of a grabbed control darker or lighter than a grey level.
+int countPixels(const QImage& img, const QRect& area, bool dark)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (dark ? qGray(img.pixel(x, y)) < 90 : qGray(img.pixel(x, y)) > 200)
+                ++n;
+    return n;
+}
+
+}  // namespace
+
+void TestPitching::choicesReadableOnBlack()
+{
+    // A chosen decision and a checked box show their mark; their captions
+    // are light on the screen's black ground.
+    PitchingFixture f;
+    f.open();
+    QVERIFY(f.pick("Cobb, Ty "));
+    f.screen()->resize(800, 600);
+    QCoreApplication::processEvents();
+    for (const QString& name : {decision(1), QString("chkCompleteGame")}) {
+        QAbstractButton* b = f.optionOrBox(name);
+        QVERIFY(b);
+        QVERIFY(!b->isChecked());
+        const int box = b->height();  // the mark lies in the square at the left
+        const QRect mark(0, 0, qMin(box, b->width()), b->height());
+        const QImage off = b->grab().toImage();
+        f.clickButton(name);
+        QVERIFY(b->isChecked());
+        const QImage on = b->grab().toImage();
+        QVERIFY2(countPixels(on, mark, true) > countPixels(off, mark, true) + 4,
+                 qPrintable(QString("%1: %2 against %3").arg(name).arg(countPixels(on, mark, true))
+                                .arg(countPixels(off, mark, true))));
+        const QRect caption(box + 4, 0, b->width() - box - 4, b->height());
+        QVERIFY2(countPixels(on, caption, false) > 10, qPrintable(name));
+    }
 }
 
 QTEST_MAIN(TestPitching)
