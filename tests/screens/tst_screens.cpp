@@ -271,6 +271,12 @@ void TestScreens::typingTurnsOnAddAndClear()
 {
     QFETCH(QString, screen);
     Opened o(caseOf(screen));
+    if (!o.c.editTurnsOnAdd) {
+        // The pick of a player has set Add already, with nothing edited.
+        o.c.startNew(o.f);
+        QCOMPARE(o.f.buttons(), QString("1001"));
+        QVERIFY(!o.f.screen()->RecordChanged);
+    }
     o.typeNew({});
     QCOMPARE(o.f.buttons(), QString("1001"));
     QVERIFY(o.f.screen()->RecordChanged);

@@ -364,6 +364,7 @@ ScreenCase battingCase()
          {{"cboInnings", "05"}, stat(0, "01"), stat(4, "01"), stat(13, "01"), stat(14, "01")}, "", "",
          "05|01|00|01|00|00|01|01" + on},
     };
+    c.editTurnsOnAdd = false;
     c.editableList.clear();
     c.textBox.clear();
     c.elsewhere = shell::kLeagues;
@@ -443,6 +444,7 @@ ScreenCase pitchingCase()
          {stat(0, "01"), stat(1, "01"), {"optDECISION(1)", "1"}, {"chkCompleteGame", "1"}}, "", "",
          "00|00|01|01|00|00|00|00|00|00|01000|11" + on},
     };
+    c.editTurnsOnAdd = false;
     c.editableList.clear();
     c.textBox.clear();
     c.elsewhere = shell::kLeagues;
@@ -498,6 +500,7 @@ ScreenCase fieldingCase()
         {"any figures", {{"cboPosition", "Rover"}, stat(0, "75"), stat(1, "00"), stat(2, "40")}, "", "",
          "Cobb, Ty |Rover|75|00|40|" + on},
     };
+    c.editTurnsOnAdd = false;
     c.editableList.clear();
     c.textBox.clear();
     c.elsewhere = shell::kLeagues;

@@ -97,6 +97,10 @@ struct ScreenCase {
     int elsewhere = 0;
 
     // --- where a screen differs from the typed-record pattern ---
+    // Whether an edit starts a new record (turns Add on). On the statistics
+    // screens it never does: picking a player (startNew, or the last choice
+    // of `open`) sets Add, before anything is edited.
+    bool editTurnsOnAdd = true;
     // Whether the record list holds the screen's own records. The Batting
     // and Pitching screens list the team's roster instead, which a save
     // does not change: it lists first, validEntry and second from the start.
