@@ -1,7 +1,10 @@
 #include "screens/Screens.h"
 
+#include "screens/BattingScreen.h"
 #include "screens/FieldScreen.h"
+#include "screens/FieldingScreen.h"
 #include "screens/LeagueScreen.h"
+#include "screens/PitchingScreen.h"
 #include "screens/ResultsScreen.h"
 #include "screens/RosterScreen.h"
 #include "screens/ScheduleScreen.h"
@@ -19,6 +22,9 @@ void registerScreens()
     registerScreen(shell::kRosters, [] { return new RosterScreen; });
     registerScreen(shell::kSchedules, [] { return new ScheduleScreen; });
     registerScreen(shell::kResults, [] { return new ResultsScreen; });
+    registerScreen(shell::kBatting, [] { return new BattingScreen; });
+    registerScreen(shell::kPitching, [] { return new PitchingScreen; });
+    registerScreen(shell::kFielding, [] { return new FieldingScreen; });
 }
 
 }  // namespace velmora::screens

@@ -42,8 +42,6 @@ QString indexed(const char* group, int i)
 // Room between a caption and its box, and between boxes on one row.
 constexpr int kLabelGap = 10;
 constexpr int kBoxGap = 18;
-// Selection lists on one row above the record list.
-constexpr int kListsPerRow = 3;
 // The record list and the notes show at least this many lines; the room a
 // larger screen gives goes to them.
 constexpr int kListLines = 4;
@@ -384,10 +382,10 @@ QComboBox* DataEntryScreen::makeSelectionList(const QString& name, const QString
         grid->setHorizontalSpacing(kLabelGap);
         grid->setVerticalSpacing(4);
         // The lists share the row; a final column takes what they leave.
-        grid->setColumnStretch(2 * kListsPerRow, 1);
+        grid->setColumnStretch(2 * m_listsPerRow, 1);
         m_selectionArea->addLayout(grid);
     }
-    const int k = int(m_steps.size());
+    const int k = m_selectionCell++;
     auto* list = new QComboBox(m_fieldsPanel->parentWidget());
     list->setObjectName(name);
     list->setMaxVisibleItems(15);
@@ -399,10 +397,10 @@ QComboBox* DataEntryScreen::makeSelectionList(const QString& name, const QString
     auto* l = new QLabel(caption, m_fieldsPanel->parentWidget());
     l->setBuddy(list);
     list->setAccessibleName(caption.trimmed());
-    if (k % kListsPerRow != 0)
+    if (k % m_listsPerRow != 0)
         l->setContentsMargins(kBoxGap - kLabelGap, 0, 0, 0);
-    const int row = k / kListsPerRow;
-    const int column = 2 * (k % kListsPerRow);
+    const int row = k / m_listsPerRow;
+    const int column = 2 * (k % m_listsPerRow);
     grid->addWidget(l, row, column);
     grid->addWidget(list, row, column + 1);
     grid->setColumnStretch(column + 1, 2);
@@ -420,6 +418,30 @@ DataEntryScreen::SelectionStep& DataEntryScreen::addSelectionStep(
     connect(step->list, &QComboBox::activated, this, [this, i](int index) { onStepChosen(i, index); });
     m_steps.push_back(std::move(step));
     return *m_steps.back();
+}
+
+void DataEntryScreen::setSelectionListsPerRow(int n)
+{
+    if (n > 0 && m_steps.empty())
+        m_listsPerRow = n;
+}
+
+void DataEntryScreen::giveSelectionListItsRow(QComboBox* list)
+{
+    auto* grid = qobject_cast<QGridLayout*>(m_selectionArea->itemAt(0) ? m_selectionArea->itemAt(0)->layout()
+                                                                       : nullptr);
+    const int at = grid ? grid->indexOf(list) : -1;
+    if (at < 0)
+        return;
+    int row = 0;
+    int column = 0;
+    int rows = 0;
+    int columns = 0;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    grid->removeWidget(list);
+    grid->addWidget(list, row, column, 1, 2 * m_listsPerRow - column);
+    // The next list starts a row of its own.
+    m_selectionCell = qMax(m_selectionCell, (row + 1) * m_listsPerRow);
 }
 
 QList<QComboBox*> DataEntryScreen::selectionLists() const

@@ -138,6 +138,12 @@ protected:
     SelectionStep& addSelectionStep(const QString& name, const QString& caption,
                                     std::function<store::ListQuery(const QStringList& earlier)> entries);
     SelectionStep& selectionStep(int i) { return *m_steps.at(size_t(i)); }
+    // How many selection lists share a row (three unless set); set before
+    // the first step is added, for lists whose entries are long.
+    void setSelectionListsPerRow(int n);
+    // The list takes the rest of its row, for entries longer than the
+    // lists beside it allow; the next list starts on a new row.
+    void giveSelectionListItsRow(QComboBox* list);
     // Fills the chain's first list afresh, with nothing chosen, and empties
     // the lists after it.
     void startChain();
@@ -282,6 +288,8 @@ private:
     QList<Binding> m_bindings;
     QList<QComboBox*> m_stateLists;
     QHBoxLayout* m_selectionRow = nullptr;
+    int m_listsPerRow = 3;  // selection lists on one row above the record list
+    int m_selectionCell = 0;  // where the next selection list goes, counted along the rows
     std::vector<std::unique_ptr<SelectionStep>> m_steps;
     QString m_helpForm;
 };

@@ -68,6 +68,31 @@ QPixmap baseballPicture(int diameter)
     return pm;
 }
 
+QPixmap numberedBallPicture(int number, int diameter)
+{
+    QPixmap pm = baseballPicture(diameter);
+    if (number < 0 || number > 9)
+        return pm;
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    // The figure in dark blue on a white patch between the seams, large
+    // enough to be read at a glance.
+    const QRectF ball(1, 1, diameter - 2, diameter - 2);
+    const qreal patch = ball.width() * 0.56;
+    const QRectF face(ball.center().x() - patch / 2, ball.center().y() - patch / 2, patch, patch);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 225));
+    p.drawEllipse(face);
+    QFont f;
+    f.setBold(true);
+    f.setPixelSize(qMax(6, int(diameter * 0.6)));
+    p.setFont(f);
+    p.setPen(QColor(10, 30, 110));
+    p.drawText(ball, Qt::AlignCenter, QString::number(number));
+    return pm;
+}
+
 QPixmap navigationPicture(int index)
 {
     const int s = 40;

@@ -32,5 +32,9 @@ struct TitleLayout {
 };
 TitleLayout titleLayout(const QSize& size);
 QPixmap baseballPicture(int diameter);
+// A baseball with a number (0 to 9) on it, for the statistics screens' number
+// images that are dragged onto a figure; a number outside 0 to 9 gives the
+// plain ball.
+QPixmap numberedBallPicture(int number, int diameter);
 
 }  // namespace velmora::shell

@@ -72,6 +72,8 @@ struct Opened {
             return n->toPlainText();
         if (auto* c = qobject_cast<const QComboBox*>(w))
             return c->currentText();
+        if (auto* b = qobject_cast<const QAbstractButton*>(w))
+            return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
         return {};
     }
 };
@@ -259,8 +261,8 @@ void TestScreens::arrival()
     QCOMPARE(s->windowTitle(), QString("Velmora"));
     QCOMPARE(s->findChild<QLabel*>("lblHeading")->text(), o.c.heading);
     QCOMPARE(o.f.list()->objectName(), o.c.listName);
-    QCOMPARE(o.f.listed(), QStringList({o.c.first, o.c.second}));
-    QCOMPARE(o.f.buttons().left(3), QString("000"));
+    QCOMPARE(o.f.listed(), o.c.listedOnArrival());
+    QCOMPARE(o.f.buttons().left(3), o.c.arrivalButtons);
     QVERIFY(!s->RecordChanged);
     QVERIFY(o.f.messages.shown.isEmpty());
 }
@@ -269,6 +271,12 @@ void TestScreens::typingTurnsOnAddAndClear()
 {
     QFETCH(QString, screen);
     Opened o(caseOf(screen));
+    if (o.c.pickStartsNew) {
+        // The pick of a player has set Add already, with nothing edited.
+        o.c.startNew(o.f);
+        QCOMPARE(o.f.buttons(), QString("1001"));
+        QVERIFY(!o.f.screen()->RecordChanged);
+    }
     o.typeNew({});
     // On a screen that adds no records an edit leaves Add off.
     QCOMPARE(o.f.buttons(), o.c.addsRecords ? QString("1001") : o.c.loadedButtons);
@@ -330,7 +338,7 @@ void TestScreens::addListsInNameOrder()
     QCOMPARE(o.f.listed(), QStringList({o.c.first, o.c.validEntry, o.c.second}));
     QCOMPARE(o.f.buttons(), QString("0000"));
     QVERIFY(!o.f.screen()->RecordChanged);
-    QCOMPARE(o.shown(o.c.touch.control), QString());
+    QCOMPARE(o.shown(o.c.touch.control), o.c.touchCleared);
 }
 
 void TestScreens::duplicateKeepsInput()
@@ -339,9 +347,12 @@ void TestScreens::duplicateKeepsInput()
     Opened o(caseOf(screen));
     if (!o.c.addsRecords)
         QSKIP("this screen adds no records");
-    const QStringList before = o.dump();
     o.typeNew(o.c.valid);
     test::put(o.f, o.c.duplicateOfFirst);
+    // Where the key is picked, not typed, another program stores it first.
+    if (o.c.storeKeyElsewhere)
+        o.c.storeKeyElsewhere(o.f);
+    const QStringList before = o.dump();
     o.f.click(0);
     QCOMPARE(o.f.messages.shown.size(), 1);
     QCOMPARE(o.f.messages.lastText(), o.c.duplicateMessage);
@@ -353,7 +364,14 @@ void TestScreens::duplicateKeepsInput()
     QCOMPARE(o.shown(o.c.touch.control), o.c.touch.value);
     for (const Entry& e : o.c.duplicateOfFirst)
         QCOMPARE(o.shown(e.control), e.value);
-    QCOMPARE(o.f.listed(), QStringList({o.c.first, o.c.second}));
+    for (const Entry& e : o.c.valid) {
+        bool overtyped = false;
+        for (const Entry& d : o.c.duplicateOfFirst)
+            overtyped = overtyped || d.control == e.control;
+        if (!overtyped)
+            QCOMPARE(o.shown(e.control), e.value);
+    }
+    QCOMPARE(o.f.listed(), o.c.listedOnArrival());
 }
 
 void TestScreens::caseVariantIsDuplicate_data()
@@ -381,8 +399,10 @@ void TestScreens::caseVariantIsDuplicate()
     const ScreenCase& c = caseOf(screen);
     if (!c.addsRecords)
         QSKIP("this screen adds no records");
+    if (c.caseVariantOfFirst.isEmpty())
+        QSKIP("the key is chosen from lists of stored or fixed names, never typed");
     if (renaming && !c.keyEditable)
-        QSKIP("this screen changes no record's key");
+        QSKIP("a loaded record's key cannot be changed on this screen");
     ScreenFixture f;
     c.seed(f.data);
     if (olderFile)
@@ -413,9 +433,9 @@ void TestScreens::caseVariantIsDuplicate()
 void TestScreens::renameOntoExistingRefused()
 {
     QFETCH(QString, screen);
+    if (!caseOf(screen).keyEditable)
+        QSKIP("a loaded record's key cannot be changed on this screen");
     Opened o(caseOf(screen));
-    if (!o.c.keyEditable)
-        QSKIP("this screen changes no record's key");
     const QStringList before = o.dump();
     QVERIFY(o.f.pick(o.c.second));
     test::put(o.f, o.c.duplicateOfFirst);
@@ -449,7 +469,7 @@ void TestScreens::loadedRecordButtons()
     QCOMPARE(o.f.buttons(), o.c.savedButtons);
     QVERIFY(!o.f.screen()->RecordChanged);
     QCOMPARE(o.shown(o.c.firstShows.control), QString());
-    QCOMPARE(o.f.listed(), QStringList({o.c.first, o.c.second}));
+    QCOMPARE(o.f.listed(), o.c.listedOnArrival());
 }
 
 void TestScreens::pickWithoutChangesAsksNothing()
@@ -510,18 +530,21 @@ void TestScreens::failedSaveFromQuestionStays()
     Opened o(caseOf(screen));
     if (!o.c.offersSave)
         QSKIP("this screen asks no save question (saveQuestion shows what it does)");
+    if (!o.c.canRefuseLoaded())
+        QSKIP("no check refuses a loaded record on this screen (its own tests refuse the save otherwise)");
+    const Entry refusal = o.c.refusal();
     const QStringList before = o.dump();
     QVERIFY(o.f.pick(o.c.first));
-    test::put(o.f, Entry{o.c.emptiedRequired, QString()});
+    test::put(o.f, refusal);
     o.f.messages.answers << MessageAnswer::Yes;
     QVERIFY(o.f.pick(o.c.second));
     QCOMPARE(o.f.messages.shown.size(), 2);
     QCOMPARE(o.f.messages.shown.at(0).text, kQuestion);
-    QCOMPARE(o.f.messages.shown.at(1).text, kRequired);
-    QCOMPARE(o.f.focusedName(), o.c.emptiedRequired);
+    QCOMPARE(o.f.messages.shown.at(1).text, o.c.refusalMessage());
+    QCOMPARE(o.f.focusedName(), o.c.refusalFocus());
     // Still on the changed record, nothing selected, nothing written.
     QCOMPARE(o.shown(o.c.firstShows.control), o.c.firstShows.value);
-    QCOMPARE(o.shown(o.c.emptiedRequired), QString());
+    QCOMPARE(o.shown(refusal.control), refusal.value);
     QVERIFY(o.f.screen()->RecordChanged);
     QCOMPARE(o.f.buttons(), QString("0111"));
     QVERIFY(o.f.list()->selectedItems().isEmpty());
@@ -582,7 +605,11 @@ void TestScreens::navigationOffersSave()
     auto* first = o.f.screen();
     const QStringList before = o.dump();
     QVERIFY(o.f.pick(o.c.first));
-    test::put(o.f, Entry{o.c.emptiedRequired, QString()});
+    // A change a check refuses; on a screen where none can, a plain one.
+    const bool refusable = o.c.canRefuseLoaded();
+    const Entry edit = refusable ? o.c.refusal() : o.c.change;
+    test::put(o.f, edit);
+    QVERIFY(first->RecordChanged);
     QVERIFY(first->navigationBar()->isEntryEnabled(o.c.elsewhere));
     if (!o.c.offersSave) {
         // The screen is left at once, and the change with it.
@@ -592,18 +619,21 @@ void TestScreens::navigationOffersSave()
         QCOMPARE(o.dump(), before);
         return;
     }
-    // Yes, but the save is refused: stay with the input.
-    o.f.messages.answers << MessageAnswer::Yes;
-    QTest::mouseClick(first->navigationBar()->image(o.c.elsewhere), Qt::LeftButton);
-    QCOMPARE(o.f.screen(), first);
-    QCOMPARE(o.f.messages.shown.size(), 2);
-    QCOMPARE(o.f.messages.shown.at(0).text, kQuestion);
-    QCOMPARE(o.f.messages.shown.at(1).text, kRequired);
-    QCOMPARE(o.shown(o.c.emptiedRequired), QString());
+    if (refusable) {
+        // Yes, but the save is refused: stay with the input.
+        o.f.messages.answers << MessageAnswer::Yes;
+        QTest::mouseClick(first->navigationBar()->image(o.c.elsewhere), Qt::LeftButton);
+        QCOMPARE(o.f.screen(), first);
+        QCOMPARE(o.f.messages.shown.size(), 2);
+        QCOMPARE(o.f.messages.shown.at(0).text, kQuestion);
+        QCOMPARE(o.f.messages.shown.at(1).text, o.c.refusalMessage());
+        QCOMPARE(o.shown(edit.control), edit.value);
+    }
     // The next click asks again; No drops the change and moves on.
     o.f.messages.answers << MessageAnswer::No;
     QTest::mouseClick(first->navigationBar()->image(o.c.elsewhere), Qt::LeftButton);
-    QCOMPARE(o.f.messages.shown.size(), 3);
+    QCOMPARE(o.f.messages.shown.size(), refusable ? 3 : 1);
+    QCOMPARE(o.f.messages.shown.last().text, kQuestion);
     QCOMPARE(o.f.screen()->screenIndex(), o.c.elsewhere);
     QCOMPARE(o.dump(), before);
 }
@@ -725,7 +755,7 @@ void TestScreens::fontChoiceReachesEveryBox()
     // What is drawn: the same text in an editable list (the state box) and
     // a text box (the city box) looks the same.
     if (o.c.sampleList.isEmpty())
-        return;  // no editable list on this screen
+        return;  // no editable list and no text box on this screen
     auto* state = o.f.combo(o.c.sampleList);
     auto* city = o.f.edit(o.c.sampleBox);
     resizeTo(s, QSize(800, 600));

@@ -5,6 +5,8 @@
 
 #include "shell/Pictures.h"
 
+using velmora::shell::baseballPicture;
+using velmora::shell::numberedBallPicture;
 using velmora::shell::titleLayout;
 using velmora::shell::titlePicture;
 
@@ -21,6 +23,12 @@ bool isTitleYellow(QRgb c)
 bool isTextWhite(QRgb c)
 {
     return qRed(c) >= 230 && qGreen(c) >= 230 && qBlue(c) >= 230;
+}
+
+// The dark blue of a ball's number.
+bool isNumberInk(QRgb c)
+{
+    return qBlue(c) >= 60 && qRed(c) <= 90 && qGreen(c) <= 110 && qAlpha(c) >= 200;
 }
 
 bool isSeamRed(QRgb c)
@@ -62,6 +70,9 @@ void addSizes()
 class TestPictures : public QObject {
     Q_OBJECT
 private slots:
+    void numberedBallsShowTheirNumber_data();
+    void numberedBallsShowTheirNumber();
+    void numberedBallsDiffer();
     void textStaysInsideThePicture_data() { addSizes(); }
     void textStaysInsideThePicture();
     void ballKeepsClearOfTheTitle_data() { addSizes(); }
@@ -133,6 +144,45 @@ void TestPictures::layoutFitsTheWindow()
     const QRect yellow = boxOf(img, isTitleYellow);
     QVERIFY(t.titleInk.adjusted(-3, -3, 3, 3).contains(QRectF(yellow)));
     QVERIFY(yellow.width() >= t.titleInk.width() * 0.9);
+}
+
+void TestPictures::numberedBallsShowTheirNumber_data()
+{
+    QTest::addColumn<int>("diameter");
+    QTest::newRow("28") << 28;
+    QTest::newRow("40") << 40;
+    QTest::newRow("16") << 16;
+}
+
+void TestPictures::numberedBallsShowTheirNumber()
+{
+    // The number sits in the middle of the ball, well inside it, large
+    // enough to read.
+    QFETCH(int, diameter);
+    for (int n = 0; n <= 9; ++n) {
+        const QImage img = numberedBallPicture(n, diameter).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(img.size(), QSize(diameter, diameter));
+        const QRect ink = boxOf(img, isNumberInk, img.rect());
+        QVERIFY2(!ink.isNull(), qPrintable(QString::number(n)));
+        QVERIFY(ink.height() >= diameter * 0.3);
+        QVERIFY(QRect(2, 2, diameter - 4, diameter - 4).contains(ink));
+        QVERIFY(qAbs(ink.center().x() - diameter / 2) <= diameter / 6 + 1);
+        QVERIFY(qAbs(ink.center().y() - diameter / 2) <= diameter / 6 + 1);
+    }
+}
+
+void TestPictures::numberedBallsDiffer()
+{
+    QList<QImage> seen;
+    for (int n = 0; n <= 9; ++n) {
+        const QImage img = numberedBallPicture(n, 28).toImage();
+        QVERIFY(!seen.contains(img));
+        seen << img;
+    }
+    // Outside 0 to 9 the ball carries no number.
+    QCOMPARE(numberedBallPicture(10, 28).toImage(), baseballPicture(28).toImage());
+    QCOMPARE(numberedBallPicture(-1, 28).toImage(), baseballPicture(28).toImage());
+    QVERIFY(seen.first() != baseballPicture(28).toImage());
 }
 
 QTEST_MAIN(TestPictures)

@@ -105,6 +105,36 @@ public:
     int chosenGames = 0;
 };
 
+// Four selection lists two to a row, the third taking a row of its own.
+class RowsStandIn : public shell::DataEntryScreen {
+public:
+    RowsStandIn() : DataEntryScreen(shell::kFielding, "frmRows", "Rows", "lstPosition", "frmHelpFielding")
+    {
+        setSelectionListsPerRow(2);
+        auto none = [](const QStringList&) { return store::LeagueTable::all(); };
+        a = addSelectionStep("cboA", "First", none).list;
+        b = addSelectionStep("cboB", "Second", none).list;
+        c = addSelectionStep("cboC", "Third", none).list;
+        giveSelectionListItsRow(c);
+        c->setMaximumWidth(QWIDGETSIZE_MAX);
+        d = addSelectionStep("cboD", "Fourth", none).list;
+        // Too late: the lists are laid out already.
+        setSelectionListsPerRow(3);
+        e = addSelectionStep("cboE", "Fifth", none).list;
+    }
+    void ClearEntry() override { setButtons(false, false, false, false); }
+    void fillList() override {}
+    void SaveRecord(Action) override {}
+    void loadRecord(const QString&) override {}
+    QString deletePrompt() const override { return {}; }
+
+    QComboBox* a;
+    QComboBox* b;
+    QComboBox* c;
+    QComboBox* d;
+    QComboBox* e;
+};
+
 QStringList entries(QComboBox* c)
 {
     QStringList out;
@@ -136,6 +166,7 @@ class TestScreenBase : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void selectionListsInRows();
     void init() { StandIn::addOnEdit = true; }
     void chainStartsWithFirstList();
     void choosingWalksTheChain();
@@ -150,6 +181,28 @@ private slots:
 void TestScreenBase::initTestCase()
 {
     shell::modCommon::registerScreen(shell::kPitching, [] { return new StandIn; });
+}
+
+void TestScreenBase::selectionListsInRows()
+{
+    RowsStandIn s;
+    s.resize(800, 600);
+    s.show();
+    QCoreApplication::processEvents();
+    auto at = [&](QWidget* w) { return QRect(w->mapTo(&s, QPoint(0, 0)), w->size()); };
+    // Two to a row.
+    QCOMPARE(at(s.a).top(), at(s.b).top());
+    QVERIFY(at(s.b).left() > at(s.a).right());
+    // The third starts the next row under the first and reaches under the
+    // second.
+    QVERIFY(at(s.c).top() > at(s.a).bottom());
+    QCOMPARE(at(s.c).left(), at(s.a).left());
+    QVERIFY(at(s.c).right() >= at(s.b).right());
+    // The lists after it go on rows below, two to a row.
+    QVERIFY(at(s.d).top() > at(s.c).bottom());
+    QCOMPARE(at(s.d).left(), at(s.a).left());
+    QCOMPARE(at(s.e).top(), at(s.d).top());
+    QCOMPARE(at(s.e).left(), at(s.b).left());
 }
 
 void TestScreenBase::chainStartsWithFirstList()

@@ -1,5 +1,6 @@
 #include "support/ScreenCases.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include "shell/ModCommon.h"
 #include "store/GameText.h"
 #include "support/ScreenFixture.h"
+#include "support/StatisticsFixture.h"
 #include "support/TestDatabase.h"
 
 namespace velmora::test {
@@ -268,6 +270,8 @@ ScreenCase rosterCase()
     return c;
 }
 
+// --- the Schedule and Results screens -------------------------------------
+
 // One team's row of a game, with every column as the Schedule screen
 // writes it.
 void insertGameRow(TestDatabase& d, const QString& league, const QString& team, const QString& game,
@@ -353,9 +357,8 @@ ScreenCase scheduleCase()
     c.change = {"txtNotes", "Rain date Jun 16"};
     c.changedSql = QStringLiteral("SELECT Notes FROM tbSchedule WHERE League = 'East' AND Team = 'Bears' AND Game = '")
                    + kFirstGame + "'";
-    // Nothing can be emptied on a picked game but its notes, which stand
-    // for an edit.
-    c.emptiedRequired = QStringLiteral("txtNotes");
+    // Nothing required can be emptied on a picked game: only its notes
+    // can be changed.
     c.dumpSql = QStringLiteral("SELECT * FROM tbSchedule ORDER BY League, Team, Game");
     c.storedSql = QStringLiteral("SELECT Game, Opponent, Field, HomeVisitors, Notes FROM tbSchedule "
                                  "WHERE League = 'East' AND Team = 'Bears' AND Game NOT IN ('")
@@ -432,7 +435,6 @@ ScreenCase resultsCase()
     c.change = {"cboRunsFor", "07"};
     c.changedSql = QStringLiteral("SELECT RunsFor FROM tbSchedule WHERE League = 'East' AND Team = 'Bears' AND Game = '")
                    + kFirstGame + "'";
-    c.emptiedRequired = QStringLiteral("txtNotesII");
     c.dumpSql = QStringLiteral("SELECT * FROM tbSchedule ORDER BY League, Team, Game");
     c.offersSave = false;
     c.elsewhere = shell::kSchedules;
@@ -446,12 +448,271 @@ ScreenCase resultsCase()
     return c;
 }
 
+// --- the statistics screens ---------------------------------------------------
+
+// The messages of the statistics screens' checks.
+const QString kAtBats =
+    QStringLiteral("Total statistics are not equal to Total At Bats \nor Innings Played is equal 0.");
+const QString kRbis = QStringLiteral("RBIs are less than Home Runs... ");
+const QString kRunsBatting = QStringLiteral("RUNS are less than Home Runs... ");
+const QString kBatters =
+    QStringLiteral("Total statistics are not equal to Batters Faced \nor Batters Faced equal 00.");
+const QString kEarnedRuns = QStringLiteral("Earned Runs cannot be greater than RUNS");
+const QString kHomeRuns = QStringLiteral("Home Runs cannot be greater than RUNS");
+const QString kCompleteGame = QStringLiteral("Complete game must have WIN or LOSS");
+
+void openPlayedGame(ScreenFixture& f)
+{
+    f.choose(f.combo("cboLeagues"), "Western");
+    f.choose(f.combo("cboTeam"), "Tigers");
+    f.choose(f.combo("cboGame"), kPlayedGame);
+}
+
+// A figure: cboStats(i).
+Entry stat(int i, const char* value)
+{
+    return {QStringLiteral("cboStats(%1)").arg(i), QString::fromLatin1(value)};
+}
+
+ScreenCase battingCase()
+{
+    ScreenCase c;
+    c.name = QStringLiteral("Batting");
+    c.index = shell::kBatting;
+    c.form = QStringLiteral("frmBatting");
+    c.heading = QStringLiteral("Batting Information");
+    c.listName = QStringLiteral("lstPlayer");
+    c.table = QStringLiteral("tbBatting");
+    c.seed = [](TestDatabase& d) {
+        seedPlayedGame(d);
+        seedLine(d, "tbBatting", "Cobb, Ty ", kBattingCounts,
+                 {{"Innings", "09"}, {"AB", "04"}, {"B1", "01"}, {"BB", "01"}, {"K", "02"}, {"Runs", "01"},
+                  {"Notes", "Led off"}});
+        seedLine(d, "tbBatting", "Ruth, George H", kBattingCounts,
+                 {{"Innings", "09"}, {"AB", "03"}, {"HR", "01"}, {"GO", "01"}, {"FO", "01"}, {"Runs", "01"},
+                  {"RBI", "02"}, {"Notes", "Homer"}});
+    };
+    c.first = QStringLiteral("Cobb, Ty ");
+    c.second = QStringLiteral("Ruth, George H");
+    c.open = openPlayedGame;
+    c.startNew = [](ScreenFixture& f) {
+        if (!f.pick(QStringLiteral("Lee, Ann ")))
+            QTest::qFail("no player Lee, Ann to pick", __FILE__, __LINE__);
+    };
+    c.touch = {"txtNotes", "Pinch hitter"};
+    // At bats 2: a single and a strike out.
+    c.valid = {{"cboInnings", "03"}, stat(0, "02"), stat(1, "01"), stat(12, "01")};
+    c.validEntry = QStringLiteral("Lee, Ann ");
+    c.listsOwnRecords = false;
+    c.storeKeyElsewhere = [](ScreenFixture& f) {
+        seedLine(f.data, "tbBatting", "Lee, Ann ", kBattingCounts, {{"Innings", "01"}});
+    };
+    c.keyEditable = false;
+    c.firstShows = {"txtNotes", "Led off"};
+    c.secondShows = {"txtNotes", "Homer"};
+    c.change = {"cboInnings", "07"};
+    c.changedSql = QStringLiteral("SELECT Innings FROM tbBatting WHERE Team = 'Tigers' AND Player = 'Cobb, Ty '");
+    c.refusingEdit = {"cboInnings", "00"};
+    c.refusedMessage = kAtBats;
+    c.refusedFocus = QStringLiteral("cboStats(0)");
+    c.dumpSql = QStringLiteral("SELECT * FROM tbBatting ORDER BY League, Team, Game, Player");
+    c.storedSql = QStringLiteral("SELECT Innings, AB, B1, HR, BB, K, Runs, RBI, Notes, Date, Time FROM tbBatting "
+                                 "WHERE Player = 'Lee, Ann '");
+    const QString on = QStringLiteral("|Pinch hitter|1997-06-15|19:30:00");
+    c.required = {
+        {"at bats equal to their outcomes",
+         {{"cboInnings", "05"}, stat(0, "04"), stat(1, "01"), stat(5, "01"), stat(12, "02")}, "", "",
+         "05|04|01|00|01|02|00|00" + on},
+        {"at bats above their outcomes",
+         {{"cboInnings", "05"}, stat(0, "04"), stat(1, "01"), stat(5, "01"), stat(12, "01")}, "cboStats(0)",
+         kAtBats, ""},
+        {"at bats below their outcomes",
+         {{"cboInnings", "05"}, stat(0, "02"), stat(1, "01"), stat(5, "01"), stat(12, "01")}, "cboStats(0)",
+         kAtBats, ""},
+        {"innings 00", {{"cboInnings", "00"}, stat(0, "04"), stat(1, "01"), stat(5, "01"), stat(12, "02")},
+         "cboStats(0)", kAtBats, ""},
+        {"nothing but zeroes", {}, "cboStats(0)", kAtBats, ""},
+        {"runs and RBIs do not count as outcomes",
+         {{"cboInnings", "05"}, stat(0, "01"), stat(1, "01"), stat(13, "03"), stat(14, "03"), stat(15, "02"),
+          stat(16, "01")},
+         "", "", "05|01|01|00|00|00|03|03" + on},
+        {"home run without RBI", {{"cboInnings", "05"}, stat(0, "01"), stat(4, "01")}, "cboStats(0)", kRbis, ""},
+        {"home run with RBI but no run", {{"cboInnings", "05"}, stat(0, "01"), stat(4, "01"), stat(14, "01")},
+         "cboStats(0)", kRunsBatting, ""},
+        {"home run, RBI and run",
+         {{"cboInnings", "05"}, stat(0, "01"), stat(4, "01"), stat(13, "01"), stat(14, "01")}, "", "",
+         "05|01|00|01|00|00|01|01" + on},
+    };
+    c.pickStartsNew = true;
+    c.sampleList.clear();
+    c.sampleBox.clear();
+    c.elsewhere = shell::kLeagues;
+    return c;
+}
+
+ScreenCase pitchingCase()
+{
+    ScreenCase c;
+    c.name = QStringLiteral("Pitching");
+    c.index = shell::kPitching;
+    c.form = QStringLiteral("frmPitching");
+    c.heading = QStringLiteral("Pitching Information");
+    c.listName = QStringLiteral("lstPlayer");
+    c.table = QStringLiteral("tbPitching");
+    c.seed = [](TestDatabase& d) {
+        seedPlayedGame(d);
+        seedLine(d, "tbPitching", "Cobb, Ty ", kPitchingCounts,
+                 {{"Innings", "06"}, {"Thirds", "02"}, {"BATTERS", "05"}, {"SO", "02"}, {"GO", "01"}, {"FO", "01"},
+                  {"B1", "01"}, {"Runs", "01"}, {"ER", "01"}, {"Win", "1"}, {"START", "1"}, {"Notes", "Starter"}});
+        seedLine(d, "tbPitching", "Ruth, George H", kPitchingCounts,
+                 {{"Innings", "02"}, {"Thirds", "01"}, {"BATTERS", "03"}, {"SO", "01"}, {"GO", "01"},
+                  {"FO", "01"}, {"Save", "1"}, {"Notes", "Closer"}});
+    };
+    c.first = QStringLiteral("Cobb, Ty ");
+    c.second = QStringLiteral("Ruth, George H");
+    c.open = openPlayedGame;
+    c.startNew = [](ScreenFixture& f) {
+        if (!f.pick(QStringLiteral("Lee, Ann ")))
+            QTest::qFail("no player Lee, Ann to pick", __FILE__, __LINE__);
+    };
+    c.touch = {"txtNotes", "Long relief"};
+    // Two batters: a strike out and a ground out.
+    c.valid = {{"cboInnings", "01"}, stat(0, "02"), stat(1, "01"), stat(2, "01")};
+    c.validEntry = QStringLiteral("Lee, Ann ");
+    c.listsOwnRecords = false;
+    c.storeKeyElsewhere = [](ScreenFixture& f) {
+        seedLine(f.data, "tbPitching", "Lee, Ann ", kPitchingCounts, {{"ND", "1"}});
+    };
+    c.keyEditable = false;
+    c.firstShows = {"txtNotes", "Starter"};
+    c.secondShows = {"txtNotes", "Closer"};
+    c.change = {"cboThirds", "01"};
+    c.changedSql = QStringLiteral("SELECT Thirds FROM tbPitching WHERE Team = 'Tigers' AND Player = 'Cobb, Ty '");
+    // Cobb's earned run is more than his runs once they are 00.
+    c.refusingEdit = stat(11, "00");
+    c.refusedMessage = kEarnedRuns;
+    c.refusedFocus = QStringLiteral("cboStats(12)");
+    c.dumpSql = QStringLiteral("SELECT * FROM tbPitching ORDER BY League, Team, Game, Player");
+    c.storedSql = QStringLiteral(
+        "SELECT Innings, Thirds, BATTERS, SO, GO, FO, B1, HR, Runs, ER, "
+        "Win || Loss || Save || BlownSave || ND, START || CompleteGame, Notes, Date, Time "
+        "FROM tbPitching WHERE Player = 'Lee, Ann '");
+    const QString on = QStringLiteral("|Long relief|1997-06-15|19:30:00");
+    c.required = {
+        {"batters equal to their outcomes",
+         {{"cboInnings", "01"}, {"cboThirds", "00"}, stat(0, "05"), stat(1, "02"), stat(2, "01"), stat(3, "01"),
+          stat(7, "01")},
+         "", "", "01|00|05|02|01|01|01|00|00|00|00001|00" + on},
+        {"batters 00 with innings pitched", {{"cboInnings", "03"}}, "cboStats(0)", kBatters, ""},
+        {"batters above their outcomes", {stat(0, "05"), stat(1, "02"), stat(2, "01"), stat(3, "01")},
+         "cboStats(0)", kBatters, ""},
+        {"a reliever without a whole inning",
+         {{"cboInnings", "00"}, {"cboThirds", "02"}, stat(0, "02"), stat(1, "01"), stat(2, "01")}, "", "",
+         "00|02|02|01|01|00|00|00|00|00|00001|00" + on},
+        {"earned runs above runs", {stat(0, "01"), stat(7, "01"), stat(11, "02"), stat(12, "03")}, "cboStats(12)",
+         kEarnedRuns, ""},
+        {"home run above runs", {stat(0, "01"), stat(10, "01")}, "cboStats(12)", kHomeRuns, ""},
+        {"earned runs checked before home runs", {stat(0, "01"), stat(10, "01"), stat(12, "01")}, "cboStats(12)",
+         kEarnedRuns, ""},
+        {"complete game with a save",
+         {stat(0, "01"), stat(1, "01"), {"optDECISION(2)", "1"}, {"chkCompleteGame", "1"}}, "cboStats(12)",
+         kCompleteGame, ""},
+        {"complete game with no decision", {stat(0, "01"), stat(1, "01"), {"chkCompleteGame", "1"}},
+         "cboStats(12)", kCompleteGame, ""},
+        {"complete game with a loss",
+         {stat(0, "01"), stat(1, "01"), {"optDECISION(1)", "1"}, {"chkCompleteGame", "1"}}, "", "",
+         "00|00|01|01|00|00|00|00|00|00|01000|11" + on},
+    };
+    c.pickStartsNew = true;
+    c.sampleList.clear();
+    c.sampleBox.clear();
+    c.elsewhere = shell::kLeagues;
+    return c;
+}
+
+ScreenCase fieldingCase()
+{
+    ScreenCase c;
+    c.name = QStringLiteral("Fielding");
+    c.index = shell::kFielding;
+    c.form = QStringLiteral("frmFielding");
+    c.heading = QStringLiteral("Fielding Information");
+    c.listName = QStringLiteral("lstPosition");
+    c.table = QStringLiteral("tbFielding");
+    c.seed = [](TestDatabase& d) {
+        seedPlayedGame(d);
+        seedLine(d, "tbFielding", "Cobb, Ty ", kFieldingCounts,
+                 {{"Position", "Pitcher"}, {"ASSISTS", "02"}, {"PUTOUTS", "01"}, {"Errors", "01"},
+                  {"Notes", "Two innings"}});
+        seedLine(d, "tbFielding", "Cobb, Ty ", kFieldingCounts,
+                 {{"Position", "Catcher"}, {"ASSISTS", "01"}, {"PUTOUTS", "07"}, {"Notes", "Behind the plate"}});
+        seedLine(d, "tbFielding", "Ruth, George H", kFieldingCounts, {{"Position", "Right Field"}});
+    };
+    c.first = QStringLiteral("Catcher");
+    c.second = QStringLiteral("Pitcher");
+    c.open = [](ScreenFixture& f) {
+        openPlayedGame(f);
+        f.choose(f.combo("cboPlayer"), "Cobb, Ty ");
+    };
+    c.arrivalButtons = QStringLiteral("100");
+    c.touch = stat(2, "01");
+    c.touchCleared = QStringLiteral("00");
+    c.valid = {{"cboPosition", "Left Field"}};
+    c.validEntry = QStringLiteral("Left Field");
+    c.duplicateOfFirst = {{"cboPosition", "Catcher"}};
+    c.keyEditable = false;
+    c.firstShows = {"txtNotes", "Behind the plate"};
+    c.secondShows = {"txtNotes", "Two innings"};
+    c.change = stat(1, "09");
+    c.changedSql = QStringLiteral(
+        "SELECT PUTOUTS FROM tbFielding WHERE Player = 'Cobb, Ty ' AND Position = 'Catcher'");
+    c.dumpSql = QStringLiteral("SELECT * FROM tbFielding ORDER BY League, Team, Game, Player, Position");
+    c.storedSql = QStringLiteral(
+        "SELECT Player, Position, ASSISTS, PUTOUTS, Errors, Notes, Date, Time FROM tbFielding "
+        "WHERE Position NOT IN ('Catcher', 'Pitcher', 'Right Field')");
+    const QString req = kRequired;
+    const QString on = QStringLiteral("|1997-06-15|19:30:00");
+    c.required = {
+        {"no position", {}, "cboPosition", req, ""},
+        {"figures but no position", {stat(0, "05"), stat(1, "04")}, "cboPosition", req, ""},
+        {"a position", {{"cboPosition", "Shortstop"}}, "", "", "Cobb, Ty |Shortstop|00|00|01|" + on},
+        {"any figures", {{"cboPosition", "Rover"}, stat(0, "75"), stat(1, "00"), stat(2, "40")}, "", "",
+         "Cobb, Ty |Rover|75|00|40|" + on},
+    };
+    c.pickStartsNew = true;
+    c.sampleList.clear();
+    c.sampleBox.clear();
+    c.elsewhere = shell::kLeagues;
+    return c;
+}
+
 }  // namespace
+
+QStringList ScreenCase::listedOnArrival() const
+{
+    return listsOwnRecords ? QStringList{first, second} : QStringList{first, validEntry, second};
+}
+
+Entry ScreenCase::refusal() const
+{
+    return refusingEdit.control.isEmpty() ? Entry{emptiedRequired, QString()} : refusingEdit;
+}
+
+QString ScreenCase::refusalMessage() const
+{
+    return refusingEdit.control.isEmpty() ? kRequired : refusedMessage;
+}
+
+QString ScreenCase::refusalFocus() const
+{
+    return refusingEdit.control.isEmpty() ? emptiedRequired : refusedFocus;
+}
 
 const QList<ScreenCase>& screenCases()
 {
-    static const QList<ScreenCase> cases{leagueCase(),    teamCase(),     fieldCase(),
-                                         rosterCase(),    scheduleCase(), resultsCase()};
+    static const QList<ScreenCase> cases{leagueCase(),    teamCase(),    fieldCase(),
+                                         rosterCase(),    scheduleCase(), resultsCase(),
+                                         battingCase(),   pitchingCase(), fieldingCase()};
     return cases;
 }
 
@@ -480,6 +741,12 @@ void put(ScreenFixture& f, const Entry& e)
         notes->selectAll();
         QApplication::clipboard()->setText(e.value);
         notes->paste();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        const bool on = e.value == QLatin1String("1");
+        if (button->isChecked() != on)
+            QTest::mouseClick(button, Qt::LeftButton);
+        if (button->isChecked() != on)
+            qWarning("%s cannot be made to show %s", qPrintable(e.control), qPrintable(e.value));
     } else if (auto* list = qobject_cast<QComboBox*>(w)) {
         const bool listed = !e.value.trimmed().isEmpty() && list->findText(e.value) >= 0;
         if (list->isEditable() && !listed) {

@@ -53,11 +53,16 @@ struct ScreenCase {
     std::function<void(ScreenFixture&)> open;
     // What starts a new record before its first edit: nothing on screens
     // where typing does; picking a player without a stored line on the
-    // statistics screens, where an edit never turns Add on.
+    // statistics screens, where an edit never turns Add on (pickStartsNew).
+    // On a screen that adds no records (addsRecords), the pick of the
+    // stored record that `touch` and `valid` change.
     std::function<void(ScreenFixture&)> startNew = [](ScreenFixture&) {};
 
     // The first edit of a new record; it stays through every refused save.
     Entry touch;
+    // What the touched control shows once a save has cleared the screen
+    // (a figure list shows "00").
+    QString touchCleared;
     // A complete new record that passes every check, listed as validEntry
     // between `first` and `second` when names are ordered without regard to
     // letter case.
@@ -75,6 +80,7 @@ struct ScreenCase {
     Entry change;
     QString changedSql;
     // A required control: emptied on a loaded record, the save is refused.
+    // Empty where nothing required can be emptied on a loaded record.
     QString emptiedRequired;
     // Every row of the screen's table, for "nothing was written".
     QString dumpSql;
@@ -93,22 +99,49 @@ struct ScreenCase {
     // A screen reached by the navigation bar from this one.
     int elsewhere = 0;
 
+    // --- where a screen differs from the typed-record pattern ---
     // New records are added, and records deleted, on this screen. Not on
     // the Results screen, which records the scores of the games the
     // Schedule screen added: Add and Delete stay off, nothing is required
     // and no key is typed; `touch` and `valid` change the game `startNew`
     // picks.
     bool addsRecords = true;
-    // An update may change a loaded record's key (a renaming). Not on the
-    // Schedule and Results screens: a game keeps its date, time and teams.
-    bool keyEditable = true;
+    // What starts a new record on a screen that adds them: an edit, which
+    // turns Add on; or, on the statistics screens, the pick of a player
+    // (startNew, or the last choice of `open`), which sets Add before
+    // anything is edited, and an edit there never does.
+    bool pickStartsNew = false;
+    // Whether the record list holds the screen's own records. The Batting
+    // and Pitching screens list the team's roster instead, which a save
+    // does not change: it lists first, validEntry and second from the start.
+    bool listsOwnRecords = true;
+    // Add, Update and Delete once `open` has run: "000", or "100" where the
+    // last choice of `open` starts a new record (the Fielding screen's
+    // player).
+    QString arrivalButtons = QStringLiteral("000");
+    // The buttons of a loaded record, and after it was updated.
+    QString loadedButtons = QStringLiteral("0111");
+    QString savedButtons = QStringLiteral("0000");
+    // Screens whose key is picked, not typed: another program stores the
+    // new record's key after the pick, so that the save meets a duplicate.
+    // Unset where duplicateOfFirst types the key.
+    std::function<void(ScreenFixture&)> storeKeyElsewhere;
     // What a new record with the key of `first` is told: the duplicate
     // message, or on the Schedule screen the message of the team already
     // having a game at that time.
     QString duplicateMessage = QStringLiteral("Duplicate record ... cannot update data base.");
-    // The buttons of a loaded record, and after it was updated.
-    QString loadedButtons = QStringLiteral("0111");
-    QString savedButtons = QStringLiteral("0000");
+    // An update may change a loaded record's key (a renaming). Not on the
+    // Schedule and Results screens (a game keeps its date, time and teams)
+    // nor on the statistics screens (the player and the position are
+    // picked).
+    bool keyEditable = true;
+    // An edit of a loaded record that a check refuses, with the message and
+    // the control that gets the focus. Unset: emptiedRequired emptied, with
+    // the required-field message on it. A screen with neither has no check
+    // that can refuse a loaded record.
+    Entry refusingEdit;
+    QString refusedMessage;
+    QString refusedFocus;
     // The notes box.
     QString notes = QStringLiteral("txtNotes");
     // An editable drop-down list and a text box that show the same text
@@ -116,13 +149,23 @@ struct ScreenCase {
     QString sampleList = QStringLiteral("cboState");
     QString sampleBox = QStringLiteral("txtCity");
     QString sampleText = QStringLiteral("Wyoming");
+
+    // What the record list shows once `open` has run.
+    QStringList listedOnArrival() const;
+    // The refusing edit, its message and its focus (see refusingEdit).
+    bool canRefuseLoaded() const { return !refusingEdit.control.isEmpty() || !emptiedRequired.isEmpty(); }
+    Entry refusal() const;
+    QString refusalMessage() const;
+    QString refusalFocus() const;
 };
 
 // Every data-entry screen the program has, in screen-index order.
 const QList<ScreenCase>& screenCases();
 const ScreenCase* findScreenCase(const QString& name);
 
-// Puts the value into the control as the user would (see Entry).
+// Puts the value into the control as the user would (see Entry). A check
+// box or an option button is clicked until it shows the value: "1" checked,
+// "0" not.
 void put(ScreenFixture& f, const Entry& e);
 void put(ScreenFixture& f, const QList<Entry>& entries);
 

@@ -1,0 +1,183 @@
+// What the Batting, Pitching and Fielding screens share beyond the shared
+// screen suite: "Review Game" opens the game's review over the screen,
+// which takes no input until the review is closed and is then as it was;
+// the review is offered only while a game is chosen and no record is
+// shown; the ten numbered balls.
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include "screens/Screens.h"
+#include "shell/ModCommon.h"
+#include "support/StatisticsFixture.h"
+
+using namespace velmora;
+using test::kPlayedGame;
+using test::StatisticsFixture;
+
+namespace {
+
+struct SharedFixture : StatisticsFixture {
+    SharedFixture()
+    {
+        test::seedLine(data, "tbBatting", "Cobb, Ty ", test::kBattingCounts,
+                       {{"Innings", "09"}, {"AB", "04"}, {"B1", "04"}, {"Runs", "02"}, {"RBI", "01"}});
+        test::seedLine(data, "tbPitching", "Cobb, Ty ", test::kPitchingCounts,
+                       {{"Innings", "05"}, {"Thirds", "02"}, {"BATTERS", "05"}, {"SO", "05"}, {"Runs", "03"},
+                        {"Win", "1"}});
+        test::seedLine(data, "tbFielding", "Cobb, Ty ", test::kFieldingCounts,
+                       {{"Position", "Catcher"}, {"PUTOUTS", "07"}});
+    }
+    // The screen with the game chosen; the Fielding screen also with Cobb.
+    void openGame(int index)
+    {
+        open(index);
+        if (index == shell::kFielding)
+            choose(combo("cboPlayer"), "Cobb, Ty ");
+    }
+    QWidget* reviewWindow(const QString& form) const
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == form && w->isVisible())
+                return w;
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+class TestStatisticsScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void reviewGameOverTheScreen_data();
+    void reviewGameOverTheScreen();
+    void reviewOfferedWhileNoRecordShown_data();
+    void reviewOfferedWhileNoRecordShown();
+    void numberedBalls_data();
+    void numberedBalls();
+};
+
+void TestStatisticsScreens::initTestCase()
+{
+    screens::registerScreens();
+}
+
+void TestStatisticsScreens::reviewGameOverTheScreen_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("batting: total at bats") << int(shell::kBatting) << "frmReviewBatting" << "lblTotalx(2)" << "4";
+    QTest::newRow("pitching: batters faced") << int(shell::kPitching) << "frmReviewPitching" << "lblTotalx(2)"
+                                             << "5";
+    QTest::newRow("fielding: putouts") << int(shell::kFielding) << "frmReviewFielding" << "lblTotalx(1)" << "7";
+}
+
+void TestStatisticsScreens::reviewGameOverTheScreen()
+{
+    QFETCH(int, index);
+    QFETCH(QString, form);
+    QFETCH(QString, total);
+    QFETCH(QString, value);
+    SharedFixture f;
+    f.openGame(index);
+    auto* screen = f.screen();
+    const QStringList listed = f.listed();
+    auto* review = f.find<QPushButton>("lblReview");
+    QVERIFY(review->isEnabled());
+    QTest::mouseClick(review, Qt::LeftButton);
+    QWidget* window = f.reviewWindow(form);
+    QVERIFY2(window, qPrintable(form));
+    // The chosen game, its figures, and the screen beneath waiting.
+    QCOMPARE(window->findChild<QLabel*>("lblLeague")->text(), QString("Western"));
+    QCOMPARE(window->findChild<QLabel*>("lblTeam")->text(), QString("Tigers"));
+    QCOMPARE(window->findChild<QLabel*>("lblGame")->text(), kPlayedGame);
+    QCOMPARE(window->findChild<QLabel*>("lblUs")->text(), QString("05"));
+    QCOMPARE(window->findChild<QLabel*>(total)->text(), value);
+    QVERIFY(!screen->isEnabled());
+    QTest::mouseClick(window->findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!f.reviewWindow(form));
+    QVERIFY(screen->isEnabled());
+    QCOMPARE(f.screen(), screen);
+    // The screen is as it was: the game chosen, the list the same.
+    QCOMPARE(f.shown("cboGame"), kPlayedGame);
+    QCOMPARE(f.listed(), listed);
+    QVERIFY(review->isEnabled());
+    QVERIFY(f.messages.shown.isEmpty());
+}
+
+void TestStatisticsScreens::reviewOfferedWhileNoRecordShown_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("record");
+    QTest::newRow("batting") << int(shell::kBatting) << "Cobb, Ty ";
+    QTest::newRow("pitching") << int(shell::kPitching) << "Cobb, Ty ";
+    QTest::newRow("fielding") << int(shell::kFielding) << "Catcher";
+}
+
+void TestStatisticsScreens::reviewOfferedWhileNoRecordShown()
+{
+    QFETCH(int, index);
+    QFETCH(QString, record);
+    SharedFixture f;
+    f.go(index);
+    auto* review = f.find<QPushButton>("lblReview");
+    QVERIFY(!review->isEnabled());
+    f.choose(f.combo("cboLeagues"), "Western");
+    f.choose(f.combo("cboTeam"), "Tigers");
+    QVERIFY(!review->isEnabled());
+    f.choose(f.combo("cboGame"), kPlayedGame);
+    QVERIFY(review->isEnabled());
+    if (index == shell::kFielding) {
+        // A player chosen, no position yet: still offered.
+        f.choose(f.combo("cboPlayer"), "Cobb, Ty ");
+        QVERIFY(review->isEnabled());
+        // A position chosen: not any more.
+        f.choose(f.combo("cboPosition"), "Rover");
+        QVERIFY(!review->isEnabled());
+        f.click(3);
+        QVERIFY(review->isEnabled());
+    }
+    QVERIFY(f.pick(record));
+    QVERIFY(!review->isEnabled());
+    QVERIFY(f.find<QPushButton>("lblReset")->isEnabled());
+    f.click(3);
+    QVERIFY(review->isEnabled());
+    QVERIFY(!f.find<QPushButton>("lblReset")->isEnabled() || index == shell::kPitching);
+}
+
+void TestStatisticsScreens::numberedBalls_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("batting") << int(shell::kBatting);
+    QTest::newRow("pitching") << int(shell::kPitching);
+    QTest::newRow("fielding") << int(shell::kFielding);
+}
+
+void TestStatisticsScreens::numberedBalls()
+{
+    QFETCH(int, index);
+    SharedFixture f;
+    f.openGame(index);
+    QList<QImage> seen;
+    for (int i = 0; i < 10; ++i) {
+        auto* image = f.find<QLabel>(QString("imgNUM(%1)").arg(i));
+        QVERIFY(image->isVisible());
+        QCOMPARE(image->accessibleName(), QString("Number %1").arg(i));
+        const QImage picture = image->pixmap().toImage();
+        QVERIFY(!picture.isNull());
+        // Each ball shows its own number.
+        QVERIFY(!seen.contains(picture));
+        seen << picture;
+        // The whole ball lies inside its label.
+        QVERIFY(image->contentsRect().contains(QRect(QPoint(0, 0), picture.size())));
+    }
+}
+
+QTEST_MAIN(TestStatisticsScreens)
+#include "tst_statisticsscreens.moc"
