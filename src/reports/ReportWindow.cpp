@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -42,6 +43,32 @@ constexpr int kNarrowestLineGrid = 320;
 // A selection list shrinks on a narrow band down to this many characters.
 constexpr int kNarrowestListCharacters = 10;
 constexpr int kListArrowRoom = 28;
+
+// A font whose letters are all one width, so that a statistics line's
+// heading stands over its figures. The desktop's fixed font comes first;
+// some installed "mono" families are not fixed-pitch throughout, so the
+// font is taken only when it really is, else a well-known fixed family, else
+// any fixed family the machine has.
+QFont fixedPitchFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (QFontInfo(font).fixedPitch())
+        return font;
+    QStringList families = {QStringLiteral("DejaVu Sans Mono"),
+                            QStringLiteral("Liberation Mono"),
+                            QStringLiteral("Courier New"),
+                            QStringLiteral("Nimbus Mono PS")};
+    families += QFontDatabase::families();
+    for (const QString& family : std::as_const(families)) {
+        if (!QFontDatabase::hasFamily(family) || !QFontDatabase::isFixedPitch(family))
+            continue;
+        QFont candidate(family);
+        candidate.setStyleHint(QFont::TypeWriter);
+        if (QFontInfo(candidate).fixedPitch())
+            return candidate;
+    }
+    return font;
+}
 }  // namespace
 
 ReportWindow::ReportWindow(const ReportDefinition& def, QWidget* over)
@@ -168,7 +195,7 @@ void ReportWindow::buildControls()
     QFont gridFont(QStringLiteral("Arial"));
     gridFont.setStyleHint(QFont::SansSerif);
     if (m_def.fixedPitch) {
-        gridFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        gridFont = fixedPitchFont();
         m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         // One column: scrolling by items would never scroll at all.
         m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
