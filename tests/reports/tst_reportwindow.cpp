@@ -16,6 +16,7 @@
 #include "shell/ModCommon.h"
 #include "store/Database.h"
 #include "support/ScheduleFixture.h"
+#include "support/ReportWindowTest.h"
 #include "support/ScriptedMessenger.h"
 #include "support/TestDatabase.h"
 
@@ -25,20 +26,6 @@ using namespace velmora::reports;
 namespace {
 
 // Answers the printer-setup dialog from the test and keeps what is printed.
-class ScriptedPrintSetup : public PrintSetup {
-public:
-    ScriptedPrintSetup() { setPrintSetup(this); }
-    ~ScriptedPrintSetup() override { setPrintSetup(nullptr); }
-    ReportPrinter* choosePrinter(QWidget*) override
-    {
-        ++asked;
-        return accept ? &printer : nullptr;
-    }
-    bool accept = true;
-    int asked = 0;
-    CapturePrinter printer;
-};
-
 void fill(test::TestDatabase& t)
 {
     for (const char* league : {"League A", "League B"})
@@ -126,7 +113,7 @@ QStringList entries(const QComboBox* box)
 
 }  // namespace
 
-class TestReportWindow : public QObject {
+class TestReportWindow : public test::ReportWindowTest {
     Q_OBJECT
 
 private slots:
@@ -150,36 +137,16 @@ private slots:
     void failedReopenCloses();
     void fitsTheScreen_data();
     void fitsTheScreen();
-
-private:
-    ReportWindow* openReport(const QString& form);
-
-    std::unique_ptr<test::TestDatabase> m_db;
-    QPointer<ReportWindow> m_window;
 };
 
 void TestReportWindow::init()
 {
-    m_db = std::make_unique<test::TestDatabase>();
-    shell::modCommon::setDatabasePath(m_db->path());
+    openDatabase();
 }
 
 void TestReportWindow::cleanup()
 {
-    delete m_window;
-    shell::modCommon::dbLeague().close();
-    m_db.reset();
-}
-
-ReportWindow* TestReportWindow::openReport(const QString& form)
-{
-    const ReportDefinition* def = findReport(form);
-    if (!def)
-        return nullptr;
-    m_window = ReportWindow::open(*def, nullptr);
-    if (!QTest::qWaitForWindowActive(m_window))
-        return nullptr;
-    return m_window;
+    closeAll();
 }
 
 void TestReportWindow::opensOverTheScreen()
@@ -259,7 +226,7 @@ void TestReportWindow::pickLeagueShowsGrid()
 void TestReportWindow::printOnceAfterEachFill()
 {
     fill(*m_db);
-    ScriptedPrintSetup setup;
+    test::ScriptedPrintSetup setup;
     ReportWindow* w = openReport("frmRptTeams");
     QVERIFY(w);
     QVERIFY(w->choose(0, "League A"));
@@ -284,7 +251,7 @@ void TestReportWindow::printOnceAfterEachFill()
 void TestReportWindow::cancelledSetupPrintsNothing()
 {
     fill(*m_db);
-    ScriptedPrintSetup setup;
+    test::ScriptedPrintSetup setup;
     setup.accept = false;
     ReportWindow* w = openReport("frmRptTeams");
     QVERIFY(w);
@@ -521,7 +488,7 @@ void TestReportWindow::todayCanBeSet()
     // A window can be told the date it takes for today, for its "as of"
     // line and its printed date.
     fill(*m_db);
-    ScriptedPrintSetup setup;
+    test::ScriptedPrintSetup setup;
     ReportWindow* w = openReport("frmRptTeamsSum");
     QVERIFY(w);
     QCOMPARE(w->today(), QDate::currentDate());

@@ -17,6 +17,7 @@
 #include "reports/ReportWindow.h"
 #include "reports/Reports.h"
 #include "shell/ModCommon.h"
+#include "support/ReportWindowTest.h"
 #include "support/ScheduleFixture.h"
 #include "support/ScriptedMessenger.h"
 #include "support/TestDatabase.h"
@@ -27,15 +28,6 @@ using namespace velmora::reports;
 namespace {
 
 const QString kLeague = QStringLiteral("League A");
-
-// Keeps what is printed instead of asking for a printer.
-class ScriptedPrintSetup : public PrintSetup {
-public:
-    ScriptedPrintSetup() { setPrintSetup(this); }
-    ~ScriptedPrintSetup() override { setPrintSetup(nullptr); }
-    ReportPrinter* choosePrinter(QWidget*) override { return &printer; }
-    CapturePrinter printer;
-};
 
 QDateTime at(int day, int hour)
 {
@@ -82,7 +74,7 @@ QStringList standingsRows(test::TestDatabase& t)
 
 }  // namespace
 
-class TestScheduleWindows : public QObject {
+class TestScheduleWindows : public test::ReportWindowTest {
     Q_OBJECT
 
 private slots:
@@ -97,37 +89,17 @@ private slots:
     void printedHeadings();
     void standingsWriteFails_data();
     void standingsWriteFails();
-
-private:
-    ReportWindow* openReport(const QString& form);
-
-    std::unique_ptr<test::TestDatabase> m_db;
-    QPointer<ReportWindow> m_window;
 };
 
 void TestScheduleWindows::init()
 {
-    m_db = std::make_unique<test::TestDatabase>();
-    shell::modCommon::setDatabasePath(m_db->path());
+    openDatabase();
     fill(*m_db);
 }
 
 void TestScheduleWindows::cleanup()
 {
-    delete m_window;
-    shell::modCommon::dbLeague().close();
-    m_db.reset();
-}
-
-ReportWindow* TestScheduleWindows::openReport(const QString& form)
-{
-    const ReportDefinition* def = findReport(form);
-    if (!def)
-        return nullptr;
-    m_window = ReportWindow::open(*def, nullptr);
-    if (!QTest::qWaitForWindowActive(m_window))
-        return nullptr;
-    return m_window;
+    closeAll();
 }
 
 void TestScheduleWindows::openedFromTheReportsMenu_data()
@@ -231,7 +203,7 @@ void TestScheduleWindows::printedHeadings()
     QFETCH(QString, form);
     QFETCH(QStringList, gridHeading);
     QFETCH(QStringList, printed);
-    ScriptedPrintSetup setup;
+    test::ScriptedPrintSetup setup;
     ReportWindow* w = openReport(form);
     QVERIFY(w);
     w->setToday(QDate(2024, 5, 1));

@@ -14,6 +14,7 @@
 #include "reports/Reports.h"
 #include "reports/StatisticsFigures.h"
 #include "shell/ModCommon.h"
+#include "support/ReportWindowTest.h"
 #include "support/ScriptedMessenger.h"
 #include "support/TestDatabase.h"
 
@@ -24,15 +25,6 @@ namespace {
 
 const QString kLeague = QStringLiteral("League A");
 const QString kGame = QStringLiteral("1997-Jun-01,01:00 PM,Bears");
-
-// Keeps what is printed instead of asking for a printer.
-class ScriptedPrintSetup : public PrintSetup {
-public:
-    ScriptedPrintSetup() { setPrintSetup(this); }
-    ~ScriptedPrintSetup() override { setPrintSetup(nullptr); }
-    ReportPrinter* choosePrinter(QWidget*) override { return &printer; }
-    CapturePrinter printer;
-};
 
 // A league of one team with `players` players, each with a batting,
 // pitching and fielding row in one game.
@@ -86,7 +78,7 @@ const QStringList kStatisticsForms{
 
 }  // namespace
 
-class TestStatisticsWindows : public QObject {
+class TestStatisticsWindows : public test::ReportWindowTest {
     Q_OBJECT
 
 private slots:
@@ -102,36 +94,16 @@ private slots:
     void statisticsPrintedWithTheirHeading();
     void leadersPagesEndAtSeparators();
     void wholeLinesShown();
-
-private:
-    ReportWindow* openReport(const QString& form);
-
-    std::unique_ptr<test::TestDatabase> m_db;
-    QPointer<ReportWindow> m_window;
 };
 
 void TestStatisticsWindows::init()
 {
-    m_db = std::make_unique<test::TestDatabase>();
-    shell::modCommon::setDatabasePath(m_db->path());
+    openDatabase();
 }
 
 void TestStatisticsWindows::cleanup()
 {
-    delete m_window;
-    shell::modCommon::dbLeague().close();
-    m_db.reset();
-}
-
-ReportWindow* TestStatisticsWindows::openReport(const QString& form)
-{
-    const ReportDefinition* def = findReport(form);
-    if (!def)
-        return nullptr;
-    m_window = ReportWindow::open(*def, nullptr);
-    if (!QTest::qWaitForWindowActive(m_window))
-        return nullptr;
-    return m_window;
+    closeAll();
 }
 
 void TestStatisticsWindows::threeListChain()
@@ -301,7 +273,7 @@ void TestStatisticsWindows::openedFromTheReportsMenu()
 void TestStatisticsWindows::statisticsPrintedWithTheirHeading()
 {
     fill(*m_db, 3);
-    ScriptedPrintSetup setup;
+    test::ScriptedPrintSetup setup;
     ReportWindow* w = openReport("frmRptBatTeamSeasonGame");
     QVERIFY(w);
     QVERIFY(w->choose(0, kLeague));
@@ -330,7 +302,7 @@ void TestStatisticsWindows::statisticsPrintedWithTheirHeading()
 void TestStatisticsWindows::leadersPagesEndAtSeparators()
 {
     fill(*m_db, 45);
-    ScriptedPrintSetup setup;
+    test::ScriptedPrintSetup setup;
     ReportWindow* w = openReport("frmRptBatLeaders");
     QVERIFY(w);
     QVERIFY(w->choose(0, kLeague));

@@ -1,6 +1,6 @@
-// velmora-screenshot with a game's review window open over the screen: the
-// window lies where the program puts it and inside the screen, and a
-// review it does not know is refused.
+// velmora-screenshot, run without a display, with a game's review window
+// open over the screen: the window lies where the program puts it and inside
+// the screen, and a review it does not know is refused.
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -22,7 +22,9 @@ Run screenshot(const QStringList& args)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // As on a machine without a display: the tool draws off screen by itself.
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
     p.setProcessEnvironment(env);
     p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velmora-screenshot"), args);
     Run r;

@@ -69,6 +69,11 @@ QStringList outside(QWidget* window, const QRect& screen)
 
 int main(int argc, char* argv[])
 {
+    // Without a display (a terminal on a server, a build machine) the
+    // screen is drawn off screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmora-screenshot"));
 
