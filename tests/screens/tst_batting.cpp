@@ -675,10 +675,7 @@ void TestBatting::figuresNamedByTheirCaptions()
         QComboBox* list = f.combo(names[i]);
         QCOMPARE(list->accessibleName(), kCaptions[i]);
         // Its label shows the caption and names it.
-        QLabel* caption = nullptr;
-        for (QLabel* l : f.screen()->findChildren<QLabel*>())
-            if (l->buddy() == list)
-                caption = l;
+        QLabel* caption = f.captionOf(list);
         QVERIFY2(caption, qPrintable(names[i]));
         QCOMPARE(caption->text(), kCaptions[i]);
         QCOMPARE(list->count(), names[i] == "cboInnings" ? 36 : 16);

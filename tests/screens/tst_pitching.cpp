@@ -502,10 +502,7 @@ void TestPitching::controlsNamed()
     for (int i = 0; i < names.size(); ++i) {
         QComboBox* list = f.combo(names[i]);
         QCOMPARE(list->accessibleName(), kCaptions[i]);
-        QLabel* caption = nullptr;
-        for (QLabel* l : f.screen()->findChildren<QLabel*>())
-            if (l->buddy() == list)
-                caption = l;
+        QLabel* caption = f.captionOf(list);
         QVERIFY2(caption, qPrintable(names[i]));
         QCOMPARE(caption->text(), kCaptions[i]);
         const QString last = names[i] == "cboInnings" ? "35" : names[i] == "cboThirds" ? "02" : "75";

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -135,6 +136,16 @@ struct ScreenFixture {
     }
     QLineEdit* edit(const QString& name) const { return find<QLineEdit>(name); }
     QComboBox* combo(const QString& name) const { return find<QComboBox>(name); }
+
+    // The label whose buddy is `control`, the one that names it; null when
+    // there is none.
+    QLabel* captionOf(const QWidget* control) const
+    {
+        for (QLabel* l : screen()->findChildren<QLabel*>())
+            if (l->buddy() == control)
+                return l;
+        return nullptr;
+    }
     QPushButton* button(int i) const { return find<QPushButton>(QStringLiteral("cmdACTION(%1)").arg(i)); }
     QListWidget* list() const
     {
