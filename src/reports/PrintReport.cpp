@@ -125,8 +125,10 @@ QList<PlacedText> layOutLine(const QList<PrintItem>& items, const PrintMetrics& 
         const qreal width = m.textWidth(text, item.size, item.bold);
         int column = qMax(0, item.column);
         const qreal minRoom = kMinRoomColumns * columnWidth;
-        if (column * columnWidth + width > right && right - column * columnWidth < minRoom) {
-            const int fits = int(std::floor((right - qMin(width, minRoom)) / columnWidth));
+        if (column * columnWidth + width > right
+            && (item.whole || right - column * columnWidth < minRoom)) {
+            const qreal keep = item.whole ? width : qMin(width, minRoom);
+            const int fits = int(std::floor((right - keep) / columnWidth));
             column = qBound(0, fits, column);
         }
         const qreal x = column * columnWidth;
@@ -214,7 +216,7 @@ bool printReport(const ReportGrid& grid, const ReportDefinition::PrintLayout& la
                                     kBold}},
                                   metrics));
             heightOnPage += printLines(printer, layOutLine({{2, grid.cell(1, 0), kBodySize, kBold},
-                                            {layout.dateColumn, dateText, kBodySize, kBold}},
+                                            {layout.dateColumn, dateText, kBodySize, kBold, true}},
                                            metrics));
             printer.newLine();
             heightOnPage += emptyLine;

@@ -15,7 +15,8 @@ class ReportPrinter;
 // Prints a report's grid, Arial bold 8, through a printer. Every page
 // begins with a header: "Velmora" at size 16; the grid's title (row 0) with
 // "Page n"; its selection (row 1) with the date of printing in the long
-// date form; an empty line; and the heading line of the layout, if any,
+// date form, whole on that line (moved left to end at the right edge of the
+// printable width where its column leaves too little room); an empty line; and the heading line of the layout, if any,
 // followed by an empty line. The body is the grid from the layout's first
 // printed row on, each printed column at its print column.
 //
@@ -49,6 +50,11 @@ struct PrintItem {
     QString text;
     qreal size = 8;
     bool bold = true;
+    // A text that must stay whole on its line (the date in the page header):
+    // where its column leaves too little room, it moves left to end at the
+    // right edge of the printable width instead of continuing on the next
+    // line.
+    bool whole = false;
 };
 // A text as laid out: on which printed line (0 for the line the texts were
 // meant for) and at which print column.
@@ -70,6 +76,8 @@ struct PlacedText {
 //   after the last blank that fits, or within a word when none does.
 // - A column too near the right edge to leave 20 columns of room (or
 //   beyond it) is moved left until the text fits, or to 20 columns of room.
+//   A text marked whole is moved left as far as it must to end inside the
+//   printable width.
 // - A rule (one of "-" or "_" repeated, at least three long) too wide for its
 //   room is cut at the right edge instead of continuing on the next line.
 // - A text of blanks only (or empty) is printed where its column is still

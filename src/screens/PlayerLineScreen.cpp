@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "shell/ModCommon.h"
+#include "shell/ValueLabel.h"
 #include "store/RosterTable.h"
 
 namespace velmora::screens {
@@ -49,13 +50,11 @@ QString PlayerLineScreen::shownPlayer() const
 
 void PlayerLineScreen::addPlayerRow(const QList<QWidget*>& beside)
 {
-    lblPlayer = new QLabel(fieldsPanel());
+    lblPlayer = new shell::ValueLabel(QStringLiteral("Player"), fieldsPanel());
     lblPlayer->setObjectName(QStringLiteral("lblPlayer"));
-    lblPlayer->setAccessibleName(QStringLiteral("Player"));
     QFont f = lblPlayer->font();
     f.setBold(true);
     lblPlayer->setFont(f);
-    lblPlayer->setTextFormat(Qt::PlainText);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(14);

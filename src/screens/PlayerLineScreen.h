@@ -4,6 +4,10 @@
 
 class QLabel;
 
+namespace velmora::shell {
+class ValueLabel;
+}
+
 namespace velmora::screens {
 
 // The Batting and Pitching screens: one line of figures per player and
@@ -46,7 +50,7 @@ protected:
     // The figures and the notes: enabled when a player is shown.
     QList<QWidget*> lineFields() const;
 
-    QLabel* lblPlayer = nullptr;
+    shell::ValueLabel* lblPlayer = nullptr;
 };
 
 }  // namespace velmora::screens

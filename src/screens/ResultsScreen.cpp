@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 
 #include "shell/ModCommon.h"
+#include "shell/ValueLabel.h"
 #include "store/GameText.h"
 #include "store/LeagueTable.h"
 #include "store/ScheduleTable.h"
@@ -43,7 +44,7 @@ ResultsScreen::ResultsScreen(QWidget* parent)
     cboLeagues = league.list;
     cboTeam = team.list;
 
-    lblGame = new QLabel(fieldsPanel());
+    lblGame = new shell::ValueLabel(QStringLiteral("Game"), fieldsPanel());
     lblGame->setObjectName(QStringLiteral("lblGame"));
     lblGame->setTextInteractionFlags(Qt::TextSelectableByMouse);
     cboRunsFor = figureList(QStringLiteral("cboRunsFor"), kMostRuns);

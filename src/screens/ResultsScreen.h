@@ -6,6 +6,10 @@
 
 class QComboBox;
 class QLabel;
+
+namespace velmora::shell {
+class ValueLabel;
+}
 class QPlainTextEdit;
 
 namespace velmora::screens {
@@ -39,7 +43,7 @@ private:
 
     QComboBox* cboLeagues;
     QComboBox* cboTeam;
-    QLabel* lblGame;
+    shell::ValueLabel* lblGame;
     QLabel* lblTeam;
     QLabel* lblOpponent;
     QComboBox* cboRunsFor;

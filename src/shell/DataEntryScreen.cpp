@@ -762,6 +762,8 @@ void DataEntryScreen::setText(QPlainTextEdit* w, const QString& text)
     const bool was = m_programmatic;
     m_programmatic = true;
     w->setPlainText(text);
+    // What is typed next goes after the stored text, not in front of it.
+    w->moveCursor(QTextCursor::End);
     m_programmatic = was;
 }
 
@@ -951,6 +953,10 @@ void DataEntryScreen::showSaveFailure(const store::StoreResult& result)
 {
     if (result.kind == store::StoreResult::Kind::Constraint) {
         showMessage(QStringLiteral("Duplicate record ... cannot update data base."), MessageIcon::Stop);
+    } else if (result.kind == store::StoreResult::Kind::TooLong) {
+        showMessage(QStringLiteral("%1\n\nNothing was written; your entry is still on the screen.")
+                        .arg(result.message),
+                    MessageIcon::Information);
     } else {
         showMessage(QStringLiteral("The data base could not be updated:\n%1\n\nNothing was written; "
                                    "your entry is still on the screen.")

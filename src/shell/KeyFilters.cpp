@@ -13,6 +13,24 @@ bool isEnter(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
+
+// Moves the focus from a box that keeps Tab for itself to the next (or the
+// previous) control that takes focus by Tab, as Ctrl+Tab does in Qt's text
+// boxes.
+void leaveBox(QWidget* box, bool forward)
+{
+    QWidget* w = box;
+    for (;;) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == box)
+            return;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible()
+            && w->window() == box->window() && !w->focusProxy()) {
+            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
 }  // namespace
 
 DigitKeyOutcome DigitKeyFilter(int key, const QString& keyText, int currentLength, int length)
@@ -79,6 +97,10 @@ bool KeyRule::handle(QWidget* target, QKeyEvent* e)
 
     switch (m_kind) {
     case Kind::Notes:
+        if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && (e->modifiers() & Qt::ControlModifier)) {
+            leaveBox(m_control, key == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
         return isNotesBoxRefused(key, e->text());
     case Kind::Name:
         if (isNameBoxRefused(e->text()))

@@ -24,7 +24,9 @@ DigitKeyOutcome DigitKeyFilter(int key, const QString& keyText, int currentLengt
 // Keys the name boxes refuse: "~", "-" and the apostrophe. Only typing is
 // refused: pasted text is kept as it is, and the store binds it safely.
 bool isNameBoxRefused(const QString& keyText);
-// Keys the notes box refuses: Tab, line feed and Enter.
+// Keys the notes box refuses: Tab, line feed and Enter. (Ctrl+Tab and
+// Ctrl+Shift+Tab are not typed into it either: they move the focus on to the
+// next or back to the previous control.)
 bool isNotesBoxRefused(int key, const QString& keyText);
 
 // Applies the program's key rules to one control.

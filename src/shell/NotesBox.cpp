@@ -3,11 +3,36 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace velmora::shell {
 
 NotesBox::NotesBox(QWidget* parent, int maxLength) : QPlainTextEdit(parent), m_maxLength(maxLength)
 {
+    // Every route into the box ends in a change of its document, so the
+    // limit is kept there and nowhere else needs to remember it.
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) { m_changeEnd = position + added; });
+    connect(this, &QPlainTextEdit::textChanged, this, &NotesBox::keepToMaxLength);
+}
+
+void NotesBox::keepToMaxLength()
+{
+    if (m_cutting)
+        return;
+    // The document counts one more character than it holds: its closing
+    // paragraph separator.
+    const int length = document()->characterCount() - 1;
+    const int excess = length - m_maxLength;
+    if (excess <= 0)
+        return;
+    m_cutting = true;
+    const int end = qBound(excess, m_changeEnd, length);
+    QTextCursor cut(document());
+    cut.setPosition(end - excess);
+    cut.setPosition(end, QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
+    m_cutting = false;
 }
 
 int NotesBox::room() const

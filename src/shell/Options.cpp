@@ -35,9 +35,10 @@ QColor colorChoiceValue(int choice)
 
 namespace {
 
-// A disabled box: grey text on a grey ground, plainly not the white box
-// that takes input.
-const QColor kDisabledText(128, 128, 128);
+// A disabled box: a grey ground, plainly not the white box that takes input,
+// with dark grey text that can still be read on it (a locked box often
+// shows the record: a game's opponent, field and time).
+const QColor kDisabledText(51, 51, 51);
 const QColor kDisabledBase(192, 192, 192);
 const QColor kDisabledButton(180, 180, 180);
 

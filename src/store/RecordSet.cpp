@@ -156,6 +156,26 @@ StoreResult RecordSet::update()
 
     QList<int> cols = m_pending.keys();
     std::sort(cols.begin(), cols.end());
+    // A text too long for its column is refused here, by name, rather than
+    // left to the column's check, which the engine reports like a clash of
+    // keys.
+    for (int c : cols) {
+        const QVariant& v = m_pending.value(c);
+        if (v.typeId() != QMetaType::QString)
+            continue;
+        const int limit = m_db->columnSize(m_table, m_names.at(c));
+        const int length = int(v.toString().size());
+        if (limit > 0 && length > limit) {
+            const StoreResult r = StoreResult::tooLong(
+                QStringLiteral("The %1 entered is %2 characters long; the data base holds at most %3.")
+                    .arg(m_names.at(c))
+                    .arg(length)
+                    .arg(limit));
+            if (m_db->inTransaction())
+                m_db->failed(r);
+            return r;
+        }
+    }
     QStringList names;
     QVariantList binds;
     for (int c : cols) {

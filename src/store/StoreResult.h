@@ -12,6 +12,10 @@ struct StoreResult {
         // The engine refused the row for a key, a column size or a
         // relationship: the user's input clashes with what is stored.
         Constraint,
+        // A text longer than its column's defined size: refused by the store
+        // before it reaches the engine. The message names the column, the
+        // length given and the size.
+        TooLong,
         // Anything else: disk full, read-only or locked file, I/O error,
         // missing table.
         Engine,
@@ -31,6 +35,7 @@ struct StoreResult {
     static StoreResult success() { return {}; }
     static StoreResult constraint(const QString& m) { return {Kind::Constraint, m}; }
     static StoreResult engine(const QString& m) { return {Kind::Engine, m}; }
+    static StoreResult tooLong(const QString& m) { return {Kind::TooLong, m}; }
 };
 
 }  // namespace velmora::store

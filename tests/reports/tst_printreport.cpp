@@ -8,6 +8,7 @@
 #include "reports/QtReportPrinter.h"
 #include "reports/ReportCatalog.h"
 #include "reports/ReportGrid.h"
+#include "shell/DateFormats.h"
 #include "support/PrintChecks.h"
 #include "support/TestDatabase.h"
 
@@ -283,6 +284,8 @@ private slots:
     void columnBeyondTheEdge();
     void rulesEndAtTheEdge_data();
     void rulesEndAtTheEdge();
+    void longDatesStayWhole_data();
+    void longDatesStayWhole();
 };
 
 void TestPrintReport::pageHeader()
@@ -879,6 +882,73 @@ void TestPrintReport::rulesEndAtTheEdge()
         for (int i = 1; i < out.size(); ++i)
             joined += out[i].text;
         QCOMPARE(joined, text);
+    }
+}
+
+// The date of each month whose long form is widest in print.
+QList<QDate> widestDateOfEachMonth(int year, const PrintMetrics& m)
+{
+    QList<QDate> out;
+    for (int month = 1; month <= 12; ++month) {
+        QDate widest(year, month, 1);
+        for (QDate d = widest; d.month() == month; d = d.addDays(1))
+            if (m.textWidth(shell::longDate(d), 8, true) > m.textWidth(shell::longDate(widest), 8, true))
+                widest = d;
+        out << widest;
+    }
+    return out;
+}
+
+void TestPrintReport::longDatesStayWhole_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("page");
+    for (const ReportDefinition& d : allReports())
+        for (const auto& [name, id] : {std::pair{"A4", QPageSize::A4}, {"Letter", QPageSize::Letter}})
+            QTest::newRow(qPrintable(d.formName + ' ' + name)) << d.formName << int(id);
+}
+
+void TestPrintReport::longDatesStayWhole()
+{
+    // The date of printing stays whole on the selection's line of the page
+    // header, inside the printable width, on the widest date of every month
+    // and on the two long dates that once broke in two.
+    QFETCH(QString, form);
+    QFETCH(int, page);
+    const ReportDefinition& def = *findReport(form);
+    ReportGrid grid(3, def.print.firstRow);
+    grid.setCell(0, 0, "Velmora Report");
+    grid.setCell(1, 0, "for the Big League");
+    for (int i = 1; i <= 3; ++i)
+        grid.addRow({QString("row %1").arg(i)});
+
+    CapturePrinter p(pdfPage(QPageSize::PageSizeId(page)));
+    QList<QDate> dates = widestDateOfEachMonth(2024, p.metrics());
+    dates << QDate(2024, 9, 25) << QDate(2024, 12, 28);
+    for (const QDate& date : dates) {
+        p.clear();
+        QVERIFY(printReport(grid, def.print, p, date));
+        const QString text = shell::longDate(date);
+        const QList<Line> lines = p.lines();
+        QVERIFY(lines.size() > kHeaderLines);
+        const Line& selection = lines[2];
+        QCOMPARE(selection.texts.size(), 2);
+        QCOMPARE(selection.texts[0].text, grid.cell(1, 0));
+        const CapturePrinter::Text& printed = selection.texts[1];
+        QVERIFY2(printed.text == text, qPrintable(date.toString(Qt::ISODate) + ": " + printed.text));
+        QVERIFY2(printed.right() <= p.metrics().printableWidth(),
+                 qPrintable(QString("%1 ends at %2 of %3").arg(text).arg(printed.right())
+                                .arg(p.metrics().printableWidth())));
+        // At its own column where that leaves room, else as far right as it fits.
+        if (printed.column != def.print.dateColumn) {
+            QVERIFY(printed.column < def.print.dateColumn);
+            QVERIFY(printed.right() + p.metrics().columnWidth(8, true) > p.metrics().printableWidth());
+        }
+        // Nothing pushed down: the header's empty line follows at once.
+        QVERIFY2(lines[3].texts.isEmpty(), qPrintable(date.toString(Qt::ISODate)));
+        QCOMPARE(lines[kHeaderLines].texts.value(0).text.isEmpty(), false);
+        const QStringList faults = geometryFaults(p);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 5).join('\n')));
     }
 }
 

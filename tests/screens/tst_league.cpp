@@ -55,6 +55,7 @@ private slots:
     void emptyDatabase();
     void addListsAndOpensNavigation();
     void valuesStoredAsTyped();
+    void tooLongForItsColumnIsNamed();
     void pickLoadsRecord();
     void renameCarriesThrough_data();
     void renameCarriesThrough();
@@ -146,6 +147,32 @@ void TestLeague::valuesStoredAsTyped()
     QVERIFY(f.pick("O'Hara's Tri-County"));
     QCOMPARE(f.edit("txtLeague")->text(), QString("O'Hara's Tri-County"));
     QCOMPARE(f.buttons(), QString("0111"));
+}
+
+void TestLeague::tooLongForItsColumnIsNamed()
+{
+    // A value longer than its column that gets past its box (a box made
+    // wider than the file's column) is refused by the store with a message
+    // that says so, not as a duplicate; nothing is written, the input stays.
+    ScreenFixture f;
+    f.go(shell::kLeagues);
+    const QByteArray hash = f.fileHash();
+    f.type(f.edit("txtLeague"), "Northern");
+    QLineEdit* city = f.edit("txtCity");
+    city->setMaxLength(100);
+    const QString longCity = QString("Lake Wobegon Heights ").repeated(3).left(45);
+    city->setText(longCity);
+    f.choose(f.combo("cboInnings"), "09");
+    f.click(0);
+    QCOMPARE(f.messages.shown.size(), 1);
+    const QString said = f.messages.lastText();
+    QVERIFY2(said.contains("City") && said.contains("45") && said.contains("30")
+                 && !said.contains("Duplicate"),
+             qPrintable(said));
+    QCOMPARE(f.fileHash(), hash);
+    QCOMPARE(f.edit("txtLeague")->text(), QString("Northern"));
+    QCOMPARE(city->text(), longCity);
+    QCOMPARE(f.buttons(), QString("1001"));
 }
 
 void TestLeague::pickLoadsRecord()

@@ -7,6 +7,7 @@
 // chosen font, shows disabled controls as disabled, keeps labels clear of
 // their boxes and shows the entries of its lists whole.
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QLayout>
 #include <QToolButton>
 #include <QApplication>
@@ -24,7 +25,9 @@
 #include "screens/Screens.h"
 #include "shell/ModCommon.h"
 #include "shell/NavigationBar.h"
+#include "shell/NotesBox.h"
 #include "shell/Options.h"
+#include "support/Contrast.h"
 #include "support/ScreenCases.h"
 #include "support/ScreenFixture.h"
 
@@ -241,6 +244,12 @@ private slots:
     void menuBarReadable();
     void labelsStandClearOfBoxes_data() { screenRows(); }
     void labelsStandClearOfBoxes();
+    void notesStopAtTheirSize_data() { screenRows(); }
+    void notesStopAtTheirSize();
+    void loadedNotesTakeTypingAtTheirEnd_data() { screenRows(); }
+    void loadedNotesTakeTypingAtTheirEnd();
+    void shownValuesAreSpoken_data() { screenRows(); }
+    void shownValuesAreSpoken();
     void listsShowTheirEntriesWhole_data() { screenRows(); }
     void listsShowTheirEntriesWhole();
 };
@@ -772,8 +781,9 @@ void TestScreens::fontChoiceReachesEveryBox()
 
 void TestScreens::disabledControlsLookDisabled()
 {
-    // A disabled box or list shows faint grey text on a grey ground,
-    // whatever colour is chosen for the usable ones, which stay readable.
+    // A disabled box or list shows a grey ground of its own, plainly not the
+    // usable box's, whatever colour is chosen for the usable ones; both keep
+    // readable text (a locked box often shows the record picked).
     QFETCH(QString, screen);
     Opened o(caseOf(screen));
     QVERIFY(o.f.pick(o.c.first));
@@ -800,11 +810,117 @@ void TestScreens::disabledControlsLookDisabled()
             const QImage off = grabOf(w);
             const QRect area = textArea(w);
             const QString what = QString("%1, colour %2").arg(w->objectName()).arg(color);
-            // Usable: readable text; disabled: plainly faint.
             QVERIFY2(contrast(on, area) >= 4.0, qPrintable(what + QString(": %1").arg(contrast(on, area))));
-            QVERIFY2(contrast(off, area) <= 3.0, qPrintable(what + QString(": %1").arg(contrast(off, area))));
+            // The text against its own ground, as the grab shows them.
+            const test::TextColours locked = test::textColours(off, area);
+            const test::TextColours usable = test::textColours(on, area);
+            QVERIFY2(locked.ratio >= 4.5, qPrintable(what + QString(": locked %1 on %2, %3")
+                                                              .arg(locked.text.name(), locked.background.name())
+                                                              .arg(locked.ratio)));
+            QVERIFY2(test::contrast(locked.background, usable.background) >= 1.3,
+                     qPrintable(what + QString(": locked ground %1, usable ground %2")
+                                           .arg(locked.background.name(), usable.background.name())));
         }
     }
+}
+
+void TestScreens::notesStopAtTheirSize()
+{
+    // Text that reaches the notes box by a route other than typing or
+    // pasting stops at the box's size too: set through the accessibility
+    // interface (as dictation and automation tools set it) or inserted there.
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    QVERIFY(o.f.pick(o.c.first));
+    auto* notes = o.f.find<shell::NotesBox>(o.c.notes);
+    const int size = notes->maxLength();
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(notes);
+    QVERIFY(a);
+    const QString dictated = QString("Rain delay of forty minutes. ").repeated(250).left(6000);
+    a->setText(QAccessible::Value, dictated);
+    QCOMPARE(notes->toPlainText(), dictated.left(size));
+    QVERIFY(o.f.screen()->RecordChanged);
+
+    // A full box takes nothing more, and what it holds stays.
+    QAccessibleEditableTextInterface* edit = a->editableTextInterface();
+    QVERIFY(edit);
+    edit->insertText(10, "MORE");
+    QCOMPARE(notes->toPlainText(), dictated.left(size));
+    // Room made by a deletion takes as much as it has.
+    edit->deleteText(0, 4);
+    edit->insertText(0, "ABCDEFGH");
+    const QString kept = "ABCD" + dictated.left(size).mid(4);
+    QCOMPARE(notes->toPlainText(), kept);
+
+    // The record is stored with its notes whole.
+    o.f.click(1);
+    QVERIFY2(o.f.messages.shown.isEmpty(), qPrintable(o.f.messages.lastText()));
+    QVERIFY(o.f.pick(o.c.first));
+    QCOMPARE(notes->toPlainText(), kept);
+}
+
+void TestScreens::loadedNotesTakeTypingAtTheirEnd()
+{
+    // Typing into loaded notes goes after the stored text; Ctrl+Tab and
+    // Ctrl+Shift+Tab leave the box, which keeps plain Tab to itself, so the
+    // buttons after it are reached going forward.
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    QVERIFY(o.f.pick(o.c.first));
+    auto* notes = o.f.find<QPlainTextEdit>(o.c.notes);
+    test::put(o.f, {o.c.notes, "Stored note"});
+    o.f.click(1);
+    QVERIFY2(o.f.messages.shown.isEmpty(), qPrintable(o.f.messages.lastText()));
+    QVERIFY(o.f.pick(o.c.first));
+    QCOMPARE(notes->toPlainText(), QString("Stored note"));
+    notes->setFocus();
+    QTest::keyClicks(notes, " and more");
+    QCOMPARE(notes->toPlainText(), QString("Stored note and more"));
+
+    QTest::keyClick(notes, Qt::Key_Tab);
+    QCOMPARE(o.f.focused(), notes);
+    QTest::keyClick(notes, Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(o.f.focused() && o.f.focused() != notes);
+    QCOMPARE(notes->toPlainText(), QString("Stored note and more"));
+    // Going on with Tab reaches an action button.
+    bool reached = false;
+    for (int i = 0; i < 60 && !reached; ++i) {
+        reached = o.f.focused()->objectName().startsWith("cmdACTION");
+        if (!reached)
+            QTest::keyClick(o.f.focused(), Qt::Key_Tab);
+    }
+    QVERIFY2(reached, qPrintable(o.f.focusedName()));
+
+    notes->setFocus();
+    QTest::keyClick(notes, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(o.f.focused() && o.f.focused() != notes);
+    QCOMPARE(notes->toPlainText(), QString("Stored note and more"));
+}
+
+void TestScreens::shownValuesAreSpoken()
+{
+    // A label that shows a value of the record (not the caption of a box)
+    // gives that value to assistive tools: as its name, or beside a name
+    // that is its caption, as its value and description.
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    QVERIFY(o.f.pick(o.c.first));
+    int values = 0;
+    for (QLabel* l : o.f.screen()->findChildren<QLabel*>()) {
+        if (l->buddy() || !l->isVisible() || l->text().trimmed().isEmpty())
+            continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l);
+        QVERIFY(a);
+        const QString name = a->text(QAccessible::Name);
+        if (name == l->text())
+            continue;
+        ++values;
+        QVERIFY2(a->text(QAccessible::Value) == l->text() && a->text(QAccessible::Description) == l->text(),
+                 qPrintable(QString("%1 \"%2\" shows \"%3\", says \"%4\"")
+                                .arg(l->objectName(), name, l->text(), a->text(QAccessible::Value))));
+    }
+    if (screen == "Results" || screen == "Batting" || screen == "Pitching")
+        QVERIFY(values > 0);
 }
 
 void TestScreens::menuBarReadable()

@@ -131,7 +131,13 @@ void TestRecordSet::failedUpdateWritesNothingAndCanBeRetried()
     const int size = rs.size("League");
     rs.edit();
     rs.setValue("League", QString(size + 1, 'z'));  // longer than its column
-    QCOMPARE(rs.update().kind, StoreResult::Kind::Constraint);
+    const StoreResult tooLong = rs.update();
+    // Refused as too long, naming the column and its size, not as a clash.
+    QCOMPARE(tooLong.kind, StoreResult::Kind::TooLong);
+    QVERIFY2(tooLong.message.contains("League") && tooLong.message.contains(QString::number(size))
+                 && tooLong.message.contains(QString::number(size + 1)),
+             qPrintable(tooLong.message));
+    QCOMPARE(t.count("SELECT count(*) FROM tbLeague WHERE League LIKE 'zz%'"), 0);
 
     rs.edit();
     rs.setValue("League", "C");
