@@ -162,6 +162,7 @@ void TestLeague::tooLongForItsColumnIsNamed()
     city->setMaxLength(100);
     const QString longCity = QString("Lake Wobegon Heights ").repeated(3).left(45);
     city->setText(longCity);
+    f.choose(f.combo("cboState"), "Ohio");
     f.choose(f.combo("cboInnings"), "09");
     f.click(0);
     QCOMPARE(f.messages.shown.size(), 1);
