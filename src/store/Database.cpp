@@ -49,7 +49,32 @@ void dropConnection(const QString& name)
 
 }  // namespace
 
-Database::Database(const QString& connectionName) : m_name(connectionName) {}
+namespace {
+int& defaultBusyTimeout()
+{
+    static int ms = Database::kBusyTimeoutMs;
+    return ms;
+}
+}  // namespace
+
+Database::Database(const QString& connectionName)
+    : m_name(connectionName), m_busyTimeoutMs(defaultBusyTimeout())
+{
+}
+
+void Database::setDefaultBusyTimeout(int milliseconds)
+{
+    defaultBusyTimeout() = qMax(0, milliseconds);
+}
+
+void Database::setBusyTimeout(int milliseconds)
+{
+    m_busyTimeoutMs = qMax(0, milliseconds);
+    if (isOpen()) {
+        QSqlQuery q(connection());
+        q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(m_busyTimeoutMs));
+    }
+}
 
 Database::~Database()
 {
@@ -82,7 +107,8 @@ StoreResult Database::open(const QString& path)
         // mode=rw: never create a file that is not there.
         QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
         db.setDatabaseName(url.toString(QUrl::FullyEncoded) + "?mode=rw");
-        db.setConnectOptions("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=3000");
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
         if (!db.open())
             result = classify(db.lastError());
         else

@@ -46,6 +46,15 @@ public:
 
     bool isOpen() const;
     QString path() const { return m_path; }
+
+    // How long a statement waits for a file another program holds locked
+    // before it fails as busy: 3 seconds unless changed. A new value holds
+    // for the open connection and every later open. The default for new
+    // objects can be changed once for a whole process (tests wait briefly).
+    static constexpr int kBusyTimeoutMs = 3000;
+    int busyTimeout() const { return m_busyTimeoutMs; }
+    void setBusyTimeout(int milliseconds);
+    static void setDefaultBusyTimeout(int milliseconds);
     QString connectionName() const { return m_name; }
     QSqlDatabase connection() const;
 
@@ -94,6 +103,7 @@ private:
     QString m_name;
     QString m_live;  // the name of the open connection in Qt's registry
     QString m_path;
+    int m_busyTimeoutMs;
     mutable QHash<QString, QHash<QString, int>> m_sizes;  // table -> column -> size
     mutable Transaction* m_transaction = nullptr;         // the outermost one alive
 };

@@ -7,6 +7,7 @@
 #include "reports/ReportCatalog.h"
 #include "reports/ReportGrid.h"
 #include "store/Schema.h"
+#include "support/FileLock.h"
 #include "support/TestDatabase.h"
 
 using namespace velmora;
@@ -451,20 +452,12 @@ void TestLeadersReports::lockedFileChangesNothing()
     QVERIFY(run(*m_db, "frmRptFieldingLeaders", kLeague, "Errors").result.ok());
     const QStringList before = workRows(*m_db, "tbFieldingLeaders");
     {
-        // Another program holds the file.
-        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
-        other.setDatabaseName(m_db->path());
-        QVERIFY(other.open());
-        QSqlQuery lock(other);
-        QVERIFY2(lock.exec("BEGIN EXCLUSIVE"), qPrintable(lock.lastError().text()));
+        test::FileLock lock(m_db->path());
+        QVERIFY(lock.held());
         const ReportRun r = run(*m_db, "frmRptFieldingLeaders", kLeague, "Errors");
         QVERIFY(!r.result.ok());
         QVERIFY2(r.result.message.contains("locked"), qPrintable(r.result.message));
-        QVERIFY(lock.exec("ROLLBACK"));
-        lock.finish();
-        other.close();
     }
-    QSqlDatabase::removeDatabase("other");
     QCOMPARE(workRows(*m_db, "tbFieldingLeaders"), before);
     QVERIFY(run(*m_db, "frmRptFieldingLeaders", kLeague, "Errors").result.ok());
 }

@@ -115,7 +115,7 @@ void fillLongNames(test::TestDatabase& t)
                    {league, team, last + ", " + first + " WMW", first, "WMW", last,
                     wide("4 ", 50), wide("CITY ", 30), wide("STATE ", 30), "45403",
                     "9375550199", "07", wide("POSITION ", 20), "Sep", "30", "1964",
-                    j % 5 == 0 ? longAddressNote(100 + j) : QString()});
+                    j % 5 == 0 ? longAddressNote(100 + j) : QString(QLatin1String(""))});
         }
     }
 }

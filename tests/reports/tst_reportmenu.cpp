@@ -155,21 +155,19 @@ void TestReportMenu::entryOpensItsReport()
 
 void TestReportMenu::entryWithoutWindowTellsTheUser()
 {
-    // An entry whose report this version does not have tells the user so.
+    // Every entry of the menu has its window; a report the program does not
+    // have (a form name nobody registered) tells the user so and opens
+    // nothing.
     test::ScreenFixture f;
     f.go(shell::kLeagues);
-    for (const auto& e : reports::reportMenu()) {
-        if (reports::findReport(e.formName))
-            continue;
-        auto* entry = f.screen()->findChild<QAction*>(e.name);
-        QVERIFY2(entry, qPrintable(e.name));
-        f.messages.clear();
-        entry->trigger();
-        QCOMPARE(f.messages.shown.size(), 1);
-        QCOMPARE(f.messages.lastText(), QString("This report is not part of this version of Velmora."));
-        return;
-    }
-    QSKIP("every report of the menu has its window in this version");
+    for (const auto& e : reports::reportMenu())
+        QVERIFY2(shell::modCommon::hasReport(e.formName), qPrintable(e.formName));
+    const int windows = QApplication::topLevelWidgets().size();
+    f.messages.clear();
+    QVERIFY(!shell::modCommon::openReport("frmRptNotInThisVersion"));
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.lastText(), QString("This report is not part of this version of Velmora."));
+    QCOMPARE(QApplication::topLevelWidgets().size(), windows);
 }
 
 QTEST_MAIN(TestReportMenu)

@@ -15,6 +15,7 @@
 #include "reports/Reports.h"
 #include "shell/ModCommon.h"
 #include "store/Database.h"
+#include "support/FileLock.h"
 #include "support/ScheduleFixture.h"
 #include "support/ReportWindowTest.h"
 #include "support/ScriptedMessenger.h"
@@ -535,7 +536,7 @@ void TestReportWindow::failedReopenCloses()
 
     const QString path = m_db->path();
     QByteArray expectedBytes;
-    std::unique_ptr<store::Database> locker;
+    std::unique_ptr<test::FileLock> locker;
     auto breakFile = [&] {
         if (failure == "rename") {
             QVERIFY(QFile::rename(path, path + ".moved"));
@@ -550,10 +551,8 @@ void TestReportWindow::failedReopenCloses()
             QVERIFY(f.open(QIODevice::ReadOnly));
             expectedBytes = f.readAll();
         } else {
-            locker = std::make_unique<store::Database>(QStringLiteral("locker"));
-            QVERIFY(locker->open(path).ok());
-            QVERIFY(locker->exec("BEGIN EXCLUSIVE").ok());
-            QVERIFY(locker->exec("UPDATE tbLeague SET Innings = '05'").ok());
+            locker = std::make_unique<test::FileLock>(path, true);
+            QVERIFY(locker->held());
         }
     };
 
@@ -589,8 +588,7 @@ void TestReportWindow::failedReopenCloses()
 
     if (locker) {
         // The lock holder's work is its own to finish.
-        QVERIFY(locker->exec("ROLLBACK").ok());
-        locker->close();
+        locker->release();
         return;
     }
     QFile f(failure == "rename" ? path + ".moved" : path);

@@ -11,6 +11,7 @@
 #include "reports/ReportCatalog.h"
 #include "reports/ReportGrid.h"
 #include "reports/ScheduleReports.h"
+#include "support/FileLock.h"
 #include "support/PrintChecks.h"
 #include "support/ScheduleFixture.h"
 #include "support/TestDatabase.h"
@@ -334,20 +335,12 @@ void TestScheduleReports::standingsFileLocked()
     QVERIFY(run(t, "frmRptStandingsLeague", {kOther}).result.ok());
     const QStringList before = standingsTable(t);
     {
-        // Another program holds the file.
-        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
-        other.setDatabaseName(t.path());
-        QVERIFY(other.open());
-        QSqlQuery lock(other);
-        QVERIFY2(lock.exec("BEGIN EXCLUSIVE"), qPrintable(lock.lastError().text()));
+        test::FileLock lock(t.path());
+        QVERIFY(lock.held());
         const ReportRun r = run(t, "frmRptStandingsLeague", {kLeague});
         QVERIFY(!r.result.ok());
         QVERIFY2(r.result.message.contains("locked"), qPrintable(r.result.message));
-        QVERIFY(lock.exec("ROLLBACK"));
-        lock.finish();
-        other.close();
     }
-    QSqlDatabase::removeDatabase("other");
     QCOMPARE(standingsTable(t), before);
     QVERIFY(run(t, "frmRptStandingsLeague", {kLeague}).result.ok());
 }

@@ -17,6 +17,7 @@
 #include "reports/ReportWindow.h"
 #include "reports/Reports.h"
 #include "shell/ModCommon.h"
+#include "support/FileLock.h"
 #include "support/ReportWindowTest.h"
 #include "support/ScheduleFixture.h"
 #include "support/ScriptedMessenger.h"
@@ -256,17 +257,13 @@ void TestScheduleWindows::standingsWriteFails()
     const QStringList before = standingsRows(*m_db);
     QCOMPARE(before, QStringList{"bush league/Owls/0/0"});
 
-    QSqlDatabase other;
-    std::unique_ptr<QSqlQuery> lock;
+    std::unique_ptr<test::FileLock> lock;
     if (cause == "trigger") {
         QVERIFY(m_db->exec("CREATE TRIGGER refuse BEFORE INSERT ON tbStandings "
                            "BEGIN SELECT RAISE(ABORT, 'disk quota exceeded'); END"));
     } else {
-        other = QSqlDatabase::addDatabase("QSQLITE", "other");
-        other.setDatabaseName(m_db->path());
-        QVERIFY(other.open());
-        lock = std::make_unique<QSqlQuery>(other);
-        QVERIFY2(lock->exec("BEGIN EXCLUSIVE"), qPrintable(lock->lastError().text()));
+        lock = std::make_unique<test::FileLock>(m_db->path());
+        QVERIFY(lock->held());
     }
     QVERIFY(w->choose(0, kLeague));
 
@@ -285,11 +282,7 @@ void TestScheduleWindows::standingsWriteFails()
     QVERIFY(w->isVisible());
 
     if (lock) {
-        QVERIFY(lock->exec("ROLLBACK"));
         lock.reset();
-        other.close();
-        other = QSqlDatabase();
-        QSqlDatabase::removeDatabase("other");
     } else {
         QVERIFY(m_db->exec("DROP TRIGGER refuse"));
     }

@@ -519,7 +519,7 @@ void TestBatting::lockedDeleteKeepsLine()
     const QByteArray hash = f.fileHash();
     test::QueryFailureSpy failures;
     {
-        test::ExclusiveLock lock(f.data.db());
+        test::FileLock lock(f.data.path());
         QVERIFY(lock.held());
         f.messages.answers << MessageAnswer::Yes;
         f.click(2);

@@ -386,7 +386,7 @@ void TestField::refusedDeleteKeepsField()
     const QByteArray before = f.fileHash();
     test::QueryFailureSpy failures;
     {
-        test::ExclusiveLock lock(f.data.db());
+        test::FileLock lock(f.data.path());
         QVERIFY(lock.held());
         f.messages.answers << MessageAnswer::Yes;
         f.click(2);

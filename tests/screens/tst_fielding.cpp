@@ -352,7 +352,7 @@ void TestFielding::lockedFileRefusesSaveFromQuestion()
     const QByteArray hash = f.fileHash();
     test::QueryFailureSpy failures;
     {
-        test::ExclusiveLock lock(f.data.db());
+        test::FileLock lock(f.data.path());
         QVERIFY(lock.held());
         f.messages.answers << MessageAnswer::Yes;
         QVERIFY(f.pick("Pitcher"));

@@ -392,7 +392,7 @@ void TestResults::lockedFileOnUpdate()
     const QByteArray hash = f.fileHash();
     test::QueryFailureSpy failures;
     {
-        test::ExclusiveLock lock(f.data.db());
+        test::FileLock lock(f.data.path());
         QVERIFY(lock.held());
         f.click(1);
     }

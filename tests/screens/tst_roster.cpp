@@ -612,7 +612,7 @@ void TestRoster::refusedDeleteKeepsPlayer()
     const QByteArray before = f.fileHash();
     test::QueryFailureSpy failures;
     {
-        test::ExclusiveLock lock(f.data.db());
+        test::FileLock lock(f.data.path());
         QVERIFY(lock.held());
         f.messages.answers << MessageAnswer::Yes;
         f.click(2);

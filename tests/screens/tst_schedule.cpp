@@ -774,7 +774,7 @@ void TestSchedule::lockedFileOnAdd()
     const QStringList before = f.rows(kAllRows);
     test::QueryFailureSpy failures;
     {
-        test::ExclusiveLock lock(f.data.db());
+        test::FileLock lock(f.data.path());
         QVERIFY(lock.held());
         f.click(0);
     }
@@ -807,7 +807,7 @@ void TestSchedule::lockedFileOnDelete()
     test::QueryFailureSpy failures;
     f.messages.answers << MessageAnswer::Yes;
     {
-        test::ExclusiveLock lock(f.data.db());
+        test::FileLock lock(f.data.path());
         QVERIFY(lock.held());
         f.click(2);
     }

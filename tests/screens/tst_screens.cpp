@@ -579,7 +579,7 @@ void TestScreens::engineFailureKeepsInput()
     test::QueryFailureSpy failures;
     {
         // Another program holds the file locked for writing.
-        test::ExclusiveLock lock(o.f.data.db());
+        test::FileLock lock(o.f.data.path());
         QVERIFY(lock.held());
         o.f.click(save);
     }

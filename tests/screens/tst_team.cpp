@@ -482,7 +482,7 @@ void TestTeam::renamingUnderLockKeepsInput()
     test::QueryFailureSpy failures;
     {
         // Another program holds the file locked while the renaming is saved.
-        test::ExclusiveLock lock(f.data.db());
+        test::FileLock lock(f.data.path());
         QVERIFY(lock.held());
         f.click(1);
     }
@@ -514,7 +514,7 @@ void TestTeam::refusedDeleteKeepsTeam()
     const QByteArray before = f.fileHash();
     test::QueryFailureSpy failures;
     {
-        test::ExclusiveLock lock(f.data.db());
+        test::FileLock lock(f.data.path());
         QVERIFY(lock.held());
         f.messages.answers << MessageAnswer::Yes;
         f.click(2);

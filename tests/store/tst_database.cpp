@@ -74,6 +74,7 @@ struct OtherConnection {
 class TestDatabaseAccess : public QObject {
     Q_OBJECT
 private slots:
+    void busyTimeoutIsAnOption();
     void failedOpenKeepsTheLiveConnection_data();
     void failedOpenKeepsTheLiveConnection();
     void tableWithoutColumnIsRefused_data();
@@ -318,6 +319,8 @@ void TestDatabaseAccess::saveDoesNotRetryOtherFailures()
 void TestDatabaseAccess::saveWaitsForAnotherWriterToFinish()
 {
     TestDatabase t;
+    // The program's own wait, not the tests' short one.
+    t.db().setBusyTimeout(Database::kBusyTimeoutMs);
     const QString path = t.path();
     // Another program writes for a moment: it holds the reserved lock, then
     // commits. A save started meanwhile waits and then goes through.
@@ -345,6 +348,31 @@ void TestDatabaseAccess::saveWaitsForAnotherWriterToFinish()
     QVERIFY(spy.heard.isEmpty());
     QCOMPARE(t.text("SELECT group_concat(League, ',') FROM (SELECT League FROM tbLeague ORDER BY League)"),
              QString("Ours,Theirs"));
+}
+
+void TestDatabaseAccess::busyTimeoutIsAnOption()
+{
+    // The wait for a locked file is the connection's own setting: it holds
+    // for the open connection and for every reopen.
+    TestDatabase t;
+    auto engineTimeout = [&] {
+        QSqlQuery q(t.db().connection());
+        return q.exec("PRAGMA busy_timeout") && q.next() ? q.value(0).toInt() : -1;
+    };
+    QCOMPARE(engineTimeout(), velmora::test::kTestBusyTimeoutMs);
+    t.db().setBusyTimeout(250);
+    QCOMPARE(t.db().busyTimeout(), 250);
+    QCOMPARE(engineTimeout(), 250);
+    QVERIFY(t.db().reopen().ok());
+    QCOMPARE(engineTimeout(), 250);
+    // The program's own connections wait three seconds.
+    QCOMPARE(Database::kBusyTimeoutMs, 3000);
+    Database fresh(QStringLiteral("fresh"));
+    Database::setDefaultBusyTimeout(Database::kBusyTimeoutMs);
+    Database programs(QStringLiteral("program's"));
+    QCOMPARE(programs.busyTimeout(), 3000);
+    Database::setDefaultBusyTimeout(velmora::test::kTestBusyTimeoutMs);
+    QCOMPARE(fresh.busyTimeout(), velmora::test::kTestBusyTimeoutMs);
 }
 
 QTEST_GUILESS_MAIN(TestDatabaseAccess)

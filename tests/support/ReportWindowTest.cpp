@@ -11,6 +11,7 @@ void ReportWindowTest::openDatabase()
 {
     m_db = std::make_unique<TestDatabase>();
     shell::modCommon::setDatabasePath(m_db->path());
+    shell::modCommon::dbLeague().setBusyTimeout(kTestBusyTimeoutMs);
 }
 
 void ReportWindowTest::closeAll()

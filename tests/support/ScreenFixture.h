@@ -20,6 +20,7 @@
 #include "shell/DataEntryScreen.h"
 #include "shell/ModCommon.h"
 #include "shell/NavigationBar.h"
+#include "support/FileLock.h"
 #include "support/ScriptedMessenger.h"
 #include "support/TestDatabase.h"
 
@@ -41,29 +42,6 @@ struct QueryFailureSpy {
     ~QueryFailureSpy() { store::Database::setQueryFailureHandler({}); }
 };
 
-// Another program holding the file locked: BEGIN EXCLUSIVE on a connection
-// other than the program's, until released.
-class ExclusiveLock {
-public:
-    explicit ExclusiveLock(store::Database& other) : m_query(other.connection())
-    {
-        m_held = m_query.exec(QStringLiteral("BEGIN EXCLUSIVE"));
-        if (!m_held)
-            qWarning("the lock could not be taken");
-    }
-    ~ExclusiveLock() { release(); }
-    bool held() const { return m_held; }
-    void release()
-    {
-        if (m_held)
-            m_query.exec(QStringLiteral("ROLLBACK"));
-        m_held = false;
-    }
-
-private:
-    QSqlQuery m_query;
-    bool m_held = false;
-};
 
 // A fresh database file opened as the program's own, a scripted messenger,
 // and helpers to find and drive a screen's controls.
@@ -77,6 +55,7 @@ struct ScreenFixture {
         // The screens' Reports menu, as the program has it.
         reports::registerReports();
         shell::modCommon::setDatabasePath(data.path());
+        shell::modCommon::dbLeague().setBusyTimeout(kTestBusyTimeoutMs);
         const auto opened = shell::modCommon::OpenDatabaseFile();
         if (!opened.ok())
             qFatal("cannot open the program's database: %s", qPrintable(opened.message));

@@ -8,8 +8,20 @@
 
 namespace velmora::test {
 
+void failFixture(const QString& why)
+{
+    // A fixture that did not build what the test assumes makes every check
+    // after it meaningless: the test fails here, where the cause is.
+    if (QTest::currentTestFunction())
+        QTest::qFail(qPrintable(why), __FILE__, __LINE__);
+    else
+        qFatal("%s", qPrintable(why));
+}
+
 TestDatabase::TestDatabase(const QString& connectionName) : m_db(connectionName)
 {
+    store::Database::setDefaultBusyTimeout(kTestBusyTimeoutMs);
+    m_db.setBusyTimeout(kTestBusyTimeoutMs);
     m_path = m_dir.filePath(store::kDatabaseFileName);
     const auto made = store::createDatabaseFile(m_path);
     if (!made.ok())
@@ -23,7 +35,7 @@ bool TestDatabase::exec(const QString& sql, const QVariantList& binds)
 {
     const auto r = m_db.exec(sql, binds);
     if (!r.ok())
-        qWarning("fixture statement failed: %s\n%s", qPrintable(r.message), qPrintable(sql));
+        failFixture(QStringLiteral("fixture statement failed: %1\n%2").arg(r.message, sql));
     return r.ok();
 }
 
@@ -38,10 +50,12 @@ QString TestDatabase::text(const QString& sql, const QVariantList& binds)
     q.prepare(sql);
     for (const auto& b : binds)
         q.addBindValue(b);
-    if (!q.exec() || !q.next()) {
-        qWarning("fixture query failed: %s", qPrintable(q.lastError().text()));
+    if (!q.exec()) {
+        failFixture(QStringLiteral("fixture query failed: %1\n%2").arg(q.lastError().text(), sql));
         return {};
     }
+    if (!q.next())
+        return {};
     return q.value(0).toString();
 }
 

@@ -8,15 +8,28 @@
 
 namespace velmora::test {
 
+// How long connections made in tests wait for a file another connection
+// holds locked: long enough for a lock released at once, short enough that
+// the many "file locked" tests do not wait out the program's 3 seconds.
+inline constexpr int kTestBusyTimeoutMs = 100;
+
 // A fresh database file in a temporary folder, made with the program's
-// schema and opened on its own connection.
+// schema and opened on its own connection. Making one sets the busy timeout
+// of every connection made afterwards in the test to kTestBusyTimeoutMs.
+// Fails the running test with the reason (or ends the program when no test
+// is running): for fixtures that could not build what a test assumes.
+void failFixture(const QString& why);
+
 class TestDatabase {
 public:
     explicit TestDatabase(const QString& connectionName = QStringLiteral("test"));
     QString path() const { return m_path; }
     store::Database& db() { return m_db; }
-    // Runs a statement directly (fixtures); fails the calling test on error.
+    // Runs a statement directly (fixtures); a failure fails the running
+    // test (see failFixture) and returns false.
     bool exec(const QString& sql, const QVariantList& binds = {});
+    // The first value of a query's first row (empty when it has no row); a
+    // query that cannot run fails the running test.
     int count(const QString& sql, const QVariantList& binds = {});
     QString text(const QString& sql, const QVariantList& binds = {});
 
