@@ -25,16 +25,15 @@
 //   bench_allreports [large database file] [report form name ...]
 //
 // Form names after the file time only those reports ("" for the file
-// makes the large database as without one).
-// Without a file, a database of the generator's default size (twelve
-// leagues of ten teams, 120 games each) is made in a temporary folder. A
-// file given is used as it is: the standings and leaders reports rewrite
-// its work tables, as the program does. The season comes from
-// tests/data/mlb1997 of the checkout, or from the folder the environment
-// variable VELMORA_MLB1997 names. The game log holds no players and no
-// batting, pitching or fielding lines, so on the 1997 season the player
-// directory, statistics and leaders reports have no rows to time; their
-// lines say so.
+// makes the large database as without one). Without a file, a database of
+// the generator's default size (twelve leagues of ten teams, 120 games
+// each) is made in a temporary folder. A file given is used as it is: the
+// standings and leaders reports rewrite its work tables, as the program
+// does. The season comes from tests/data/mlb1997 of the checkout, or from
+// the folder the environment variable VELMORA_MLB1997 names. The game log
+// holds no players and no batting, pitching or fielding lines, so on the
+// 1997 season the player directory, statistics and leaders reports have no
+// rows to time; their lines say so.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -431,7 +430,11 @@ int main(int argc, char* argv[])
     }
 
     out << "goals: " << kPlainGoal << "x the plain query; " << kWorkTableGoal
-        << "x a plain GROUP BY for the reports that write a work table (standings, leaders)\n";
+        << "x a plain GROUP BY for the reports that write a work table (standings, leaders)\n"
+        << "[table written]: the work table was emptied first, so the report writes it and "
+           "waits for the disk to take the change\n"
+        << "[shown again]: the work table holds what the run before wrote (the standings then "
+           "leave it untouched; the leaders rewrite it)\n";
     QStringList only;
     for (int i = 2; i < argc; ++i)
         only << QString::fromLocal8Bit(argv[i]);
