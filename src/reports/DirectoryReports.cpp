@@ -1,5 +1,8 @@
 #include "reports/DirectoryReports.h"
 
+#include <array>
+#include <iterator>
+
 #include "reports/GridRules.h"
 #include "reports/ReportFormats.h"
 #include "reports/ReportGrid.h"
@@ -57,6 +60,37 @@ const QString kRosterLeagueQuery = QStringLiteral(
 const QString kRosterTeamQuery = QStringLiteral(
     "SELECT * FROM tbRoster WHERE League = ? AND Team = ? ORDER BY Player COLLATE NOCASE, Player");
 
+// The columns of the directory tables the reports read. A fill finds their
+// indexes once and reads every record by index; a column the table lacks
+// reads as empty.
+enum class Col {
+    League, Team, Field, FirstName, Initial, LastName, Address1, Address2, City, State, ZipCode,
+    Telephone, President, Innings, Manager, Sponsor, MainPos, BirthDay, BirthMonth, BirthYear,
+    Number, Notes,
+    Count
+};
+const char* const kColumnNames[] = {
+    "League",    "Team",      "Field",   "FirstName", "Initial",  "LastName",  "Address1",
+    "Address2",  "City",      "State",   "ZipCode",   "Telephone", "President", "Innings",
+    "Manager",   "Sponsor",   "MainPos", "BirthDay",  "BirthMonth", "BirthYear", "Number",
+    "Notes"};
+static_assert(std::size(kColumnNames) == std::size_t(Col::Count));
+
+class DirectoryRow {
+public:
+    explicit DirectoryRow(const ReportQuery& rs) : m_rs(rs)
+    {
+        for (std::size_t i = 0; i < m_index.size(); ++i)
+            m_index[i] = rs.column(kColumnNames[i]);
+    }
+    // The column's text in the current record.
+    QString operator[](Col c) const { return m_rs.text(m_index[std::size_t(c)]); }
+
+private:
+    const ReportQuery& m_rs;
+    std::array<int, std::size_t(Col::Count)> m_index{};
+};
+
 QVariantList binds(const QStringList& selection)
 {
     QVariantList out;
@@ -109,23 +143,24 @@ QString selected(const QStringList& selection, int index)
 // A detail report: one block per record, rows 0 to labels.size() of
 // RptCells, then the record's notes in the value column. Blocks after the
 // first open with the separator row.
-using BlockValues = std::function<QStringList(ReportQuery& rs)>;
+using BlockValues = std::function<QStringList(const DirectoryRow& row)>;
 ReportDefinition::Fill detailFill(const QString& sql, const QString& firstHeading,
                                   const QStringList& labels, BlockValues values)
 {
     return [=](const store::Database& db, const QStringList& selection, ReportGrid& grid) {
         ReportQuery rs(db, sql, binds(selection));
+        const DirectoryRow row(rs);
         const int last = int(labels.size());
         RptCells cells;
         cells.setLabel(0, firstHeading);
         bool any = false;
         while (rs.next()) {
             any = true;
-            const QStringList v = values(rs);
+            const QStringList v = values(row);
             for (int i = 0; i < last; ++i)
                 cells.set(i + 1, labels.at(i), v.value(i));
             cells.appendRows(grid, 0, last);
-            const QString notes = rs.text("Notes");
+            const QString notes = row[Col::Notes];
             if (notes.size() > 0)
                 addNoteLines(grid, int(notes.size()), notes, NoteStyle::ValueColumn);
             cells.set(0, kBlockSeparator, kBlockSeparator);
@@ -136,53 +171,49 @@ ReportDefinition::Fill detailFill(const QString& sql, const QString& firstHeadin
 }
 
 // A summary report: one row of two cells per record.
-using SummaryCells = std::function<QStringList(ReportQuery& rs)>;
+using SummaryCells = std::function<QStringList(const DirectoryRow& row)>;
 ReportDefinition::Fill summaryFill(const QString& sql, SummaryCells cells)
 {
     return [=](const store::Database& db, const QStringList& selection, ReportGrid& grid) {
         ReportQuery rs(db, sql, binds(selection));
+        const DirectoryRow row(rs);
         bool any = false;
         while (rs.next()) {
             any = true;
-            grid.addRow(cells(rs));
+            grid.addRow(cells(row));
         }
         if (any)
             grid.addRow({kClosingDashes, kClosingDashes});
     };
 }
 
-QString col(ReportQuery& rs, const char* name)
+AddressLines address(const DirectoryRow& row, CityLine form)
 {
-    return rs.text(name);
+    return addressLines(row[Col::Address1], row[Col::Address2], row[Col::City],
+                        row[Col::State], row[Col::ZipCode], form);
 }
 
-AddressLines address(ReportQuery& rs, CityLine form)
+QString playerName(const DirectoryRow& row)
 {
-    return addressLines(col(rs, "Address1"), col(rs, "Address2"), col(rs, "City"),
-                        col(rs, "State"), col(rs, "ZipCode"), form);
+    return rosterName(row[Col::FirstName], row[Col::Initial], row[Col::LastName]);
 }
 
-QString playerName(ReportQuery& rs)
+QString cityAndState(const DirectoryRow& row)
 {
-    return rosterName(col(rs, "FirstName"), col(rs, "Initial"), col(rs, "LastName"));
-}
-
-QString cityAndState(ReportQuery& rs)
-{
-    return col(rs, "City") + QStringLiteral(", ") + col(rs, "State");
+    return row[Col::City] + QStringLiteral(", ") + row[Col::State];
 }
 
 // The lines of a player's block after his name and team.
-QStringList playerDetails(ReportQuery& rs)
+QStringList playerDetails(const DirectoryRow& row)
 {
-    const AddressLines a = address(rs, CityLine::WithZipCode);
+    const AddressLines a = address(row, CityLine::WithZipCode);
     return {a.a,
             a.b,
             a.c,
-            telephoneText(col(rs, "Telephone")),
-            col(rs, "MainPos"),
-            birthdayText(col(rs, "BirthDay"), col(rs, "BirthMonth"), col(rs, "BirthYear")),
-            col(rs, "Number"),
+            telephoneText(row[Col::Telephone]),
+            row[Col::MainPos],
+            birthdayText(row[Col::BirthDay], row[Col::BirthMonth], row[Col::BirthYear]),
+            row[Col::Number],
             QStringLiteral(" ")};
 }
 
@@ -205,10 +236,10 @@ ReportDefinition leagues()
          QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("     League President"),
          QStringLiteral("     President Phone #"), QStringLiteral("     Game Length in Innings"),
          QStringLiteral("     Notes")},
-        [](ReportQuery& rs) {
-            const AddressLines a = address(rs, CityLine::WithZipCode);
-            return QStringList{col(rs, "League"), a.a, a.b, a.c, col(rs, "President"),
-                               telephoneText(col(rs, "Telephone")), col(rs, "Innings"),
+        [](const DirectoryRow& row) {
+            const AddressLines a = address(row, CityLine::WithZipCode);
+            return QStringList{row[Col::League], a.a, a.b, a.c, row[Col::President],
+                               telephoneText(row[Col::Telephone]), row[Col::Innings],
                                QStringLiteral(" ")};
         });
     return d;
@@ -227,10 +258,10 @@ ReportDefinition teams()
          QStringLiteral(" "), QStringLiteral("     Manager Name"),
          QStringLiteral("     Manager Phone #"), QStringLiteral("     Sponsor Name"),
          QStringLiteral("     Notes")},
-        [](ReportQuery& rs) {
-            const AddressLines a = address(rs, CityLine::WithZipCode);
-            return QStringList{col(rs, "Team"), a.a, a.b, a.c, col(rs, "Manager"),
-                               telephoneText(col(rs, "Telephone")), col(rs, "Sponsor"),
+        [](const DirectoryRow& row) {
+            const AddressLines a = address(row, CityLine::WithZipCode);
+            return QStringList{row[Col::Team], a.a, a.b, a.c, row[Col::Manager],
+                               telephoneText(row[Col::Telephone]), row[Col::Sponsor],
                                QStringLiteral(" ")};
         });
     return d;
@@ -243,8 +274,8 @@ ReportDefinition teamsSummary()
     d.titles = labelValueTitles(
         [](const QStringList&) { return QStringLiteral("Velmora Teams Summary report for"); },
         [](const QStringList& s) { return selected(s, 0); });
-    d.fill = summaryFill(kTeamsQuery, [](ReportQuery& rs) {
-        return QStringList{col(rs, "Team"), cityAndState(rs)};
+    d.fill = summaryFill(kTeamsQuery, [](const DirectoryRow& row) {
+        return QStringList{row[Col::Team], cityAndState(row)};
     });
     return d;
 }
@@ -259,9 +290,9 @@ ReportDefinition fields()
     d.fill = detailFill(kFieldsQuery, QStringLiteral("Field Information for"),
                         {QStringLiteral("     Field Name"), QStringLiteral("     Address"),
                          QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("     Notes")},
-                        [](ReportQuery& rs) {
-                            const AddressLines a = address(rs, CityLine::WithoutZipCode);
-                            return QStringList{col(rs, "Field"), a.a, a.b, a.c,
+                        [](const DirectoryRow& row) {
+                            const AddressLines a = address(row, CityLine::WithoutZipCode);
+                            return QStringList{row[Col::Field], a.a, a.b, a.c,
                                                QStringLiteral(" ")};
                         });
     return d;
@@ -274,8 +305,8 @@ ReportDefinition fieldsSummary()
     d.titles = labelValueTitles(
         [](const QStringList&) { return QStringLiteral("Velmora Fields Summary report for"); },
         [](const QStringList& s) { return selected(s, 0); });
-    d.fill = summaryFill(kFieldsQuery, [](ReportQuery& rs) {
-        return QStringList{col(rs, "Field"), cityAndState(rs)};
+    d.fill = summaryFill(kFieldsQuery, [](const DirectoryRow& row) {
+        return QStringList{row[Col::Field], cityAndState(row)};
     });
     return d;
 }
@@ -291,8 +322,8 @@ ReportDefinition rosterLeague()
         kRosterLeagueQuery, QStringLiteral(" "),
         QStringList{QStringLiteral("     Player Name"), QStringLiteral("     Team Name")}
             + kPlayerDetailLabels,
-        [](ReportQuery& rs) {
-            return QStringList{playerName(rs), col(rs, "Team")} + playerDetails(rs);
+        [](const DirectoryRow& row) {
+            return QStringList{playerName(row), row[Col::Team]} + playerDetails(row);
         });
     return d;
 }
@@ -305,8 +336,8 @@ ReportDefinition rosterLeagueSummary()
     d.titles = labelValueTitles(
         [](const QStringList&) { return QStringLiteral("Velmora Players Summary report for"); },
         [](const QStringList& s) { return selected(s, 0); });
-    d.fill = summaryFill(kRosterLeagueQuery, [](ReportQuery& rs) {
-        return QStringList{playerName(rs), col(rs, "Team")};
+    d.fill = summaryFill(kRosterLeagueQuery, [](const DirectoryRow& row) {
+        return QStringList{playerName(row), row[Col::Team]};
     });
     return d;
 }
@@ -329,8 +360,8 @@ ReportDefinition rosterTeam()
         kRosterTeamQuery, QStringLiteral(" "),
         QStringList{QStringLiteral("     Team Name"), QStringLiteral("     Player Name")}
             + kPlayerDetailLabels,
-        [](ReportQuery& rs) {
-            return QStringList{col(rs, "Team"), playerName(rs)} + playerDetails(rs);
+        [](const DirectoryRow& row) {
+            return QStringList{row[Col::Team], playerName(row)} + playerDetails(row);
         });
     return d;
 }
@@ -344,8 +375,8 @@ ReportDefinition rosterTeamSummary()
             return QStringLiteral("Velmora Players Summary report for ") + selected(s, 1);
         },
         [](const QStringList& s) { return selected(s, 0); });
-    d.fill = summaryFill(kRosterTeamQuery, [](ReportQuery& rs) {
-        return QStringList{playerName(rs), col(rs, "MainPos")};
+    d.fill = summaryFill(kRosterTeamQuery, [](const DirectoryRow& row) {
+        return QStringList{playerName(row), row[Col::MainPos]};
     });
     return d;
 }

@@ -1,5 +1,7 @@
 #include "reports/ReportFormats.h"
 
+#include <QStringBuilder>
+
 #include "shell/DateFormats.h"
 
 namespace velmora::reports {
@@ -9,38 +11,43 @@ QString asOfText(const QDate& today)
     return QStringLiteral("as of ") + shell::longDate(today);
 }
 
+// The formats below run for every record of a report: each builds its text
+// in one piece from views of the stored texts.
+
 QString rosterName(const QString& firstName, const QString& initial, const QString& lastName)
 {
-    return firstName.trimmed() + QLatin1Char(' ') + initial.trimmed() + QLatin1Char(' ')
-           + lastName.trimmed();
+    return QStringView(firstName).trimmed() % QLatin1Char(' ') % QStringView(initial).trimmed()
+           % QLatin1Char(' ') % QStringView(lastName).trimmed();
 }
 
 QString telephoneText(const QString& stored)
 {
-    if (stored.trimmed().isEmpty())
+    const QStringView s(stored);
+    if (s.trimmed().isEmpty())
         return {};
-    return QLatin1Char('(') + stored.left(3) + QStringLiteral(") ") + stored.mid(3, 3)
-           + QStringLiteral(" - ") + stored.right(4);
+    return QLatin1Char('(') % s.left(3) % QLatin1String(") ") % s.mid(3, 3) % QLatin1String(" - ")
+           % s.right(4);
 }
 
 namespace {
 // A line made only of the separators of an empty city line.
 QString blankIfOnlyComma(const QString& line)
 {
-    return line.trimmed() == QLatin1String(",") ? QStringLiteral(" ") : line;
+    return QStringView(line).trimmed() == QLatin1String(",") ? QStringLiteral(" ") : line;
 }
 }  // namespace
 
 AddressLines addressLines(const QString& address1, const QString& address2, const QString& city,
                           const QString& state, const QString& zipCode, CityLine form)
 {
-    QString cityLine = city + QStringLiteral(", ") + state;
-    if (form == CityLine::WithZipCode)
-        cityLine += QLatin1Char(' ') + zipCode;
+    const QString cityLine =
+        form == CityLine::WithZipCode
+            ? QString(city % QLatin1String(", ") % state % QLatin1Char(' ') % zipCode)
+            : QString(city % QLatin1String(", ") % state);
 
     AddressLines lines;
     lines.a = address1;
-    if (address2.trimmed().isEmpty()) {
+    if (QStringView(address2).trimmed().isEmpty()) {
         lines.b = blankIfOnlyComma(cityLine);
         lines.c = QStringLiteral(" ");
     } else {

@@ -5,15 +5,33 @@
 
 namespace velmora::reports {
 
-QString formatCount(qint32 value)
+namespace {
+
+// The digits of a number that is not negative, at least minDigits of them
+// (leading zeros), appended without a text of their own: a report formats
+// some twenty of them for every line.
+void appendDigits(QString& out, quint64 value, int minDigits)
 {
-    const QString digits = QString::number(qAbs(qint64(value)));
-    const QString padded = digits.size() < 3 ? QString(3 - digits.size(), QLatin1Char('0')) + digits
-                                             : digits;
-    return value < 0 ? QLatin1Char('-') + padded : padded;
+    char16_t digits[20];
+    int n = 0;
+    do {
+        digits[n++] = char16_t(u'0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    for (int i = n; i < minDigits; ++i)
+        out += QLatin1Char('0');
+    while (n > 0)
+        out += QChar(digits[--n]);
 }
 
-QString formatFigure(double value, int integerDigits, int decimals)
+void appendCount(QString& out, qint32 value)
+{
+    if (value < 0)
+        out += QLatin1Char('-');
+    appendDigits(out, quint64(qAbs(qint64(value))), 3);
+}
+
+void appendFigure(QString& out, double value, int integerDigits, int decimals)
 {
     if (!std::isfinite(value))
         value = 0;
@@ -30,42 +48,65 @@ QString formatFigure(double value, int integerDigits, int decimals)
     const qint64 intPart = whole / qint64(scale);
     const qint64 fracPart = whole % qint64(scale);
 
-    QString text = QString::number(intPart);
-    if (text.size() < integerDigits)
-        text.prepend(QString(integerDigits - text.size(), QLatin1Char('0')));
-    if (decimals > 0)
-        text += QLatin1Char('.')
-                + QStringLiteral("%1").arg(fracPart, decimals, 10, QLatin1Char('0'));
-    return value < 0 && whole != 0 ? QLatin1Char('-') + text : text;
+    if (value < 0 && whole != 0)
+        out += QLatin1Char('-');
+    appendDigits(out, quint64(intPart), integerDigits);
+    if (decimals > 0) {
+        out += QLatin1Char('.');
+        appendDigits(out, quint64(fracPart), decimals);
+    }
+}
+
+}  // namespace
+
+QString formatCount(qint32 value)
+{
+    QString text;
+    appendCount(text, value);
+    return text;
+}
+
+QString formatFigure(double value, int integerDigits, int decimals)
+{
+    QString text;
+    appendFigure(text, value, integerDigits, decimals);
+    return text;
 }
 
 namespace {
 
-// Joins the fields of a line, each followed by its own blanks.
+// Joins the fields of a line, each followed by its own blanks, in one text
+// made room for once (the line's usual length).
 class LineBuilder {
 public:
-    explicit LineBuilder(int leadingBlanks) : m_text(leadingBlanks, QLatin1Char(' ')) {}
-    LineBuilder& add(const QString& field, int blanksAfter)
+    LineBuilder(int leadingBlanks, qsizetype usualLength)
     {
-        m_text += field;
-        m_text += QString(blanksAfter, QLatin1Char(' '));
-        return *this;
+        m_text.reserve(usualLength);
+        blanks(leadingBlanks);
     }
+    LineBuilder& count(qint32 v, int blanksAfter)
+    {
+        appendCount(m_text, v);
+        return blanks(blanksAfter);
+    }
+    LineBuilder& figure(double v, int integerDigits, int decimals, int blanksAfter)
+    {
+        appendFigure(m_text, v, integerDigits, decimals);
+        return blanks(blanksAfter);
+    }
+    LineBuilder& ratio4(double v, int blanksAfter) { return figure(v, 1, 4, blanksAfter); }
     QString text() const { return m_text; }
 
 private:
+    LineBuilder& blanks(int n)
+    {
+        if (n > 0)
+            m_text.resize(m_text.size() + n, QLatin1Char(' '));
+        return *this;
+    }
+
     QString m_text;
 };
-
-QString count(qint32 v)
-{
-    return formatCount(v);
-}
-
-QString ratio4(double v)
-{
-    return formatFigure(v, 1, 4);
-}
 
 }  // namespace
 
@@ -87,14 +128,32 @@ BattingFigures computeBattingFigures(const BattingCounts& c)
 QString formatBattingLine(const BattingCounts& c, const BattingFigures& f)
 {
     using S = BattingSlot;
-    const QStringList fields{count(c[S::Innings]), count(c[S::AB]), count(f.oab), count(f.hits),
-                             ratio4(f.batAvg),     ratio4(f.obAvg), count(f.tb),  ratio4(f.slug),
-                             count(c[S::B1]),      count(c[S::B2]), count(c[S::B3]),
-                             count(c[S::HR]),      count(c[S::SAC]), count(c[S::BB]),
-                             count(c[S::HBP]),     count(c[S::K]),  count(c[S::GO]),
-                             count(c[S::FO]),      count(c[S::FC]), count(c[S::Runs]),
-                             count(c[S::RBI]),     count(c[S::SB]), count(c[S::CS])};
-    return QString(17, QLatin1Char(' ')) + fields.join(QStringLiteral("  "));
+    // Every field followed by two blanks but the last.
+    return LineBuilder(17, 160)
+        .count(c[S::Innings], 2)
+        .count(c[S::AB], 2)
+        .count(f.oab, 2)
+        .count(f.hits, 2)
+        .ratio4(f.batAvg, 2)
+        .ratio4(f.obAvg, 2)
+        .count(f.tb, 2)
+        .ratio4(f.slug, 2)
+        .count(c[S::B1], 2)
+        .count(c[S::B2], 2)
+        .count(c[S::B3], 2)
+        .count(c[S::HR], 2)
+        .count(c[S::SAC], 2)
+        .count(c[S::BB], 2)
+        .count(c[S::HBP], 2)
+        .count(c[S::K], 2)
+        .count(c[S::GO], 2)
+        .count(c[S::FO], 2)
+        .count(c[S::FC], 2)
+        .count(c[S::Runs], 2)
+        .count(c[S::RBI], 2)
+        .count(c[S::SB], 2)
+        .count(c[S::CS], 0)
+        .text();
 }
 
 QString battingGridHeading()
@@ -133,32 +192,32 @@ PitchingFigures computePitchingFigures(const PitchingCounts& c, int leagueInning
 QString formatPitchingLine(const PitchingCounts& c, const PitchingFigures& f)
 {
     using S = PitchingSlot;
-    return LineBuilder(0)
-        .add(formatFigure(f.innings, 3, 1), 2)
-        .add(count(c[S::Appearances]), 2)
-        .add(count(c[S::Starts]), 1)
-        .add(count(c[S::CompleteGames]), 1)
-        .add(count(c[S::Wins]), 2)
-        .add(count(c[S::Losses]), 5)
-        .add(ratio4(f.winPct), 5)
-        .add(count(c[S::Saves]), 4)
-        .add(count(c[S::BlownSaves]), 6)
-        .add(count(c[S::Runs]), 4)
-        .add(count(c[S::ER]), 3)
-        .add(formatFigure(f.era, 3, 2), 2)
-        .add(count(f.hits), 1)
-        .add(count(c[S::B1]), 1)
-        .add(count(c[S::B2]), 2)
-        .add(count(c[S::B3]), 1)
-        .add(count(c[S::HR]), 2)
-        .add(count(c[S::SO]), 2)
-        .add(count(c[S::BB]), 2)
-        .add(count(c[S::HBP]), 1)
-        .add(count(c[S::GO]), 2)
-        .add(count(c[S::FO]), 2)
-        .add(count(c[S::OBE]), 2)
-        .add(count(c[S::WP]), 3)
-        .add(count(c[S::Balks]), 0)
+    return LineBuilder(0, 160)
+        .figure(f.innings, 3, 1, 2)
+        .count(c[S::Appearances], 2)
+        .count(c[S::Starts], 1)
+        .count(c[S::CompleteGames], 1)
+        .count(c[S::Wins], 2)
+        .count(c[S::Losses], 5)
+        .ratio4(f.winPct, 5)
+        .count(c[S::Saves], 4)
+        .count(c[S::BlownSaves], 6)
+        .count(c[S::Runs], 4)
+        .count(c[S::ER], 3)
+        .figure(f.era, 3, 2, 2)
+        .count(f.hits, 1)
+        .count(c[S::B1], 1)
+        .count(c[S::B2], 2)
+        .count(c[S::B3], 1)
+        .count(c[S::HR], 2)
+        .count(c[S::SO], 2)
+        .count(c[S::BB], 2)
+        .count(c[S::HBP], 1)
+        .count(c[S::GO], 2)
+        .count(c[S::FO], 2)
+        .count(c[S::OBE], 2)
+        .count(c[S::WP], 3)
+        .count(c[S::Balks], 0)
         .text();
 }
 
@@ -189,11 +248,11 @@ double fieldingAverage(const FieldingCounts& c)
 QString formatFieldingLine(const FieldingCounts& c, double average)
 {
     using S = FieldingSlot;
-    return LineBuilder(22)
-        .add(count(c[S::Assists]), 7)
-        .add(count(c[S::Putouts]), 7)
-        .add(count(c[S::Errors]), 7)
-        .add(formatFigure(average, 1, 3), 0)
+    return LineBuilder(22, 64)
+        .count(c[S::Assists], 7)
+        .count(c[S::Putouts], 7)
+        .count(c[S::Errors], 7)
+        .figure(average, 1, 3, 0)
         .text();
 }
 

@@ -7,8 +7,24 @@ namespace velmora::store {
 qint32 countValue(const QVariant& value)
 {
     if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        // A stored count is a short text of digits ("07"): read it here,
+        // as toInt() would, without the general parse.
+        if (text.size() > 0 && text.size() <= 9) {
+            qint32 n = 0;
+            bool digits = true;
+            for (const QChar c : text) {
+                if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+                    digits = false;
+                    break;
+                }
+                n = n * 10 + (c.unicode() - '0');
+            }
+            if (digits)
+                return n;
+        }
         bool ok = false;
-        const qint32 n = value.toString().trimmed().toInt(&ok);
+        const qint32 n = text.trimmed().toInt(&ok);
         return ok ? n : 0;
     }
     return value.toInt();
