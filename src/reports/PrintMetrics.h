@@ -26,7 +26,6 @@ public:
     static QFont font(qreal size, bool bold);
 
     int resolution() const { return m_resolution; }
-    QSizeF printableSize() const { return m_printable; }
     qreal printableWidth() const { return m_printable.width(); }
     qreal printableHeight() const { return m_printable.height(); }
 

@@ -38,7 +38,6 @@ public:
     // next: where Enter (and a completed digit box) moves the focus; null
     // means Enter does nothing special.
     static KeyRule* attach(QWidget* control, Kind kind, QWidget* next, int length = 0);
-    void setNext(QWidget* next) { m_next = next; }
 
     // Called for every key that reaches a control before the rule handles
     // it (the Roster screen's year box uses it).

@@ -49,7 +49,6 @@ public:
     // matched without regard to case; a null value reads as an empty text.
     QVariant value(const QString& column) const;
     QString text(const QString& column) const { return value(column).toString(); }
-    bool hasColumn(const QString& column) const { return m_columns.contains(column.toLower()); }
     // Defined size of a text column of the set's table (0 when unknown).
     int size(const QString& column) const;
 

@@ -27,10 +27,15 @@ struct StoreResult {
 
     bool ok() const { return kind == Kind::Ok; }
     explicit operator bool() const { return ok(); }
+    // The engine's primary result codes the program tells apart.
+    static constexpr int kBusyCode = 5;      // another connection holds the file
+    static constexpr int kLockedCode = 6;    // a table is locked on this connection
+    static constexpr int kReadOnlyCode = 8;  // the file or connection is read-only
+
     // The write failed because the connection or the file is read-only.
-    bool readOnly() const { return engineCode == 8; }
+    bool readOnly() const { return engineCode == kReadOnlyCode; }
     // The file was locked by another program for longer than the engine waits.
-    bool busy() const { return engineCode == 5 || engineCode == 6; }
+    bool busy() const { return engineCode == kBusyCode || engineCode == kLockedCode; }
 
     static StoreResult success() { return {}; }
     static StoreResult constraint(const QString& m) { return {Kind::Constraint, m}; }

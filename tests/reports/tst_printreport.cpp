@@ -2,7 +2,7 @@
 #include <QProcess>
 #include <QtTest>
 
-#include "reports/CapturePrinter.h"
+#include "support/CapturePrinter.h"
 #include "reports/PrintMetrics.h"
 #include "reports/PrintReport.h"
 #include "reports/QtReportPrinter.h"

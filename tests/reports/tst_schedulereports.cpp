@@ -6,7 +6,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-#include "reports/CapturePrinter.h"
+#include "support/CapturePrinter.h"
 #include "reports/PrintReport.h"
 #include "reports/ReportCatalog.h"
 #include "reports/ReportGrid.h"

@@ -11,7 +11,7 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "reports/CapturePrinter.h"
+#include "support/CapturePrinter.h"
 #include "reports/PrintSetup.h"
 #include "reports/ReportCatalog.h"
 #include "reports/ReportWindow.h"

@@ -6,7 +6,7 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "reports/CapturePrinter.h"
+#include "support/CapturePrinter.h"
 #include "reports/GridRules.h"
 #include "reports/PrintSetup.h"
 #include "reports/ReportCatalog.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "reports/CapturePrinter.h"
+#include "support/CapturePrinter.h"
 #include "reports/PrintMetrics.h"
 
 namespace velmora::test {

@@ -8,7 +8,7 @@
 #include <QString>
 #include <memory>
 
-#include "reports/CapturePrinter.h"
+#include "support/CapturePrinter.h"
 #include "reports/PrintSetup.h"
 #include "reports/ReportWindow.h"
 #include "support/TestDatabase.h"

@@ -1,4 +1,4 @@
-#include "reports/CapturePrinter.h"
+#include "support/CapturePrinter.h"
 
 namespace velmora::reports {
 
