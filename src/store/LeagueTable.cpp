@@ -1,6 +1,7 @@
 #include "store/LeagueTable.h"
 
 #include "store/NameCheck.h"
+#include "store/ScheduleTable.h"
 
 namespace velmora::store {
 
@@ -49,13 +50,12 @@ ListQuery LeagueTable::withScheduledGames()
 
 ListQuery LeagueTable::withPlayedGamesAndPlayers()
 {
-    // Run counts are two-digit texts, so '00' compares as a number would.
     return {QStringLiteral("SELECT League FROM tbLeague WHERE EXISTS "
                            "(SELECT 1 FROM tbSchedule INNER JOIN tbTeam ON tbTeam.League = tbSchedule.League "
-                           "AND tbTeam.Team = tbSchedule.Team WHERE tbTeam.League = tbLeague.League "
-                           "AND (tbSchedule.RunsFor > '00' OR tbSchedule.RunsAgainst > '00') "
-                           "AND EXISTS (SELECT 1 FROM tbRoster WHERE tbRoster.League = tbTeam.League "
-                           "AND tbRoster.Team = tbTeam.Team))")
+                           "AND tbTeam.Team = tbSchedule.Team WHERE tbTeam.League = tbLeague.League AND ")
+                + ScheduleTable::playedGame(ScheduleTable::kTable)
+                + QStringLiteral(" AND EXISTS (SELECT 1 FROM tbRoster WHERE tbRoster.League = tbTeam.League "
+                                 "AND tbRoster.Team = tbTeam.Team))")
                 + kByName,
             kLeague,
             {}};

@@ -8,6 +8,12 @@ namespace velmora::store {
 
 const QString ScheduleTable::kTable = QStringLiteral("tbSchedule");
 
+QString ScheduleTable::playedGame(const QString& table)
+{
+    const QString of = table.isEmpty() ? QString() : table + QLatin1Char('.');
+    return QStringLiteral("(%1RunsFor > '00' OR %1RunsAgainst > '00')").arg(of);
+}
+
 namespace {
 
 const QString kGame = QStringLiteral("Game");
@@ -61,9 +67,8 @@ ListQuery ScheduleTable::gamesOfTeam(const QString& league, const QString& team)
 
 ListQuery ScheduleTable::playedGamesOfTeam(const QString& league, const QString& team)
 {
-    // Run counts are two-digit texts, so '00' compares as a number would.
-    return {QStringLiteral("SELECT Game FROM tbSchedule WHERE League = ? AND Team = ? "
-                           "AND (RunsFor > '00' OR RunsAgainst > '00') ORDER BY Date, Time, Game"),
+    return {QStringLiteral("SELECT Game FROM tbSchedule WHERE League = ? AND Team = ? AND ")
+                + playedGame() + QStringLiteral(" ORDER BY Date, Time, Game"),
             kGame,
             {league, team}};
 }

@@ -20,6 +20,15 @@ class ScheduleTable {
 public:
     static const QString kTable;
 
+    // The rule of a game with a result: some run count above "00". Run
+    // counts are two-digit texts, so '00' compares as a number would. Every
+    // query of played games and the partial index that serves them write
+    // the rule from here: the engine uses the index only for a query whose
+    // condition holds the index's own, so the two must not drift apart.
+    // Given a table name or alias, the columns are qualified by it; the
+    // condition comes in parentheses, ready to be joined with AND.
+    static QString playedGame(const QString& table = {});
+
     // The team's games by date and time, played or not (Schedule and
     // Results screens).
     static ListQuery gamesOfTeam(const QString& league, const QString& team);

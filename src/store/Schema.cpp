@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include "store/ScheduleTable.h"
+
 namespace velmora::store {
 
 namespace {
@@ -244,8 +246,9 @@ QStringList schemaStatements()
     // Played games only: whether any game has a result is asked on every
     // clear of every screen, and must not read the whole season's schedule
     // while no game has been played yet.
-    out << "CREATE INDEX ixtbSchedule_Played ON tbSchedule (\"League\", \"Team\") "
-           "WHERE \"RunsFor\" > '00' OR \"RunsAgainst\" > '00'";
+    out << QStringLiteral("CREATE INDEX ixtbSchedule_Played ON tbSchedule (\"League\", \"Team\") "
+                          "WHERE ")
+               + ScheduleTable::playedGame();
     return out;
 }
 

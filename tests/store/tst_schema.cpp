@@ -7,10 +7,15 @@
 #include <QtTest>
 
 #include "store/Database.h"
+#include "store/LeagueTable.h"
+#include "store/ScheduleTable.h"
 #include "store/Schema.h"
 #include "support/TestDatabase.h"
 
 using velmora::store::Database;
+using velmora::store::LeagueTable;
+using velmora::store::ListQuery;
+using velmora::store::ScheduleTable;
 using velmora::store::StoreResult;
 using velmora::test::TestDatabase;
 
@@ -77,6 +82,7 @@ private slots:
     void creationRefusesExistingFile();
     void openRefusesBadFiles();
     void columnSizesComeFromTheFile();
+    void playedGamesAreServedByTheirIndex();
 };
 
 void TestSchema::everyTableAndColumn_data()
@@ -393,6 +399,34 @@ void TestSchema::columnSizesComeFromTheFile()
     QCOMPARE(db.columnSize("tbLeague", "City"), 99);
     QCOMPARE(db.columnSize("tbLeague", "ZipCode"), 9);
     QCOMPARE(db.columnSize("tbLeague", "Notes"), 0);
+}
+
+void TestSchema::playedGamesAreServedByTheirIndex()
+{
+    TestDatabase t;
+    fillLeague(t, "West");
+    QVERIFY(t.exec("INSERT INTO tbSchedule (League, Team, Game, Opponent, Field) "
+                   "VALUES ('West', 'Tigers', '1997-Jun-22,07:30 PM,Lions', 'Lions', 'Park')"));
+    // The engine refuses a query bound to an index that cannot serve it: a
+    // partial index serves only a query whose condition holds its own.
+    auto bound = [](ListQuery q) {
+        q.sql.replace("FROM tbSchedule ", "FROM tbSchedule INDEXED BY ixtbSchedule_Played ");
+        return q;
+    };
+    const ListQuery ofTeam = ScheduleTable::playedGamesOfTeam("West", "Tigers");
+    QCOMPARE(bound(ofTeam).sql.count("INDEXED BY"), 1);
+    QVERIFY(t.db().exec(bound(ofTeam).sql, ofTeam.binds).ok());
+    QCOMPARE(bound(ofTeam).entries(t.db()), QStringList{"1997-Jun-15,07:30 PM,Lions"});
+    const ListQuery leagues = LeagueTable::withPlayedGamesAndPlayers();
+    QCOMPARE(bound(leagues).sql.count("INDEXED BY"), 1);
+    QVERIFY(t.db().exec(bound(leagues).sql, leagues.binds).ok());
+    QCOMPARE(bound(leagues).entries(t.db()), QStringList{"West"});
+
+    // A query of every game, played or not, cannot be served by it.
+    const ListQuery all = ScheduleTable::gamesOfTeam("West", "Tigers");
+    const StoreResult refused = t.db().exec(bound(all).sql, all.binds);
+    QVERIFY(!refused.ok());
+    QVERIFY2(refused.message.contains("no query solution"), qPrintable(refused.message));
 }
 
 QTEST_GUILESS_MAIN(TestSchema)

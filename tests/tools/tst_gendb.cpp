@@ -16,7 +16,9 @@
 #include "shell/ModCommon.h"
 #include "shell/Navigation.h"
 #include "store/Database.h"
+#include "store/ScheduleTable.h"
 
+using velmora::store::ScheduleTable;
 using velmora::tools::Generator;
 using velmora::tools::GeneratorOptions;
 
@@ -165,8 +167,8 @@ void TestGenDb::countsFollowTheOptions()
     QCOMPARE(m_counts.pitching, qint64(count("SELECT count(*) FROM tbPitching")));
     QCOMPARE(m_counts.fielding, qint64(count("SELECT count(*) FROM tbFielding")));
     QCOMPARE(m_counts.playedGames,
-             qint64(count("SELECT count(*) FROM tbSchedule WHERE HomeVisitors = 'Home' "
-                          "AND (RunsFor > '00' OR RunsAgainst > '00')")));
+             qint64(count("SELECT count(*) FROM tbSchedule WHERE HomeVisitors = 'Home' AND "
+                          + ScheduleTable::playedGame())));
 }
 
 void TestGenDb::relationshipsHold_data()
@@ -431,7 +433,7 @@ void TestGenDb::gamesAgreeWithTheirResults()
 
 void TestGenDb::seasonIsPartlyPlayed()
 {
-    const int played = count("SELECT count(*) FROM tbSchedule WHERE RunsFor > '00' OR RunsAgainst > '00'");
+    const int played = count("SELECT count(*) FROM tbSchedule WHERE " + ScheduleTable::playedGame());
     const int unplayed = count("SELECT count(*) FROM tbSchedule WHERE RunsFor = '00' AND RunsAgainst = '00'");
     QVERIFY(played > 0);
     QVERIFY(unplayed > 0);
@@ -445,17 +447,16 @@ void TestGenDb::seasonIsPartlyPlayed()
                                       "Team, Game) WHERE s.RunsFor = '00' AND s.RunsAgainst = '00'")
                            .arg(QLatin1String(table))),
                  0);
-        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM tbSchedule s WHERE (s.RunsFor > '00' "
-                                      "OR s.RunsAgainst > '00') AND NOT EXISTS (SELECT 1 FROM %1 x "
-                                      "WHERE x.League = s.League AND x.Team = s.Team "
-                                      "AND x.Game = s.Game)")
-                           .arg(QLatin1String(table))),
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM tbSchedule s WHERE %1 AND NOT EXISTS "
+                                      "(SELECT 1 FROM %2 x WHERE x.League = s.League "
+                                      "AND x.Team = s.Team AND x.Game = s.Game)")
+                           .arg(ScheduleTable::playedGame("s"), QLatin1String(table))),
                  0);
     }
     // Unplayed games come after the played ones, as in a season under way.
     QVERIFY(count("SELECT count(*) FROM tbSchedule u JOIN tbSchedule p ON p.League = u.League "
-                  "WHERE u.RunsFor = '00' AND u.RunsAgainst = '00' "
-                  "AND (p.RunsFor > '00' OR p.RunsAgainst > '00') AND p.Date > u.Date")
+                  "WHERE u.RunsFor = '00' AND u.RunsAgainst = '00' AND "
+                  + ScheduleTable::playedGame("p") + " AND p.Date > u.Date")
             == 0);
 }
 
