@@ -60,6 +60,11 @@ int& defaultBusyTimeout()
 Database::Database(const QString& connectionName)
     : m_name(connectionName), m_busyTimeoutMs(defaultBusyTimeout())
 {
+    // Qt's registry of connections is made on its first use. Made here,
+    // before this object is complete, it is destroyed after it: a program-
+    // wide Database (a static made on first use) can still give its
+    // connection back when the program ends.
+    QSqlDatabase::contains(QString());
 }
 
 void Database::setDefaultBusyTimeout(int milliseconds)

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QPixmap>
 #include <QPointer>
-#include <QSqlDatabase>
 #include <QTextStream>
 #include <QTimer>
 #include <memory>
@@ -62,9 +61,6 @@ int screenshot(const reports::ReportDefinition& def, const QString& dbPath,
                const QStringList& selection, const QString& picture, const QDate& today,
                QTextStream& out)
 {
-    // The engine's list of connections must outlive the program-wide
-    // connection, which is a static made on first use: make the list first.
-    QSqlDatabase::contains(QString());
     shell::modCommon::setDatabasePath(QFileInfo(dbPath).absoluteFilePath());
     QPointer<reports::ReportWindow> w = reports::ReportWindow::open(def, nullptr);
     if (!w)

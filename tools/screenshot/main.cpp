@@ -17,7 +17,6 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QScreen>
-#include <QSqlDatabase>
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
@@ -126,9 +125,6 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    // The engine's list of connections must outlive the program-wide
-    // connection, which is a static made on first use: make the list first.
-    QSqlDatabase::contains(QString());
     shell::installFontSubstitutes();
     screens::registerScreens();
     reports::registerReports();
