@@ -7,7 +7,7 @@
 #include "reports/ReportFormats.h"
 #include "reports/ReportGrid.h"
 #include "reports/RptCells.h"
-#include "reports/ReportQuery.h"
+#include "store/ReportQuery.h"
 
 namespace velmora::reports {
 
@@ -78,7 +78,7 @@ static_assert(std::size(kColumnNames) == std::size_t(Col::Count));
 
 class DirectoryRow {
 public:
-    explicit DirectoryRow(const ReportQuery& rs) : m_rs(rs)
+    explicit DirectoryRow(const store::ReportQuery& rs) : m_rs(rs)
     {
         for (std::size_t i = 0; i < m_index.size(); ++i)
             m_index[i] = rs.column(kColumnNames[i]);
@@ -87,7 +87,7 @@ public:
     QString operator[](Col c) const { return m_rs.text(m_index[std::size_t(c)]); }
 
 private:
-    const ReportQuery& m_rs;
+    const store::ReportQuery& m_rs;
     std::array<int, std::size_t(Col::Count)> m_index{};
 };
 
@@ -148,7 +148,7 @@ ReportDefinition::Fill detailFill(const QString& sql, const QString& firstHeadin
                                   const QStringList& labels, BlockValues values)
 {
     return [=](const store::Database& db, const QStringList& selection, ReportGrid& grid) {
-        ReportQuery rs(db, sql, binds(selection));
+        store::ReportQuery rs(db, sql, binds(selection));
         const DirectoryRow row(rs);
         const int last = int(labels.size());
         RptCells cells;
@@ -175,7 +175,7 @@ using SummaryCells = std::function<QStringList(const DirectoryRow& row)>;
 ReportDefinition::Fill summaryFill(const QString& sql, SummaryCells cells)
 {
     return [=](const store::Database& db, const QStringList& selection, ReportGrid& grid) {
-        ReportQuery rs(db, sql, binds(selection));
+        store::ReportQuery rs(db, sql, binds(selection));
         const DirectoryRow row(rs);
         bool any = false;
         while (rs.next()) {

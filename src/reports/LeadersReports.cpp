@@ -4,7 +4,7 @@
 #include <QSqlQuery>
 
 #include "reports/ReportGrid.h"
-#include "reports/ReportQuery.h"
+#include "store/ReportQuery.h"
 #include "reports/StatisticsBlocks.h"
 #include "reports/StatisticsFigures.h"
 #include "reports/StatisticsReports.h"
@@ -41,7 +41,8 @@ struct LeadersSetup {
     QVariantList (*figures)(const SlotCounts& counts, int leagueInnings);
     // The statistics line of a stored row: the counts as read back into
     // their slots, and the row's figure columns by index.
-    QString (*line)(const SlotCounts& counts, const ReportQuery& row, const QList<int>& figures);
+    QString (*line)(const SlotCounts& counts, const store::ReportQuery& row,
+                    const QList<int>& figures);
 };
 
 template <class Counts>
@@ -66,7 +67,7 @@ QVariantList batFigures(const SlotCounts& c, int)
     return {f.oab, f.hits, f.tb, f.batAvg, f.obAvg, f.slug};
 }
 
-QString batLine(const SlotCounts& c, const ReportQuery& row, const QList<int>& fig)
+QString batLine(const SlotCounts& c, const store::ReportQuery& row, const QList<int>& fig)
 {
     BattingFigures f;
     f.oab = row.integer(fig.at(0));
@@ -121,7 +122,7 @@ QVariantList pitFigures(const SlotCounts& c, int leagueInnings)
     return {f.innings, f.winPct, f.era, f.hits};
 }
 
-QString pitLine(const SlotCounts& c, const ReportQuery& row, const QList<int>& fig)
+QString pitLine(const SlotCounts& c, const store::ReportQuery& row, const QList<int>& fig)
 {
     PitchingFigures f;
     f.innings = row.real(fig.at(0));
@@ -181,7 +182,7 @@ QVariantList fldFigures(const SlotCounts& c, int)
     return {fieldingAverage(typed<FieldingCounts>(c))};
 }
 
-QString fldLine(const SlotCounts& c, const ReportQuery& row, const QList<int>& fig)
+QString fldLine(const SlotCounts& c, const store::ReportQuery& row, const QList<int>& fig)
 {
     return formatFieldingLine(typed<FieldingCounts>(c), row.real(fig.at(0)));
 }
@@ -265,7 +266,7 @@ store::StoreResult refill(const store::Database& db, const LeadersSetup& l, cons
     {
         // The engine sums each player's rows of the league, over all his
         // teams; his row names the team of his latest game.
-        ReportQuery sums(db,
+        store::ReportQuery sums(db,
                          QStringLiteral("SELECT Player, Team, MAX(Date || ' ' || Time) AS Latest, "
                                         "%1 FROM %2 WHERE League = ? GROUP BY Player")
                              .arg(sumsSql(kind), l.sourceTable),
@@ -316,7 +317,7 @@ store::StoreResult build(const LeadersSetup& l, const store::Database& db,
 
     // The database ranks: highest first, equal values by roster key, then
     // by team.
-    ReportQuery rows(db,
+    store::ReportQuery rows(db,
                      QStringLiteral("SELECT w.*, %1 FROM %2 w %3 WHERE w.League = ? "
                                     "ORDER BY w.%4 DESC, w.Player COLLATE NOCASE, w.Player, "
                                     "w.Team COLLATE NOCASE, w.Team")

@@ -5,7 +5,7 @@
 
 #include "reports/GridRules.h"
 #include "reports/ReportGrid.h"
-#include "reports/ReportQuery.h"
+#include "store/ReportQuery.h"
 #include "reports/StatisticsFigures.h"
 #include "shell/DateFormats.h"
 #include "store/Database.h"
@@ -129,7 +129,7 @@ private:
 
 // The columns of tbSchedule a report reads, found once.
 struct GameColumns {
-    explicit GameColumns(const ReportQuery& rs)
+    explicit GameColumns(const store::ReportQuery& rs)
         : team(rs.column("Team")),
           opponent(rs.column("Opponent")),
           game(rs.column("Game")),
@@ -158,7 +158,7 @@ QVariantList binds(const QStringList& selection)
 void fillSchedule(const store::Database& db, const QString& sql, const QStringList& selection,
                   bool withNotes, ReportGrid& grid)
 {
-    ReportQuery rs(db, sql, binds(selection));
+    store::ReportQuery rs(db, sql, binds(selection));
     const GameColumns c(rs);
     const QString separator(33, QLatin1Char('_'));
     GameBlocks blocks(grid, {separator, separator, separator});
@@ -199,7 +199,7 @@ QString percentageText(double pct)
 // The decided games of one team with their scores, and its record.
 void fillTeamRecord(const store::Database& db, const QStringList& selection, ReportGrid& grid)
 {
-    ReportQuery rs(db, kTeamGames, binds(selection));
+    store::ReportQuery rs(db, kTeamGames, binds(selection));
     const GameColumns c(rs);
     GameBlocks blocks(grid, {QStringLiteral("___")});
     int wins = 0;
@@ -313,7 +313,7 @@ store::StoreResult buildStandings(const store::Database& db, const QStringList& 
     for (int i = 0; i < heading.size(); ++i)
         grid.setCell(2, i, heading.at(i));
 
-    ReportQuery rs(db, kStandingsRows, {league});
+    store::ReportQuery rs(db, kStandingsRows, {league});
     if (!rs.ok())
         return store::StoreResult::engine(QStringLiteral("The standings could not be read."));
     const int team = rs.column("Team");
@@ -462,7 +462,7 @@ store::StoreResult refillStandings(const store::Database& db, const QString& lea
 
     QList<Standing> teams;
     {
-        ReportQuery rs(db, kTeamWinsAndLosses, {league});
+        store::ReportQuery rs(db, kTeamWinsAndLosses, {league});
         if (!rs.ok()) {
             const store::StoreResult met = tx.firstFailure();
             return met.ok() ? store::StoreResult::engine(

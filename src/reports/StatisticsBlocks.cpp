@@ -3,8 +3,8 @@
 #include "reports/GridRules.h"
 #include "reports/ReportFormats.h"
 #include "reports/ReportGrid.h"
-#include "reports/ReportQuery.h"
 #include "reports/StatisticsFigures.h"
+#include "store/ReportQuery.h"
 
 namespace velmora::reports {
 
@@ -111,7 +111,7 @@ QString sumsSql(const StatisticsKind& kind)
     return sums.join(QStringLiteral(", "));
 }
 
-CountReader::CountReader(const ReportQuery& rows, const StatisticsKind& kind) : m_rows(rows)
+CountReader::CountReader(const store::ReportQuery& rows, const StatisticsKind& kind) : m_rows(rows)
 {
     for (const CountSource& s : kind.sources) {
         m_adds.append(s.add);
@@ -152,7 +152,7 @@ QString rosterJoin(const QString& alias)
         .arg(alias);
 }
 
-QString rosterNameOf(const ReportQuery& rows, const QString& key)
+QString rosterNameOf(const store::ReportQuery& rows, const QString& key)
 {
     if (rows.integer(rows.column("RosterFound")) == 0)
         return key;
@@ -160,7 +160,7 @@ QString rosterNameOf(const ReportQuery& rows, const QString& key)
                       rows.text("RosterLastName"));
 }
 
-void appendStatisticsBlocks(ReportGrid& grid, ReportQuery& rows, const StatisticsKind& kind,
+void appendStatisticsBlocks(ReportGrid& grid, store::ReportQuery& rows, const StatisticsKind& kind,
                             const BlockLayout& layout)
 {
     const int blockColumn = rows.column(layout.blockColumn);

@@ -6,10 +6,13 @@
 #include <QVarLengthArray>
 #include <functional>
 
+namespace velmora::store {
+class ReportQuery;
+}
+
 namespace velmora::reports {
 
 class ReportGrid;
-class ReportQuery;
 
 // The counts of one block, total or player, whatever the table: as many
 // 32-bit whole numbers as the table has count slots.
@@ -53,12 +56,12 @@ QString sumsSql(const StatisticsKind& kind);
 // nothing.
 class CountReader {
 public:
-    CountReader(const ReportQuery& rows, const StatisticsKind& kind);
+    CountReader(const store::ReportQuery& rows, const StatisticsKind& kind);
     // Adds the current row's counts into counts, slot by slot.
     void addTo(SlotCounts& counts) const;
 
 private:
-    const ReportQuery& m_rows;
+    const store::ReportQuery& m_rows;
     QList<CountSource::Add> m_adds;
     QList<int> m_columns;
 };
@@ -96,7 +99,7 @@ struct BlockLayout {
 // sub-totals, separators and the grand totals to the grid. Rows without
 // any query row add nothing. The query must hold the columns the layout
 // names and, for roster-name headings, those of rosterNameColumns().
-void appendStatisticsBlocks(ReportGrid& grid, ReportQuery& rows, const StatisticsKind& kind,
+void appendStatisticsBlocks(ReportGrid& grid, store::ReportQuery& rows, const StatisticsKind& kind,
                             const BlockLayout& layout);
 
 // Columns a statistics query adds to the row of its table (alias s) from
@@ -107,6 +110,6 @@ QString rosterNameColumns();
 QString rosterJoin(const QString& alias);
 // The player's roster name from the columns of rosterNameColumns(), or the
 // key when the roster row is missing.
-QString rosterNameOf(const ReportQuery& rows, const QString& key);
+QString rosterNameOf(const store::ReportQuery& rows, const QString& key);
 
 }  // namespace velmora::reports

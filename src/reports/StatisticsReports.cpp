@@ -2,9 +2,9 @@
 
 #include "reports/ReportFormats.h"
 #include "reports/ReportGrid.h"
-#include "reports/ReportQuery.h"
 #include "reports/StatisticsBlocks.h"
 #include "reports/StatisticsFigures.h"
+#include "store/ReportQuery.h"
 
 namespace velmora::reports {
 
@@ -254,7 +254,7 @@ ReportDefinition statisticsReport(Table t, Shape s)
         const StatisticsKind kind = t == Table::Batting    ? battingKind()
                                     : t == Table::Pitching ? pitchingKind(leagueInnings(db, selection.value(0)))
                                                            : fieldingKind();
-        ReportQuery rows(db, rowsSql(t, s), binds(selection));
+        store::ReportQuery rows(db, rowsSql(t, s), binds(selection));
         appendStatisticsBlocks(grid, rows, kind, blockLayout(t, s));
         return store::StoreResult::success();
     };
@@ -302,14 +302,15 @@ QString statisticsLeaguesSql(const QString& table)
 
 int leagueInnings(const store::Database& db, const QString& league)
 {
-    ReportQuery q(db, QStringLiteral("SELECT Innings FROM tbLeague WHERE League = ?"), {league});
+    store::ReportQuery q(db, QStringLiteral("SELECT Innings FROM tbLeague WHERE League = ?"),
+                         {league});
     return q.next() ? q.integer(0) : 0;
 }
 
 QString rosterNameFor(const store::Database& db, const QString& league, const QString& team,
                       const QString& player)
 {
-    ReportQuery q(db,
+    store::ReportQuery q(db,
                   QStringLiteral("SELECT FirstName, Initial, LastName FROM tbRoster "
                                  "WHERE League = ? AND Team = ? AND Player = ?"),
                   {league, team, player});

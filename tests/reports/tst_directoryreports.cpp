@@ -2,7 +2,7 @@
 
 #include "reports/ReportCatalog.h"
 #include "reports/ReportGrid.h"
-#include "reports/ReportQuery.h"
+#include "store/ReportQuery.h"
 #include "support/TestDatabase.h"
 
 using namespace velmora;
@@ -421,7 +421,7 @@ void TestDirectoryReports::queryColumns()
 {
     test::TestDatabase t;
     fill(t);
-    ReportQuery q(t.db(), "SELECT League, Team FROM tbTeam WHERE League = ? ORDER BY Team",
+    store::ReportQuery q(t.db(), "SELECT League, Team FROM tbTeam WHERE League = ? ORDER BY Team",
                   {"League A"});
     QStringList rows;
     while (q.next())
@@ -431,7 +431,7 @@ void TestDirectoryReports::queryColumns()
 
     QString failure;
     store::Database::setQueryFailureHandler([&](const QString& m) { failure = m; });
-    ReportQuery bad(t.db(), "SELECT * FROM tbNoSuchTable");
+    store::ReportQuery bad(t.db(), "SELECT * FROM tbNoSuchTable");
     QVERIFY(!bad.next());
     store::Database::setQueryFailureHandler({});
     QVERIFY(failure.contains("tbNoSuchTable"));

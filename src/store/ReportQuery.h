@@ -1,16 +1,17 @@
 #pragma once
 
 #include <QAnyStringView>
-#include <QSqlQuery>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <memory>
+
+class QSqlQuery;
 
 namespace velmora::store {
-class Database;
-}
 
-namespace velmora::reports {
+class Database;
 
 // The rows of a report's read-only query, read once from first to last.
 // Values are bound to the ? placeholders. A column is found by its name,
@@ -19,7 +20,10 @@ namespace velmora::reports {
 // query reports through the store's failure handler and yields no rows.
 class ReportQuery {
 public:
-    ReportQuery(const store::Database& db, const QString& sql, const QVariantList& binds = {});
+    ReportQuery(const Database& db, const QString& sql, const QVariantList& binds = {});
+    ~ReportQuery();
+    ReportQuery(const ReportQuery&) = delete;
+    ReportQuery& operator=(const ReportQuery&) = delete;
 
     // False when the query could not run.
     bool ok() const { return m_ok; }
@@ -41,7 +45,7 @@ public:
     double real(int column) const;
 
 private:
-    QSqlQuery m_query;
+    std::unique_ptr<QSqlQuery> m_query;
     bool m_ok = false;
     QStringList m_names;  // the query's columns, in order
     // Names looked up before, by where their characters lie: a hint that
@@ -54,4 +58,4 @@ private:
     mutable QList<Hint> m_hints;
 };
 
-}  // namespace velmora::reports
+}  // namespace velmora::store

@@ -1,11 +1,11 @@
 #include <QtTest>
 #include <cstdio>
 
-#include "reports/ReportQuery.h"
+#include "store/ReportQuery.h"
 #include "support/TestDatabase.h"
 
 using namespace velmora;
-using namespace velmora::reports;
+using namespace velmora::store;
 
 namespace {
 

@@ -1,28 +1,31 @@
-#include "reports/ReportQuery.h"
+#include "store/ReportQuery.h"
 
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include "store/Counts.h"
 #include "store/Database.h"
 
-namespace velmora::reports {
+namespace velmora::store {
 
-ReportQuery::ReportQuery(const store::Database& db, const QString& sql, const QVariantList& binds)
-    : m_query(db.connection())
+ReportQuery::ReportQuery(const Database& db, const QString& sql, const QVariantList& binds)
+    : m_query(std::make_unique<QSqlQuery>(db.connection()))
 {
-    m_query.setForwardOnly(true);
-    m_ok = db.run(m_query, sql, binds);
+    m_query->setForwardOnly(true);
+    m_ok = db.run(*m_query, sql, binds);
     if (m_ok) {
-        const QSqlRecord record = m_query.record();
+        const QSqlRecord record = m_query->record();
         m_names.reserve(record.count());
         for (int i = 0; i < record.count(); ++i)
             m_names.append(record.fieldName(i));
     }
 }
 
+ReportQuery::~ReportQuery() = default;
+
 bool ReportQuery::next()
 {
-    return m_ok && m_query.next();
+    return m_ok && m_query->next();
 }
 
 int ReportQuery::column(QAnyStringView name) const
@@ -46,19 +49,19 @@ int ReportQuery::column(QAnyStringView name) const
 
 QString ReportQuery::text(int column) const
 {
-    return column < 0 ? QString() : m_query.value(column).toString();
+    return column < 0 ? QString() : m_query->value(column).toString();
 }
 
 qint32 ReportQuery::integer(int column) const
 {
     if (column < 0)
         return 0;
-    return store::countValue(m_query.value(column));
+    return countValue(m_query->value(column));
 }
 
 double ReportQuery::real(int column) const
 {
-    return column < 0 ? 0.0 : m_query.value(column).toDouble();
+    return column < 0 ? 0.0 : m_query->value(column).toDouble();
 }
 
-}  // namespace velmora::reports
+}  // namespace velmora::store
