@@ -1,15 +1,12 @@
 #include "reports/LeadersReports.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-
 #include "reports/ReportGrid.h"
-#include "store/ReportQuery.h"
 #include "reports/StatisticsBlocks.h"
 #include "reports/StatisticsFigures.h"
 #include "reports/StatisticsReports.h"
 #include "store/Database.h"
-#include "store/Transaction.h"
+#include "store/LeadersTables.h"
+#include "store/ReportQuery.h"
 
 namespace velmora::reports {
 
@@ -231,66 +228,31 @@ QString quoted(const QString& column)
     return QLatin1Char('"') + column + QLatin1Char('"');
 }
 
-store::StoreResult failure(const QSqlQuery& q)
-{
-    return store::Database::classify(q.lastError());
-}
-
 store::StoreResult refill(const store::Database& db, const LeadersSetup& l, const QString& league,
                           int leagueInnings)
 {
     const StatisticsKind kind = l.kind(leagueInnings);
+    const SlotCounts zero = kind.zeroCounts();
 
-    QStringList columns{QStringLiteral("League"), QStringLiteral("Player"), QStringLiteral("Team")};
+    store::LeadersTables::Refill r;
+    r.table = l.workTable;
+    r.source = l.sourceTable;
+    r.sums = sumsSql(kind);
+    r.sumCount = int(zero.size());
     for (const CountColumn& c : l.counts)
-        columns.append(QString::fromLatin1(c.column));
-    columns += l.figureColumns;
-    QStringList quotedColumns;
-    for (const QString& c : std::as_const(columns))
-        quotedColumns.append(quoted(c));
-    const QString placeholders = QStringList(columns.size(), QStringLiteral("?")).join(", ");
-
-    store::Transaction tx(db);
-    if (!tx.begun().ok())
-        return tx.begun();
-
-    QSqlQuery remove(db.connection());
-    if (!remove.exec(QStringLiteral("DELETE FROM ") + l.workTable))
-        return failure(remove);
-
-    QSqlQuery insert(db.connection());
-    if (!insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(l.workTable, quotedColumns.join(", "), placeholders)))
-        return failure(insert);
-
-    {
-        // The engine sums each player's rows of the league, over all his
-        // teams; his row names the team of his latest game.
-        store::ReportQuery sums(db,
-                         QStringLiteral("SELECT Player, Team, MAX(Date || ' ' || Time) AS Latest, "
-                                        "%1 FROM %2 WHERE League = ? GROUP BY Player")
-                             .arg(sumsSql(kind), l.sourceTable),
-                         {league});
-        if (!sums.ok())
-            return store::StoreResult::engine(
-                QStringLiteral("The rows of %1 could not be read.").arg(l.sourceTable));
-        constexpr int kFirstSum = 3;
-        SlotCounts counts = kind.zeroCounts();
-        while (sums.next()) {
-            for (int i = 0; i < counts.size(); ++i)
-                counts[i] = sums.integer(kFirstSum + i);
-            insert.addBindValue(league);
-            insert.addBindValue(sums.text(0));
-            insert.addBindValue(sums.text(1));
-            for (const CountColumn& c : l.counts)
-                insert.addBindValue(counts.value(c.slot));
-            for (const QVariant& v : l.figures(counts, leagueInnings))
-                insert.addBindValue(v);
-            if (!insert.exec())
-                return failure(insert);
-        }
-    }
-    return tx.commit();
+        r.columns.append(QString::fromLatin1(c.column));
+    r.columns += l.figureColumns;
+    r.values = [&](const QList<qint32>& sums) {
+        SlotCounts counts = zero;
+        for (int i = 0; i < counts.size(); ++i)
+            counts[i] = sums.at(i);
+        QVariantList values;
+        for (const CountColumn& c : l.counts)
+            values.append(counts.value(c.slot));
+        values += l.figures(counts, leagueInnings);
+        return values;
+    };
+    return store::LeadersTables::refill(db, r, league);
 }
 
 store::StoreResult build(const LeadersSetup& l, const store::Database& db,

@@ -1,16 +1,13 @@
 #include "reports/ScheduleReports.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-
 #include "reports/GridRules.h"
 #include "reports/ReportGrid.h"
-#include "store/ReportQuery.h"
 #include "reports/StatisticsFigures.h"
 #include "shell/DateFormats.h"
 #include "store/Database.h"
 #include "store/GameText.h"
-#include "store/Transaction.h"
+#include "store/ReportQuery.h"
+#include "store/StandingsTable.h"
 
 namespace velmora::reports {
 
@@ -40,17 +37,6 @@ const QString kTeamGames = QStringLiteral(
     "SELECT * FROM tbSchedule WHERE League = ? AND Team = ? "
     "ORDER BY Date, Field COLLATE NOCASE, Field, Time, Game");
 
-// Each team's decided games: a win when its runs are more than the
-// opponent's, a loss when fewer. The runs are two-digit texts; as numbers
-// they compare the same and a stray one-digit text compares right too.
-const QString kTeamWinsAndLosses = QStringLiteral(
-    "SELECT Team, "
-    "SUM(CAST(RunsFor AS INTEGER) > CAST(RunsAgainst AS INTEGER)) AS Wins, "
-    "SUM(CAST(RunsFor AS INTEGER) < CAST(RunsAgainst AS INTEGER)) AS Losses "
-    "FROM tbSchedule WHERE League = ? GROUP BY Team ORDER BY Team COLLATE NOCASE, Team");
-const QString kInsertStanding = QStringLiteral(
-    "INSERT INTO tbStandings (League, Team, Wins, Losses, GamesBehind, Pct) "
-    "VALUES (?, ?, ?, ?, ?, ?)");
 // Leader first; teams equal in games behind by percentage, then by name.
 const QString kStandingsRows = QStringLiteral(
     "SELECT Team, Wins, Losses, Pct, GamesBehind FROM tbStandings WHERE League = ? "
@@ -245,65 +231,12 @@ void fillTeamRecord(const store::Database& db, const QStringList& selection, Rep
 
 // ---- Standings ------------------------------------------------------------------
 
-struct Standing {
-    QString team;
-    int wins = 0;
-    int losses = 0;
-};
-
-store::StoreResult failure(const QSqlQuery& q)
-{
-    return store::Database::classify(q.lastError());
-}
-
-// A row of tbStandings.
-struct StandingRow {
-    QString league;
-    QString team;
-    int wins = 0;
-    int losses = 0;
-    double gamesBehind = 0.0;
-    double pct = 0.0;
-
-    bool operator==(const StandingRow&) const = default;
-};
-
-const QString kAllStandings = QStringLiteral(
-    "SELECT League, Team, Wins, Losses, GamesBehind, Pct FROM tbStandings ORDER BY rowid");
-
-// Whether tbStandings holds exactly these rows, in this order, and no
-// other; a failed read is returned.
-store::StoreResult standingsHold(const store::Database& db, const QList<StandingRow>& rows,
-                                 bool& same)
-{
-    same = false;
-    QSqlQuery q(db.connection());
-    q.setForwardOnly(true);
-    if (!q.exec(kAllStandings))
-        return failure(q);
-    qsizetype n = 0;
-    while (q.next()) {
-        if (n >= rows.size())
-            return store::StoreResult::success();
-        const StandingRow stored{q.value(0).toString(), q.value(1).toString(),
-                                 q.value(2).toInt(),    q.value(3).toInt(),
-                                 q.value(4).toDouble(), q.value(5).toDouble()};
-        if (!(stored == rows.at(n)))
-            return store::StoreResult::success();
-        ++n;
-    }
-    if (q.lastError().isValid())
-        return failure(q);
-    same = n == rows.size();
-    return store::StoreResult::success();
-}
-
 // The standings of the league, read back from the work table just written.
 store::StoreResult buildStandings(const store::Database& db, const QStringList& selection,
                                   const QString& asOf, ReportGrid& grid)
 {
     const QString league = selection.value(0);
-    if (auto r = refillStandings(db, league); !r.ok())
+    if (auto r = store::StandingsTable::refill(db, league); !r.ok())
         return r;
 
     grid.setCell(0, 0, QStringLiteral("Velmora Standings report for"));
@@ -452,71 +385,6 @@ ReportDefinition standings()
 QList<ReportDefinition> scheduleReports()
 {
     return {leagueSchedule(), teamSchedule(), standings(), teamRecord()};
-}
-
-store::StoreResult refillStandings(const store::Database& db, const QString& league)
-{
-    store::Transaction tx(db);
-    if (!tx.begun().ok())
-        return tx.begun();
-
-    QList<Standing> teams;
-    {
-        store::ReportQuery rs(db, kTeamWinsAndLosses, {league});
-        if (!rs.ok()) {
-            const store::StoreResult met = tx.firstFailure();
-            return met.ok() ? store::StoreResult::engine(
-                                  QStringLiteral("The games of %1 could not be read.").arg(league))
-                            : met;
-        }
-        const int team = rs.column("Team");
-        const int wins = rs.column("Wins");
-        const int losses = rs.column("Losses");
-        while (rs.next())
-            teams.append({rs.text(team), rs.integer(wins), rs.integer(losses)});
-    }
-
-    // Games behind are measured from the best difference of wins and
-    // losses, or from 0 when no team has won more than it lost.
-    int lead = 0;
-    for (const Standing& s : std::as_const(teams))
-        lead = qMax(lead, s.wins - s.losses);
-    QList<StandingRow> rows;
-    rows.reserve(teams.size());
-    for (const Standing& s : std::as_const(teams)) {
-        const int decided = s.wins + s.losses;
-        rows.append({league, s.team, s.wins, s.losses, double(s.wins - s.losses - lead) / 2.0,
-                     decided > 0 ? double(s.wins) / decided : 0.0});
-    }
-
-    // Showing the same standings again (the same league, no result entered
-    // since) finds the table already holding them and leaves the file
-    // untouched: a rewrite would wait for the disk to take the change,
-    // which costs more than counting the whole league's games.
-    bool same = false;
-    if (auto r = standingsHold(db, rows, same); !r.ok())
-        return r;
-    if (same)
-        return tx.commit();
-
-    // The table holds one league's standings at a time.
-    QSqlQuery remove(db.connection());
-    if (!remove.exec(QStringLiteral("DELETE FROM tbStandings")))
-        return failure(remove);
-    QSqlQuery insert(db.connection());
-    if (!insert.prepare(kInsertStanding))
-        return failure(insert);
-    for (const StandingRow& row : std::as_const(rows)) {
-        insert.addBindValue(row.league);
-        insert.addBindValue(row.team);
-        insert.addBindValue(row.wins);
-        insert.addBindValue(row.losses);
-        insert.addBindValue(row.gamesBehind);
-        insert.addBindValue(row.pct);
-        if (!insert.exec())
-            return failure(insert);
-    }
-    return tx.commit();
 }
 
 }  // namespace velmora::reports

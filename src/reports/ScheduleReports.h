@@ -19,15 +19,4 @@ namespace velmora::reports {
 // games with their scores and its won-lost record).
 QList<ReportDefinition> scheduleReports();
 
-// Rewrites tbStandings with one row per team of the league that has games:
-// its wins and losses (a game counts when its runs differ; a tie or a game
-// not yet played, "00" to "00", counts for neither), its percentage and its
-// games behind the team with the best difference of wins and losses (never
-// measured from below 0). Every old row, of every league, is deleted and
-// the new ones added in one transaction; on any failure (the file is
-// read-only or locked, a row is refused) nothing changes and the engine's
-// message is returned. When the table already holds exactly those rows
-// (the same standings shown again) nothing is written.
-store::StoreResult refillStandings(const store::Database& db, const QString& league);
-
 }  // namespace velmora::reports

@@ -257,6 +257,23 @@ StoreResult Database::exec(const QString& sql, const QVariantList& binds) const
     return r;
 }
 
+StoreResult Database::execEach(const QString& sql, const QList<QVariantList>& rows) const
+{
+    QSqlQuery q(connection());
+    bool ok = q.prepare(sql);
+    for (qsizetype i = 0; ok && i < rows.size(); ++i) {
+        for (const QVariant& v : rows.at(i))
+            q.addBindValue(v);
+        ok = q.exec();
+    }
+    if (ok)
+        return StoreResult::success();
+    const StoreResult r = classify(q.lastError());
+    if (m_transaction)
+        m_transaction->remember(r);
+    return r;
+}
+
 int Database::columnSize(const QString& table, const QString& column) const
 {
     const QString t = table.toLower();

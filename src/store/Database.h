@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -63,6 +64,10 @@ public:
     // Runs one statement with bound values. Inside a transaction a failure
     // is also remembered by the transaction (see failed()).
     StoreResult exec(const QString& sql, const QVariantList& binds = {}) const;
+    // Runs one statement, prepared once, for each list of bound values in
+    // turn (the rows of a work table); stops at the first failure, which is
+    // returned and handled as exec() handles it.
+    StoreResult execEach(const QString& sql, const QList<QVariantList>& rows) const;
 
     // Defined size of a text column, read from the file (0 when the column
     // has no declared size or does not exist). Names are matched without

@@ -11,6 +11,7 @@
 #include "reports/ReportCatalog.h"
 #include "reports/ReportGrid.h"
 #include "reports/ScheduleReports.h"
+#include "store/StandingsTable.h"
 #include "support/FileLock.h"
 #include "support/PrintChecks.h"
 #include "support/ScheduleFixture.h"
@@ -318,7 +319,7 @@ void TestScheduleReports::standingsWriteRefused()
     QVERIFY(!r.result.ok());
     QVERIFY2(r.result.message.contains("no room for standings"), qPrintable(r.result.message));
     QCOMPARE(standingsTable(t), before);
-    QCOMPARE(refillStandings(t.db(), kLeague).message, r.result.message);
+    QCOMPARE(store::StandingsTable::refill(t.db(), kLeague).message, r.result.message);
     QCOMPARE(standingsTable(t), before);
 
     // No transaction was left open: the next fill works.

@@ -83,6 +83,7 @@ private slots:
     void transactionMeetsALockBeforeAnyWork();
     void failuresInsideATransactionStayWithIt();
     void joinedTransactionCommitsWithTheOuterOne();
+    void oneStatementForManyRows();
     void saveRetriesOnceOnAReadOnlyConnection();
     void saveDoesNotRetryOtherFailures();
     void saveWaitsForAnotherWriterToFinish();
@@ -268,6 +269,33 @@ void TestDatabaseAccess::joinedTransactionCommitsWithTheOuterOne()
         QVERIFY(!outer.commit().ok());
     }
     QCOMPARE(t.count("SELECT count(*) FROM tbLeague"), 0);
+}
+
+void TestDatabaseAccess::oneStatementForManyRows()
+{
+    TestDatabase t;
+    HandlerSpy spy;
+    const QString insert = QStringLiteral("INSERT INTO tbLeague (League, Innings) VALUES (?, ?)");
+    QVERIFY(t.db().execEach(insert, {}).ok());
+    QVERIFY(t.db().execEach(insert, {{"North", "09"}, {"South", "07"}, {"East", "05"}}).ok());
+    QCOMPARE(t.count("SELECT count(*) FROM tbLeague"), 3);
+    QCOMPARE(t.count("SELECT count(*) FROM tbLeague WHERE League = 'South' AND Innings = '07'"), 1);
+
+    // The run stops at the row refused; the rows before it stay written
+    // unless a transaction takes them back.
+    const StoreResult clash =
+        t.db().execEach(insert, {{"West", "09"}, {"north", "09"}, {"Far", "09"}});
+    QCOMPARE(clash.kind, StoreResult::Kind::Constraint);
+    QCOMPARE(t.count("SELECT count(*) FROM tbLeague WHERE League IN ('West', 'Far')"), 1);
+    {
+        Transaction tx(t.db());
+        QVERIFY(!t.db().execEach(insert, {{"Near", "09"}, {"NORTH", "09"}}).ok());
+        QCOMPARE(tx.firstFailure().kind, StoreResult::Kind::Constraint);
+        QVERIFY(!tx.commit().ok());
+    }
+    QCOMPARE(t.count("SELECT count(*) FROM tbLeague WHERE League = 'Near'"), 0);
+    // A write that fails is returned to the caller, never to the handler.
+    QVERIFY(spy.heard.isEmpty());
 }
 
 void TestDatabaseAccess::saveRetriesOnceOnAReadOnlyConnection()

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include "store/StoreResult.h"
+
+namespace velmora::store {
+
+class Database;
+
+// The SQL of tbStandings, the work table the standings report is read from.
+// It holds one league's standings at a time.
+class StandingsTable {
+public:
+    static const QString kTable;
+
+    // Rewrites tbStandings with one row per team of the league that has
+    // games: its wins and losses (a game counts when its runs differ; a tie
+    // or a game not yet played, "00" to "00", counts for neither), its
+    // percentage and its games behind the team with the best difference of
+    // wins and losses (never measured from below 0). Every old row, of every
+    // league, is deleted and the new ones added in one transaction; on any
+    // failure (the file is read-only or locked, a row is refused) nothing
+    // changes and the engine's message is returned. When the table already
+    // holds exactly those rows (the same standings shown again) nothing is
+    // written.
+    static StoreResult refill(const Database& db, const QString& league);
+};
+
+}  // namespace velmora::store
