@@ -61,6 +61,7 @@
 #include "shell/ModCommon.h"
 #include "shell/NavigationBar.h"
 #include "shell/Options.h"
+#include "shell/PixmapCache.h"
 #include "shell/ReportMenus.h"
 #include "store/Database.h"
 
@@ -607,7 +608,9 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    // Set up as the program is.
     shell::installFontSubstitutes();
+    shell::turnOffPixmapCache();
     screens::registerScreens();
     reports::registerReports();
     SessionMessenger messenger;
