@@ -3,6 +3,7 @@
 #include "reports/Reports.h"
 #include "screens/Screens.h"
 #include "shell/Options.h"
+#include "shell/PixmapCache.h"
 #include "shell/StartupWindows.h"
 
 int main(int argc, char* argv[])
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     velmora::shell::installFontSubstitutes();
+    velmora::shell::turnOffPixmapCache();
     velmora::screens::registerScreens();
     velmora::reports::registerReports();
     velmora::shell::startProgram();

@@ -132,9 +132,6 @@ void ReportWindow::buildControls()
     m_band->setPalette(bandPalette);
     m_band->setAutoFillBackground(true);
     m_band->setMinimumHeight(72);
-    // The window opens over a data-entry screen whose style sheet writes
-    // labels in white; the band's captions stand on a light colour.
-    m_band->setStyleSheet(QStringLiteral("QLabel { color: black; }"));
 
     QFont captionFont = font();
     captionFont.setBold(true);

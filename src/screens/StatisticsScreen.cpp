@@ -50,19 +50,6 @@ StatisticsScreen::StatisticsScreen(int index, const QString& formName, const QSt
                                    store::StatisticsTable table, QWidget* parent)
     : DataEntryScreen(index, formName, heading, listName, helpForm, parent), m_table(table)
 {
-    // The two labels that act as buttons read on the screen's black ground;
-    // disabled, they look disabled.
-    QWidget* central = centralWidget();
-    central->setStyleSheet(central->styleSheet()
-                           + QStringLiteral(
-                               "QPushButton#lblReset, QPushButton#lblReview {"
-                               " color: rgb(255, 255, 0); background: transparent; border: 1px solid transparent;"
-                               " text-decoration: underline; padding: 2px 6px; }"
-                               "QPushButton#lblReset:focus, QPushButton#lblReview:focus {"
-                               " border: 1px dotted white; }"
-                               "QPushButton#lblReset:disabled, QPushButton#lblReview:disabled {"
-                               " color: rgb(128, 128, 128); }"));
-
     lblReset = new QPushButton(QStringLiteral("Reset Stats"), fieldsPanel());
     lblReset->setObjectName(QStringLiteral("lblReset"));
     lblReset->setAccessibleName(QStringLiteral("Reset Stats"));
@@ -76,6 +63,17 @@ StatisticsScreen::StatisticsScreen(int index, const QString& formName, const QSt
     lblReview->setFlat(true);
     lblReview->setCursor(Qt::PointingHandCursor);
     connect(lblReview, &QPushButton::clicked, this, [this] { reviewGame(); });
+
+    // The two labels that act as buttons read on the screen's black ground;
+    // disabled, they look disabled. Each has a style sheet of its own: one
+    // over the whole screen would style its drop-down lists too (see
+    // DataEntryScreen).
+    for (QPushButton* b : {lblReset, lblReview})
+        b->setStyleSheet(QStringLiteral(
+            "QPushButton { color: rgb(255, 255, 0); background: transparent;"
+            " border: 1px solid transparent; text-decoration: underline; padding: 2px 6px; }"
+            "QPushButton:focus { border: 1px dotted white; }"
+            "QPushButton:disabled { color: rgb(128, 128, 128); }"));
 }
 
 void StatisticsScreen::readableOnBlack(QWidget* w)

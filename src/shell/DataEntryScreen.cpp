@@ -62,13 +62,17 @@ DataEntryScreen::DataEntryScreen(int index, const QString& formName, const QStri
     setPalette(pal);
 
     auto* central = new QWidget(this);
-    // On the screen's own area only: a style sheet reaches every window made
-    // over the screen (report windows, the print dialog), whose light
-    // backgrounds would then carry white text.
-    central->setStyleSheet(QStringLiteral(
-        "QLabel { color: white; }"
-        "QLabel#lblHeading { color: rgb(255, 255, 0); }"
-        "QLabel:disabled { color: rgb(128, 128, 128); }"));
+    // Captions are white on the black ground, grey when disabled; on the
+    // screen's own area only, so that the report windows and the print
+    // dialog made over the screen keep their dark text. Colours, not a style
+    // sheet: Qt keeps the style sheet's cache entries of a drop-down list's
+    // popup after the list is gone, so every visit of a screen styled by a
+    // sheet left its lists' entries behind for good.
+    QPalette light = central->palette();
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        light.setColor(g, QPalette::WindowText, Qt::white);
+    light.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    central->setPalette(light);
     auto* outer = new QHBoxLayout(central);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -87,6 +91,10 @@ DataEntryScreen::DataEntryScreen(int index, const QString& formName, const QStri
     hf.setPointSize(16);
     hf.setBold(true);
     headingLabel->setFont(hf);
+    QPalette yellow = headingLabel->palette();
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        yellow.setColor(g, QPalette::WindowText, QColor(255, 255, 0));
+    headingLabel->setPalette(yellow);
     right->addWidget(headingLabel);
 
     m_selectionArea = new QVBoxLayout;

@@ -15,6 +15,7 @@
 #include "reports/Reports.h"
 #include "shell/ModCommon.h"
 #include "store/Database.h"
+#include "support/Contrast.h"
 #include "support/FileLock.h"
 #include "support/ScheduleFixture.h"
 #include "support/ReportWindowTest.h"
@@ -122,6 +123,7 @@ private slots:
     void cleanup();
 
     void opensOverTheScreen();
+    void bandWithoutStyleSheet();
     void pickLeagueShowsGrid();
     void printOnceAfterEachFill();
     void cancelledSetupPrintsNothing();
@@ -192,6 +194,36 @@ void TestReportWindow::opensOverTheScreen()
     QVERIFY(cancel);
     QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
     QVERIFY(!w->findChild<QPushButton*>("cmdClose"));
+}
+
+void TestReportWindow::bandWithoutStyleSheet()
+{
+    // The band's captions are dark on its light colour, and its lists are
+    // drawn without a style sheet: Qt keeps the style sheet's cache entries
+    // of a list's popup after the list is gone, so every report window
+    // opened left them behind.
+    fill(*m_db);
+    int reports = 0;
+    for (const ReportDefinition& def : allReports()) {
+        if (def.selectors.isEmpty())
+            continue;
+        ReportWindow* w = openReport(def.formName);
+        QVERIFY2(w, qPrintable(def.formName));
+        const QList<QComboBox*> lists = w->findChildren<QComboBox*>();
+        QCOMPARE(lists.size(), def.selectors.size());
+        for (QComboBox* c : lists)
+            QVERIFY2(!c->style()->inherits("QStyleSheetStyle"),
+                     qPrintable(def.formName + ": " + c->objectName()));
+        for (QLabel* l : w->findChild<QWidget*>("Shape1")->findChildren<QLabel*>()) {
+            const test::TextColours c = test::labelColours(w, l);
+            QVERIFY2(c.text.lightness() < 64 && c.ratio >= 7,
+                     qPrintable(QString("%1: %2 %3 on %4").arg(def.formName, l->text(), c.text.name(),
+                                                              c.background.name())));
+        }
+        delete m_window;
+        ++reports;
+    }
+    QVERIFY(reports >= 10);
 }
 
 void TestReportWindow::pickLeagueShowsGrid()

@@ -252,6 +252,10 @@ private slots:
     void shownValuesAreSpoken();
     void listsShowTheirEntriesWhole_data() { screenRows(); }
     void listsShowTheirEntriesWhole();
+    void captionsLightOnBlack_data() { screenRows(); }
+    void captionsLightOnBlack();
+    void listsWithoutStyleSheet_data() { screenRows(); }
+    void listsWithoutStyleSheet();
 };
 
 void TestScreens::initTestCase()
@@ -993,6 +997,64 @@ void TestScreens::listsShowTheirEntriesWhole()
                      qPrintable(QString("%1: %2 pixels for %3").arg(c->objectName()).arg(field.width()).arg(needed)));
         }
     }
+}
+
+void TestScreens::captionsLightOnBlack()
+{
+    // Captions are white on the black ground, grey when disabled, and the
+    // heading yellow; the labels that act as buttons are yellow, grey when
+    // disabled. The navigation bar has colours of its own.
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    auto* s = o.f.screen();
+    resizeTo(s, QSize(800, 600));
+    const QImage shot = grabOf(s);
+    auto textIn = [&](QWidget* w) { return test::textColours(shot, rectIn(w, s)).text; };
+    auto isWhite = [](const QColor& c) { return c.red() > 220 && c.green() > 220 && c.blue() > 220; };
+    auto isYellow = [](const QColor& c) { return c.red() > 220 && c.green() > 220 && c.blue() < 60; };
+    auto isGrey = [](const QColor& c) {
+        return qAbs(c.red() - 128) < 24 && qAbs(c.green() - 128) < 24 && qAbs(c.blue() - 128) < 24;
+    };
+    int captions = 0;
+    for (QLabel* l : s->findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().trimmed().isEmpty() || s->navigationBar()->isAncestorOf(l))
+            continue;
+        const QColor text = textIn(l);
+        const QString what = QString("%1 (%2): %3").arg(l->text(), l->objectName(), text.name());
+        if (l->objectName() == QLatin1String("lblHeading"))
+            QVERIFY2(isYellow(text), qPrintable(what));
+        else if (l->isEnabled())
+            QVERIFY2(isWhite(text), qPrintable(what));
+        else
+            QVERIFY2(isGrey(text), qPrintable(what));
+        ++captions;
+    }
+    QVERIFY(captions >= 3);
+    for (const char* name : {"lblReset", "lblReview"}) {
+        auto* b = s->findChild<QPushButton*>(name);
+        if (!b || !b->isVisible())
+            continue;
+        const QColor text = textIn(b);
+        QVERIFY2(b->isEnabled() ? isYellow(text) : isGrey(text),
+                 qPrintable(QString("%1: %2").arg(name, text.name())));
+    }
+}
+
+void TestScreens::listsWithoutStyleSheet()
+{
+    // No drop-down list of a screen is drawn through a style sheet: Qt keeps
+    // the style sheet's cache entries of a list's popup after the list is
+    // gone, so a screen whose lists were styled by a sheet left those
+    // entries behind on every visit, for the rest of the session.
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    auto* s = o.f.screen();
+    int lists = 0;
+    for (QComboBox* c : s->findChildren<QComboBox*>()) {
+        QVERIFY2(!c->style()->inherits("QStyleSheetStyle"), qPrintable(c->objectName()));
+        ++lists;
+    }
+    QVERIFY(lists > 0);
 }
 
 QTEST_MAIN(TestScreens)
