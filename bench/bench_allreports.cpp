@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "BenchDatabases.h"
 #include "gendb/Generator.h"
 #include "reports/ReportCatalog.h"
 #include "store/Database.h"
@@ -394,40 +395,12 @@ int main(int argc, char* argv[])
 
     // The 1997 season, loaded from its game log.
     const QString season = dir.filePath(QStringLiteral("season1997.mdb"));
-    {
-        const QString folder = test::seasonDataFolder();
-        if (const auto r = store::createDatabaseFile(season); !r.ok()) {
-            out << "cannot make " << season << ": " << r.message << "\n";
-            return 1;
-        }
-        store::Database db(QStringLiteral("load"));
-        if (const auto r = db.open(season); !r.ok()) {
-            out << "cannot open " << season << ": " << r.message << "\n";
-            return 1;
-        }
-        test::LoadedGameLog loaded;
-        const auto r = test::loadGameLog(db, folder + "/GL1997.TXT", folder + "/parkcode.txt",
-                                         &loaded);
-        if (!r.ok()) {
-            out << "cannot load the 1997 season from " << folder << ": " << r.message << "\n";
-            return 1;
-        }
-        out << "1997 season loaded: " << loaded.games << " games, " << loaded.records
-            << " schedule records (the game log has no players and no batting, pitching or "
-               "fielding lines)\n";
-    }
-
-    QString large = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (large.isEmpty()) {
-        large = dir.filePath(store::kDatabaseFileName);
-        out << "generating a large database in " << large << " ...\n";
-        out.flush();
-        tools::Generator generator{tools::GeneratorOptions{}};
-        if (const auto r = generator.generate(large); !r.ok()) {
-            out << "cannot generate the database: " << r.message << "\n";
-            return 1;
-        }
-    }
+    if (!bench::makeSeason1997(season, out))
+        return 1;
+    const QString large =
+        bench::largeDatabase(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(), dir, out);
+    if (large.isEmpty())
+        return 1;
 
     out << "goals: " << kPlainGoal << "x the plain query; " << kWorkTableGoal
         << "x a plain GROUP BY for the reports that write a work table (standings, leaders)\n"
