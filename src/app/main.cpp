@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include "reports/Reports.h"
 #include "screens/Screens.h"
+#include "shell/ModCommon.h"
 #include "shell/Options.h"
 #include "shell/PixmapCache.h"
 #include "shell/StartupWindows.h"
@@ -10,6 +12,20 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Keeps a baseball or softball league: teams, fields, rosters, schedules, scores and "
+        "statistics."));
+    parser.addHelpOption();
+    const QCommandLineOption database(
+        {QStringLiteral("d"), QStringLiteral("database")},
+        QStringLiteral("opens this database file, or the league database on a PostgreSQL server "
+                       "given by its URL (postgresql://user@host/league), for this run only"),
+        QStringLiteral("file-or-url"));
+    parser.addOption(database);
+    parser.process(app);
+    if (parser.isSet(database))
+        velmora::shell::modCommon::setDatabasePath(parser.value(database));
     velmora::shell::installFontSubstitutes();
     velmora::shell::turnOffPixmapCache();
     velmora::screens::registerScreens();

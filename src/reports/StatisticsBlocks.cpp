@@ -101,7 +101,7 @@ QString sumsSql(const StatisticsKind& kind)
             sums << QStringLiteral("3 * SUM(CAST(%1 AS INTEGER))").arg(column);
             break;
         case CountSource::Add::Flag:
-            sums << QStringLiteral("SUM(%1 <> 0)").arg(column);
+            sums << QStringLiteral("SUM(CASE WHEN %1 <> 0 THEN 1 ELSE 0 END)").arg(column);
             break;
         case CountSource::Add::One:
             sums << QStringLiteral("COUNT(*)");

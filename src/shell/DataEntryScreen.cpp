@@ -25,6 +25,7 @@
 #include "shell/NavigationBar.h"
 #include "shell/NotesBox.h"
 #include "shell/Navigation.h"
+#include "shell/DataLocation.h"
 #include "shell/Options.h"
 #include "shell/ReportMenus.h"
 #include "shell/Telephone.h"
@@ -54,7 +55,7 @@ DataEntryScreen::DataEntryScreen(int index, const QString& formName, const QStri
     : QMainWindow(parent), m_index(index), m_helpForm(helpForm)
 {
     setObjectName(formName);
-    setWindowTitle(QStringLiteral("Velmora"));
+    setWindowTitle(modCommon::windowCaption());
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -179,6 +180,13 @@ void DataEntryScreen::buildMenus(const QString& helpForm)
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, [i] { ApplyColorChoice(i); });
     }
+    options->addSeparator();
+    QAction* dataBase = options->addAction(QStringLiteral("Data Base..."));
+    dataBase->setObjectName(QStringLiteral("mnuDataBase"));
+    connect(dataBase, &QAction::triggered, this, [this] {
+        if (const std::optional<QString> chosen = chooseDataLocation(this, modCommon::databasePath()))
+            modCommon::switchDataLocation(*chosen);
+    });
 
     // Reports: the eight menus of the navigation rules, with the entries the
     // report catalog registered under each.
@@ -961,6 +969,26 @@ void DataEntryScreen::showSaveFailure(const store::StoreResult& result)
 {
     if (result.kind == store::StoreResult::Kind::Constraint) {
         showMessage(QStringLiteral("Duplicate record ... cannot update data base."), MessageIcon::Stop);
+    } else if (result.changedByOther()) {
+        // Another scorekeeper saved or deleted the record since it was
+        // shown here: his work stands, and the screen shows it.
+        showMessage(QStringLiteral("%1\n\nNothing was written; the record is shown as it is "
+                                   "stored now.")
+                        .arg(result.message),
+                    MessageIcon::Information);
+        showStoredRecord();
+    } else if (result.denied()) {
+        showMessage(QStringLiteral("The server refused the change: this account may not write "
+                                   "there.\n%1\n\nNothing was written; your entry is still on "
+                                   "the screen.")
+                        .arg(result.message),
+                    MessageIcon::Stop);
+    } else if (result.lost()) {
+        showMessage(QStringLiteral("The connection to the data base server was lost:\n%1\n\n"
+                                   "Nothing was written; your entry is still on the screen. Save "
+                                   "it again when the server can be reached.")
+                        .arg(result.message),
+                    MessageIcon::Stop);
     } else if (result.kind == store::StoreResult::Kind::TooLong) {
         showMessage(QStringLiteral("%1\n\nNothing was written; your entry is still on the screen.")
                         .arg(result.message),
@@ -971,6 +999,26 @@ void DataEntryScreen::showSaveFailure(const store::StoreResult& result)
                         .arg(result.message),
                     MessageIcon::Stop);
     }
+}
+
+void DataEntryScreen::showStoredRecord()
+{
+    const QListWidgetItem* current = m_list->currentItem();
+    const QString text = current ? current->text() : QString();
+    fillList();
+    const auto found = text.isEmpty()
+                           ? QList<QListWidgetItem*>()
+                           : m_list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (found.isEmpty()) {
+        // The record is gone: the screen starts a new one.
+        clearClicked();
+        return;
+    }
+    {
+        const QSignalBlocker block(m_list);
+        m_list->setCurrentItem(found.first());
+    }
+    loadRecord(text);
 }
 
 bool DataEntryScreen::confirmDelete(const QString& prompt)

@@ -251,6 +251,9 @@ protected:
     // The engine refused a save: the duplicate message for a clash with
     // stored data, the engine's own error otherwise.
     void showSaveFailure(const store::StoreResult& result);
+    // Refills the record list and loads the record shown before as it is
+    // stored now; starts a new record when it is gone.
+    void showStoredRecord();
     bool confirmDelete(const QString& prompt);
 
     // Runs the button as a click would.

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "shell/DataEntryScreen.h"
+#include "shell/DataLocation.h"
 #include "shell/Messenger.h"
 #include "shell/Navigation.h"
 #include "shell/NavigationBar.h"
@@ -59,6 +60,8 @@ QString databasePath()
 {
     if (!pathOverride().isEmpty())
         return pathOverride();
+    if (const QString remembered = rememberedLocation(); !remembered.isEmpty())
+        return remembered;
     return QDir(QCoreApplication::applicationDirPath()).filePath(store::kDatabaseFileName);
 }
 
@@ -67,9 +70,69 @@ void setDatabasePath(const QString& path)
     pathOverride() = path;
 }
 
+namespace {
+
+// The password of each server account given this run, in memory only.
+QHash<QString, QString>& passwords()
+{
+    static QHash<QString, QString> p;
+    return p;
+}
+
+}  // namespace
+
 store::StoreResult OpenDatabaseFile()
 {
-    return dbLeague().open(databasePath());
+    store::Location where = store::Location::parse(databasePath());
+    if (!where.isServer())
+        return dbLeague().open(where);
+    const QString account = where.text();
+    if (where.password.isEmpty() && passwords().contains(account))
+        where.password = passwords().value(account);
+    store::StoreResult opened = dbLeague().open(where);
+    // The server wants a password that neither the URL nor libpq's password
+    // file gave, or refused the one given earlier: ask, once.
+    if (needsPassword(opened)) {
+        const std::optional<QString> given = askPassword(
+            QStringLiteral("Password of %1 for %2:")
+                .arg(where.user.isEmpty() ? QStringLiteral("your account") : where.user,
+                     where.display()));
+        if (!given)
+            return opened;
+        where.password = *given;
+        opened = dbLeague().open(where);
+        if (opened.ok())
+            passwords().insert(account, *given);
+    }
+    return opened;
+}
+
+store::StoreResult switchDataLocation(const QString& location)
+{
+    const QString before = pathOverride();
+    const QString beside =
+        QDir(QCoreApplication::applicationDirPath()).filePath(store::kDatabaseFileName);
+    pathOverride() = location.isEmpty() ? beside : location;
+    const store::StoreResult opened = OpenDatabaseFile();
+    if (!opened.ok()) {
+        const QString where = store::Location::parse(databasePath()).display();
+        pathOverride() = before;
+        showMessage(QStringLiteral("The data base %1 cannot be opened:\n%2\n\nThe data base "
+                                   "open before stays in use.")
+                        .arg(QDir::toNativeSeparators(where), opened.message),
+                    MessageIcon::Stop);
+        return opened;
+    }
+    rememberLocation(location);
+    // The screen is shown anew, reading the lists from the new data.
+    const auto* screen = qobject_cast<DataEntryScreen*>(CurrentForm);
+    GoToScreen(screen ? screen->screenIndex() : 0);
+    return opened;
+}
+
+QString windowCaption()
+{
+    return shell::windowCaption(dbLeague().isOpen() ? dbLeague().path() : databasePath());
 }
 
 void registerScreen(int index, ScreenFactory factory)

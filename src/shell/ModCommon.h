@@ -39,7 +39,17 @@ void setDatabasePath(const QString& path);
 // connection open before serves until the new one is open and checked; when
 // the new one fails, the old one stays open and in use, and the engine's
 // error is returned.
+//
+// On a server that asks for a password the libpq password file does not
+// give, the user is asked for it once per run (see DataLocation.h).
 store::StoreResult OpenDatabaseFile();
+// Opens the data at a new location (a file path or a server URL; empty: the
+// file beside the program). When it opens, it is remembered in the settings
+// and the current screen is shown anew on it; when it does not, the user is
+// told why and the data open before stays open and in use.
+store::StoreResult switchDataLocation(const QString& location);
+// "Velmora", naming the server's database when the data is on a server.
+QString windowCaption();
 
 // The record sets of the current screen.
 extern store::RecordSet rsWork;

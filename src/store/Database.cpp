@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUrl>
+#include <atomic>
 
 #include "store/Schema.h"
 #include "store/Transaction.h"
@@ -22,16 +22,11 @@ Database::FailureHandler& failureHandler()
     return handler;
 }
 
-// SQLite's primary result code for a violated constraint (unique key, check
-// of a column size, foreign key, not null); extended codes keep it in the
-// low byte.
-constexpr int kSqliteConstraint = 19;
-
 // Each connection a Database opens gets a name of its own in Qt's registry,
 // so a new one can be opened and checked while the old one still serves.
 QString nextConnectionName(const QString& base)
 {
-    static int counter = 0;
+    static std::atomic<int> counter{0};
     return QStringLiteral("%1#%2").arg(base).arg(++counter);
 }
 
@@ -77,7 +72,8 @@ void Database::setBusyTimeout(int milliseconds)
     m_busyTimeoutMs = qMax(0, milliseconds);
     if (isOpen()) {
         QSqlQuery q(connection());
-        q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(m_busyTimeoutMs));
+        for (const QString& s : dialect::sessionStatements(engine(), m_busyTimeoutMs))
+            q.exec(s);
     }
 }
 
@@ -100,87 +96,128 @@ bool Database::isOpen() const
     return !m_live.isEmpty() && QSqlDatabase::contains(m_live) && connection().isOpen();
 }
 
-StoreResult Database::open(const QString& path)
+StoreResult Database::open(const QString& where)
 {
-    if (!QFileInfo(path).isFile())
-        return StoreResult::engine(QStringLiteral("unable to open database file: the file does not exist"));
+    return open(Location::parse(where));
+}
 
+StoreResult Database::open(const Location& where)
+{
     const QString name = nextConnectionName(m_name);
     StoreResult result;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
-        // mode=rw: never create a file that is not there.
-        QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-        db.setDatabaseName(url.toString(QUrl::FullyEncoded) + "?mode=rw");
-        db.setConnectOptions(
-            QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
-        if (!db.open())
-            result = classify(db.lastError());
-        else
-            result = checkSchema(db);
-        if (!result.ok())
+        QSqlDatabase db;
+        result = where.isServer() ? openServer(where, name, db) : openFile(where.path, name, db);
+        if (result.ok())
+            result = checkSchema(db, where.engine);
+        if (!result.ok() && db.isValid())
             db.close();
     }
     if (!result.ok()) {
-        QSqlDatabase::removeDatabase(name);
+        if (QSqlDatabase::contains(name))
+            QSqlDatabase::removeDatabase(name);
         return result;
     }
     // The new connection is sound: it takes the old one's place.
     dropConnection(m_live);
     m_live = name;
-    m_path = path;
+    m_location = where;
+    m_path = where.text();
     m_sizes.clear();
     return result;
 }
 
-StoreResult Database::checkSchema(QSqlDatabase& db) const
+StoreResult Database::openFile(const QString& path, const QString& name, QSqlDatabase& db)
+{
+    if (!QFileInfo(path).isFile())
+        return StoreResult::engine(QStringLiteral("unable to open database file: the file does not exist"));
+    db = QSqlDatabase::addDatabase(dialect::driver(Engine::SQLite), name);
+    // mode=rw: never create a file that is not there.
+    QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    db.setDatabaseName(url.toString(QUrl::FullyEncoded) + "?mode=rw");
+    db.setConnectOptions(
+        QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
+    if (!db.open())
+        return dialect::classify(Engine::SQLite, db.lastError());
+    return StoreResult::success();
+}
+
+StoreResult Database::openServer(const Location& where, const QString& name, QSqlDatabase& db)
+{
+    if (!QSqlDatabase::isDriverAvailable(dialect::driver(Engine::PostgreSQL)))
+        return StoreResult::engine(
+            QStringLiteral("This computer has no PostgreSQL driver for Qt (package libqt6sql6-psql)."));
+    db = QSqlDatabase::addDatabase(dialect::driver(Engine::PostgreSQL), name);
+    db.setHostName(where.host);
+    if (where.port > 0)
+        db.setPort(where.port);
+    db.setDatabaseName(where.database);
+    db.setUserName(where.user);
+    db.setPassword(where.password);
+    QString options = where.options;
+    if (!options.contains(QLatin1String("connect_timeout")))
+        options += (options.isEmpty() ? "" : ";") + QStringLiteral("connect_timeout=%1")
+                       .arg(qMax(2, (m_busyTimeoutMs + 999) / 1000 * 3));
+    db.setConnectOptions(options);
+    if (!db.open()) {
+        StoreResult r = dialect::classify(Engine::PostgreSQL, db.lastError());
+        r.engineCode = r.engineCode ? r.engineCode : StoreResult::kLostCode;
+        return r;
+    }
+    return StoreResult::success();
+}
+
+StoreResult Database::checkSchema(QSqlDatabase& db, Engine engine) const
 {
     QSqlQuery q(db);
-    StoreResult result;
-    if (!q.exec("PRAGMA foreign_keys = ON")) {
-        result = classify(q.lastError());
-    } else if (!q.exec("SELECT name FROM sqlite_master WHERE type = 'table'")) {
-        // A file that is not a database, or one locked by another program,
-        // fails here, at the first read.
-        result = classify(q.lastError());
-    } else {
-        QHash<QString, QString> present;  // lower-case name -> name in the file
-        while (q.next())
-            present.insert(q.value(0).toString().toLower(), q.value(0).toString());
-        q.finish();
-        QStringList missing;
-        for (const TableDef& t : schemaTables())
-            if (!present.contains(t.name.toLower()))
-                missing << t.name;
-        if (!missing.isEmpty())
-            return StoreResult::engine(QStringLiteral("no such table: %1").arg(missing.join(", ")));
-        // Every column the program reads or writes must be there: a table
-        // that lacks one is refused as a missing table is.
-        for (const TableDef& t : schemaTables()) {
-            const QString real = present.value(t.name.toLower());
-            // The name comes from the file's own list of tables.
-            if (!q.exec("PRAGMA table_info(\"" + QString(real).replace('"', "\"\"") + "\")"))
-                return classify(q.lastError());
-            QSet<QString> columns;
-            while (q.next())
-                columns.insert(q.value("name").toString().toLower());
-            q.finish();
-            QStringList lacking;
-            for (const ColumnDef& c : t.columns)
-                if (!columns.contains(c.name.toLower()))
-                    lacking << c.name;
-            if (!lacking.isEmpty())
-                return StoreResult::engine(QStringLiteral("table %1 has no column named %2")
-                                               .arg(t.name, lacking.join(", ")));
-        }
-    }
+    auto failure = [&] { return dialect::classify(engine, q.lastError()); };
+    for (const QString& s : dialect::sessionStatements(engine, m_busyTimeoutMs))
+        if (!q.exec(s))
+            return failure();
+    // A file that is not a database, or one locked by another program,
+    // fails here, at the first read.
+    if (!q.exec(dialect::tablesQuery(engine)))
+        return failure();
+    QHash<QString, QString> present;  // lower-case name -> name in the file
+    while (q.next())
+        present.insert(q.value(0).toString().toLower(), q.value(0).toString());
     q.finish();
-    return result;
+    QStringList missing;
+    for (const TableDef& t : schemaTables())
+        if (!present.contains(t.name.toLower()))
+            missing << t.name;
+    if (!missing.isEmpty())
+        return StoreResult::engine(QStringLiteral("no such table: %1").arg(missing.join(", ")));
+    // Every column the program reads or writes must be there: a table
+    // that lacks one is refused as a missing table is.
+    for (const TableDef& t : schemaTables()) {
+        q.prepare(dialect::columnsQuery(engine));
+        q.addBindValue(present.value(t.name.toLower()));
+        if (!q.exec())
+            return failure();
+        QSet<QString> columns;
+        while (q.next())
+            columns.insert(q.value(0).toString().toLower());
+        q.finish();
+        QStringList lacking;
+        for (const ColumnDef& c : t.columns)
+            if (!columns.contains(c.name.toLower()))
+                lacking << c.name;
+        if (!lacking.isEmpty())
+            return StoreResult::engine(QStringLiteral("table %1 has no column named %2")
+                                           .arg(t.name, lacking.join(", ")));
+    }
+    // The report work tables belong to this connection: two users showing
+    // standings at once each fill and read their own.
+    for (const QString& s : workTableStatements(engine))
+        if (!q.exec(s))
+            return failure();
+    return StoreResult::success();
 }
 
 StoreResult Database::reopen()
 {
-    return open(m_path);
+    return open(m_location);
 }
 
 void Database::close()
@@ -199,17 +236,35 @@ void Database::release()
     m_sizes.clear();
 }
 
+bool Database::execute(QSqlQuery& q, const QString& sql, const QVariantList& binds) const
+{
+    const Engine e = engine();
+    const QString text = dialect::statement(e, sql);
+    // The server prepares only queries and row writes: a statement without
+    // values (a table made or emptied) runs as it is.
+    if (binds.isEmpty() && e == Engine::PostgreSQL)
+        return q.exec(text);
+    if (!q.prepare(text))
+        return false;
+    for (const QVariant& v : binds)
+        q.addBindValue(dialect::bindable(e, v));
+    return q.exec();
+}
+
+StoreResult Database::outcome(const QSqlError& error) const
+{
+    StoreResult r = dialect::classify(engine(), error);
+    if (r.message.isEmpty())
+        r.message = isOpen() ? QStringLiteral("The query could not be run.")
+                             : QStringLiteral("The data base is not open.");
+    return r;
+}
+
 StoreResult Database::runQuery(QSqlQuery& q, const QString& sql, const QVariantList& binds) const
 {
-    bool ok = q.prepare(sql);
-    if (ok) {
-        for (const QVariant& v : binds)
-            q.addBindValue(v);
-        ok = q.exec();
-    }
-    if (ok)
+    if (execute(q, sql, binds))
         return StoreResult::success();
-    StoreResult r = classify(q.lastError());
+    StoreResult r = outcome(q.lastError());
     if (r.message.isEmpty())
         r.message = isOpen() ? QStringLiteral("The query could not be run.")
                              : QStringLiteral("The data base is not open.");
@@ -243,15 +298,9 @@ bool Database::hasRows(const QString& sql, const QVariantList& binds) const
 StoreResult Database::exec(const QString& sql, const QVariantList& binds) const
 {
     QSqlQuery q(connection());
-    bool ok = q.prepare(sql);
-    if (ok) {
-        for (const QVariant& v : binds)
-            q.addBindValue(v);
-        ok = q.exec();
-    }
-    if (ok)
+    if (execute(q, sql, binds))
         return StoreResult::success();
-    const StoreResult r = classify(q.lastError());
+    const StoreResult r = outcome(q.lastError());
     if (m_transaction)
         m_transaction->remember(r);
     return r;
@@ -260,15 +309,15 @@ StoreResult Database::exec(const QString& sql, const QVariantList& binds) const
 StoreResult Database::execEach(const QString& sql, const QList<QVariantList>& rows) const
 {
     QSqlQuery q(connection());
-    bool ok = q.prepare(sql);
+    bool ok = q.prepare(dialect::statement(engine(), sql));
     for (qsizetype i = 0; ok && i < rows.size(); ++i) {
         for (const QVariant& v : rows.at(i))
-            q.addBindValue(v);
+            q.addBindValue(dialect::bindable(engine(), v));
         ok = q.exec();
     }
     if (ok)
         return StoreResult::success();
-    const StoreResult r = classify(q.lastError());
+    const StoreResult r = outcome(q.lastError());
     if (m_transaction)
         m_transaction->remember(r);
     return r;
@@ -281,21 +330,18 @@ int Database::columnSize(const QString& table, const QString& column) const
     if (it == m_sizes.end()) {
         QHash<QString, int> sizes;
         QSqlQuery q(connection());
-        // The table name cannot be bound in a PRAGMA: it is checked against
-        // the names the file itself holds before it is used.
-        q.prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND lower(name) = ?");
-        q.addBindValue(t);
-        if (q.exec() && q.next()) {
-            const QString real = q.value(0).toString();
-            q.finish();
-            static const QRegularExpression re(QStringLiteral("\\(\\s*(\\d+)\\s*\\)"));
-            if (q.exec("PRAGMA table_info(\"" + real + "\")")) {
-                while (q.next()) {
-                    const auto m = re.match(q.value("type").toString());
-                    sizes.insert(q.value("name").toString().toLower(),
-                                 m.hasMatch() ? m.captured(1).toInt() : 0);
-                }
-            }
+        QString real;
+        if (q.exec(dialect::tablesQuery(engine())))
+            while (real.isEmpty() && q.next())
+                if (q.value(0).toString().toLower() == t)
+                    real = q.value(0).toString();
+        q.finish();
+        if (!real.isEmpty() && q.prepare(dialect::columnsQuery(engine()))) {
+            q.addBindValue(real);
+            if (q.exec())
+                while (q.next())
+                    sizes.insert(q.value(0).toString().toLower(),
+                                 dialect::declaredSize(engine(), q.value(1).toString(), q.value(2)));
         }
         it = m_sizes.insert(t, sizes);
     }
@@ -304,14 +350,7 @@ int Database::columnSize(const QString& table, const QString& column) const
 
 StoreResult Database::classify(const QSqlError& error)
 {
-    bool isNumber = false;
-    const int code = error.nativeErrorCode().toInt(&isNumber);
-    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    StoreResult r = isNumber && (code & 0xff) == kSqliteConstraint ? StoreResult::constraint(text)
-                                                                   : StoreResult::engine(text);
-    if (isNumber)
-        r.engineCode = code & 0xff;
-    return r;
+    return dialect::classify(Engine::SQLite, error);
 }
 
 void Database::setQueryFailureHandler(FailureHandler handler)

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <functional>
 
+#include "store/Dialect.h"
 #include "store/StoreResult.h"
 
 class QSqlError;
@@ -16,10 +17,13 @@ namespace velmora::store {
 
 class Transaction;
 
-// One connection to a database file. Opening never creates a file or a
-// table: the file must exist and hold every table of the schema with every
-// column. Foreign keys are switched on for the connection, so the
-// relationships and their cascades hold for every write.
+// One connection to a league's data: a database file, or a database on a
+// PostgreSQL server. Opening never creates a file or a table: the file (or
+// the server's database) must exist and hold every table of the schema with
+// every column. Foreign keys are switched on for the connection, so the
+// relationships and their cascades hold for every write. Every statement
+// goes through prepare() / execute(), which give it in the engine's own
+// spelling (see Dialect.h).
 class Database {
 public:
     explicit Database(const QString& connectionName = QStringLiteral("dbLeague"));
@@ -34,7 +38,10 @@ public:
     // connection open before stays open and in use, path() is unchanged, and
     // the result carries the engine's message. Nothing is written to the
     // file.
-    StoreResult open(const QString& path);
+    //
+    // where is a file's path or a server's connection URL.
+    StoreResult open(const QString& where);
+    StoreResult open(const Location& where);
     // Opens the same file anew, as open() does; record sets read before keep
     // their rows.
     StoreResult reopen();
@@ -46,7 +53,10 @@ public:
     void release();
 
     bool isOpen() const;
+    // The file's path, or the server's URL without its password.
     QString path() const { return m_path; }
+    const Location& location() const { return m_location; }
+    Engine engine() const { return m_location.engine; }
 
     // How long a statement waits for a file another program holds locked
     // before it fails as busy: 3 seconds unless changed. A new value holds
@@ -74,6 +84,14 @@ public:
     // regard to case.
     int columnSize(const QString& table, const QString& column) const;
 
+    // Prepares sql, in the engine's spelling, and runs it with the bound
+    // values; false on failure, which q.lastError() then tells. Nothing is
+    // reported: the callers below decide.
+    bool execute(QSqlQuery& q, const QString& sql, const QVariantList& binds = {}) const;
+    // An engine error on this connection, sorted into the kinds the program
+    // tells apart.
+    StoreResult outcome(const QSqlError& error) const;
+
     // Prepares and runs a query; on failure hands the failure to failed()
     // and returns false.
     bool run(QSqlQuery& q, const QString& sql, const QVariantList& binds) const;
@@ -88,8 +106,8 @@ public:
     // Whether a Transaction is alive on this connection.
     bool inTransaction() const { return m_transaction != nullptr; }
 
-    // Sorts an engine error into a clash with stored data or anything else,
-    // keeping the engine's result code.
+    // Sorts a file engine's error into a clash with stored data or anything
+    // else, keeping the engine's result code.
     static StoreResult classify(const QSqlError& error);
 
     // Reads and deletions outside a transaction are not expected to fail on
@@ -103,11 +121,14 @@ public:
 private:
     friend class Transaction;
 
-    StoreResult checkSchema(QSqlDatabase& db) const;
+    StoreResult openFile(const QString& path, const QString& name, QSqlDatabase& db);
+    StoreResult openServer(const Location& where, const QString& name, QSqlDatabase& db);
+    StoreResult checkSchema(QSqlDatabase& db, Engine engine) const;
 
     QString m_name;
     QString m_live;  // the name of the open connection in Qt's registry
     QString m_path;
+    Location m_location;
     int m_busyTimeoutMs;
     mutable QHash<QString, QHash<QString, int>> m_sizes;  // table -> column -> size
     mutable Transaction* m_transaction = nullptr;         // the outermost one alive

@@ -1,5 +1,7 @@
 #include "store/LeadersTables.h"
 
+#include <map>
+
 #include "store/Database.h"
 #include "store/ReportQuery.h"
 #include "store/Transaction.h"
@@ -34,23 +36,39 @@ StoreResult LeadersTables::refill(const Database& db, const Refill& refill, cons
 
     QList<QVariantList> rows;
     {
-        // The engine sums each player's rows of the league, over all his
-        // teams; his row names the team of his latest game.
+        // The engine sums each player's rows of the league for each of his
+        // teams; his row adds them up over all his teams and names the team
+        // of his latest game.
         ReportQuery sums(db,
                          QStringLiteral("SELECT Player, Team, MAX(Date || ' ' || Time) AS Latest, "
-                                        "%1 FROM %2 WHERE League = ? GROUP BY Player")
+                                        "%1 FROM %2 WHERE League = ? GROUP BY Player, Team")
                              .arg(refill.sums, refill.source),
                          {league});
         if (!sums.ok())
             return StoreResult::engine(
                 QStringLiteral("The rows of %1 could not be read.").arg(refill.source));
         constexpr int kFirstSum = 3;
-        QList<qint32> counts(refill.sumCount, 0);
+        struct Player {
+            QString team;
+            QString latest;
+            QList<qint32> counts;
+        };
+        std::map<QString, Player> players;  // in the order of the players' names
         while (sums.next()) {
+            Player& p = players[sums.text(0)];
+            if (p.counts.isEmpty())
+                p.counts = QList<qint32>(refill.sumCount, 0);
             for (int i = 0; i < refill.sumCount; ++i)
-                counts[i] = sums.integer(kFirstSum + i);
-            QVariantList row{league, sums.text(0), sums.text(1)};
-            row += refill.values(counts);
+                p.counts[i] += sums.integer(kFirstSum + i);
+            const QString latest = sums.text(2);
+            if (p.team.isNull() || latest > p.latest) {
+                p.team = sums.text(1);
+                p.latest = latest;
+            }
+        }
+        for (const auto& [player, p] : players) {
+            QVariantList row{league, player, p.team};
+            row += refill.values(p.counts);
             rows.append(std::move(row));
         }
     }

@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 
 #include "store/Database.h"
+#include "store/Schema.h"
 
 namespace velmora::store {
 
@@ -43,7 +44,7 @@ RecordSet RecordSet::dynaset(const Database& db, const QString& table, const QSt
 
 RecordSet RecordSet::newRow(const Database& db, const QString& table)
 {
-    RecordSet rs = dynaset(db, table, QStringLiteral("WHERE 0"));
+    RecordSet rs = dynaset(db, table, QStringLiteral("WHERE 1 = 0"));
     rs.addNew();
     return rs;
 }
@@ -59,17 +60,28 @@ void RecordSet::load(const Database& db, const QString& sql, const QVariantList&
     const QSqlRecord rec = q.record();
     const bool dyn = m_kind == Kind::Dynaset;
     const int first = dyn ? 1 : 0;
+    // The server names columns in lower case: a table's columns keep the
+    // spelling the program gives them, for its messages.
+    const TableDef* def = findTable(m_table);
+    QList<int> fields;  // the query's field of each column of the set
     for (int i = first; i < rec.count(); ++i) {
-        m_names << rec.fieldName(i);
-        m_columns.insert(rec.fieldName(i).toLower(), i - first);
+        QString name = rec.fieldName(i);
+        if (dyn && name.compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0)
+            continue;  // the server's own row id, read as the set's row id
+        if (def)
+            for (const ColumnDef& c : def->columns)
+                if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+                    name = c.name;
+        m_columns.insert(name.toLower(), int(m_names.size()));
+        m_names << name;
+        fields << i;
     }
-    const int n = rec.count() - first;
     while (q.next()) {
         if (dyn)
             m_rowIds << q.value(0).toLongLong();
         QList<QVariant> row;
-        row.reserve(n);
-        for (int i = first; i < rec.count(); ++i)
+        row.reserve(fields.size());
+        for (int i : std::as_const(fields))
             row << q.value(i);
         m_rows << std::move(row);
     }
@@ -184,6 +196,7 @@ StoreResult RecordSet::update()
     }
 
     QSqlQuery q(m_db->connection());
+    const Engine engine = m_db->engine();
     QString sql;
     if (m_mode == Mode::Adding) {
         if (names.isEmpty())
@@ -191,31 +204,23 @@ StoreResult RecordSet::update()
         else
             sql = "INSERT INTO " + quoted(m_table) + " (" + names.join(", ") + ") VALUES ("
                   + QStringList(QList<QString>(names.size(), "?")).join(", ") + ')';
+        sql = dialect::returningRowId(engine, sql);
     } else {
         if (names.isEmpty()) {
             m_mode = Mode::None;
             return StoreResult::success();
         }
-        sql = "UPDATE " + quoted(m_table) + " SET " + names.join(" = ?, ") + " = ? WHERE rowid = ?";
-        binds << m_rowIds.at(m_pos);
+        sql = "UPDATE " + quoted(m_table) + " SET " + names.join(" = ?, ") + " = ? WHERE ";
+        binds += unchangedCondition(sql);
     }
-    bool ok = q.prepare(sql);
-    if (ok) {
-        for (const QVariant& v : binds)
-            q.addBindValue(v);
-        ok = q.exec();
-    }
-    if (!ok) {
-        StoreResult r = Database::classify(q.lastError());
-        if (r.message.isEmpty())
-            r.message = QStringLiteral("The data base is not open.");
+    if (!m_db->execute(q, sql, binds)) {
+        const StoreResult r = m_db->outcome(q.lastError());
         if (m_db->inTransaction())
             m_db->failed(r);
         return r;
     }
     if (m_mode == Mode::Editing && q.numRowsAffected() != 1) {
-        const StoreResult r =
-            StoreResult::engine(QStringLiteral("The record no longer exists in the data base."));
+        const StoreResult r = notAsRead();
         if (m_db->inTransaction())
             m_db->failed(r);
         return r;
@@ -226,12 +231,16 @@ StoreResult RecordSet::update()
         for (int c : cols)
             row[c] = m_pending.value(c);
         m_rows << row;
-        m_rowIds << q.lastInsertId().toLongLong();
+        m_rowIds << (engine == Engine::PostgreSQL && q.next() ? q.value(0) : q.lastInsertId())
+                        .toLongLong();
         m_pos = m_rows.size() - 1;
     } else {
         for (int c : cols)
             m_rows[m_pos][c] = m_pending.value(c);
     }
+    // The row as stored (defaults, the engine's own spelling of values), so
+    // that a later change of it is checked against what is really there.
+    rereadCurrent();
     m_mode = Mode::None;
     m_pending.clear();
     return StoreResult::success();
@@ -242,13 +251,68 @@ StoreResult RecordSet::deleteCurrent()
     if (m_kind != Kind::Dynaset || eof())
         return StoreResult::engine(QStringLiteral("There is no current record to delete."));
     QSqlQuery q(m_db->connection());
-    const StoreResult r = m_db->runQuery(q, "DELETE FROM " + quoted(m_table) + " WHERE rowid = ?",
-                                         {m_rowIds.at(m_pos)});
-    if (r.ok()) {
-        m_rows.removeAt(m_pos);
-        m_rowIds.removeAt(m_pos);
-        m_mode = Mode::None;
+    QString sql = "DELETE FROM " + quoted(m_table) + " WHERE ";
+    const QVariantList binds = unchangedCondition(sql);
+    if (!m_db->execute(q, sql, binds)) {
+        const StoreResult r = m_db->outcome(q.lastError());
+        m_db->failed(r);
+        return r;
     }
+    if (q.numRowsAffected() != 1) {
+        // Not a fault of the data base: the caller tells the user.
+        const StoreResult r = notAsRead();
+        if (m_db->inTransaction())
+            m_db->failed(r);
+        return r;
+    }
+    const StoreResult r;
+    m_rows.removeAt(m_pos);
+    m_rowIds.removeAt(m_pos);
+    m_mode = Mode::None;
+    return r;
+}
+
+void RecordSet::rereadCurrent()
+{
+    QStringList names;
+    for (const QString& n : std::as_const(m_names))
+        names << quoted(n);
+    QSqlQuery q(m_db->connection());
+    q.setForwardOnly(true);
+    if (!m_db->execute(q, "SELECT " + names.join(", ") + " FROM " + quoted(m_table)
+                              + " WHERE rowid = ?",
+                       {m_rowIds.at(m_pos)})
+        || !q.next())
+        return;  // what was written stays as the set's row
+    for (qsizetype c = 0; c < m_names.size(); ++c)
+        m_rows[m_pos][c] = q.value(int(c));
+}
+
+QVariantList RecordSet::unchangedCondition(QString& sql) const
+{
+    // The row is written only as it was read: when another user changed or
+    // deleted it since, no row matches and nothing of his is overwritten.
+    QStringList same{QStringLiteral("rowid = ?")};
+    QVariantList binds{m_rowIds.at(m_pos)};
+    for (qsizetype c = 0; c < m_names.size(); ++c) {
+        same << dialect::sameValue(m_db->engine(), quoted(m_names.at(c)));
+        binds << m_rows.at(m_pos).at(c);
+    }
+    sql += same.join(QStringLiteral(" AND "));
+    return binds;
+}
+
+StoreResult RecordSet::notAsRead() const
+{
+    // Tell a changed row from a deleted one, for the user's message.
+    QSqlQuery q(m_db->connection());
+    const bool stored = m_db->execute(q, "SELECT 1 FROM " + quoted(m_table) + " WHERE rowid = ?",
+                                      {m_rowIds.at(m_pos)})
+                        && q.next();
+    StoreResult r = StoreResult::engine(
+        stored ? QStringLiteral("Another user changed this record after it was shown here.")
+               : QStringLiteral("The record no longer exists in the data base."));
+    r.engineCode = StoreResult::kChangedCode;
     return r;
 }
 

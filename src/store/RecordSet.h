@@ -62,10 +62,14 @@ public:
     // Writes the new or changed row. On error (also a failed read of the
     // set, or a column it does not have) nothing is written and the set
     // stays as it was, ready for another try; inside a transaction the
-    // failure is also remembered by it.
+    // failure is also remembered by it. A row that another connection
+    // changed or deleted since the set read it is not written: the result
+    // tells changedByOther().
     StoreResult update();
-    // Removes the current row from the table at once. A failure goes to
-    // Database::failed() as well as to the caller.
+    // Removes the current row from the table at once, unless another
+    // connection changed or deleted it since the set read it
+    // (changedByOther()). A failure goes to Database::failed() as well as
+    // to the caller.
     StoreResult deleteCurrent();
     bool isEditing() const { return m_mode != Mode::None; }
 
@@ -73,6 +77,13 @@ private:
     enum class Mode { None, Adding, Editing };
 
     void load(const Database& db, const QString& sql, const QVariantList& binds);
+    // Appends to sql the condition that the current row is stored as it was
+    // read, and returns the values it binds.
+    QVariantList unchangedCondition(QString& sql) const;
+    // Reads the current row back as the table holds it.
+    void rereadCurrent();
+    // The outcome of a write that found the current row changed or gone.
+    StoreResult notAsRead() const;
     int columnIndex(const QString& column) const;
 
     const Database* m_db = nullptr;

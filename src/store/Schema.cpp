@@ -8,6 +8,7 @@
 #include <QUuid>
 
 #include "store/ScheduleTable.h"
+#include "store/ServerAdmin.h"
 
 namespace velmora::store {
 
@@ -158,38 +159,23 @@ QList<TableDef> buildTables()
     return t;
 }
 
-QString columnSql(const ColumnDef& c)
-{
-    const QString q = '"' + c.name + '"';
-    switch (c.type) {
-    case ColumnType::Text:
-    case ColumnType::LongText:
-        // Sizes are declared in the type, where the program reads them back,
-        // and enforced by a check, since the engine itself does not.
-        return QStringLiteral("%1 VARCHAR(%2) NOT NULL DEFAULT '' "
-                              "CHECK (length(%1) <= %2)")
-            .arg(q)
-            .arg(c.size);
-    case ColumnType::Date:
-        return q + " DATE";
-    case ColumnType::Time:
-        return q + " TIME";
-    case ColumnType::Boolean:
-        return q + " BOOLEAN NOT NULL DEFAULT 0 CHECK (" + q + " IN (0, 1))";
-    case ColumnType::Integer:
-        return q + " INTEGER";
-    case ColumnType::Real:
-        return q + " REAL";
-    }
-    return q;
-}
-
-QString quotedList(const QStringList& names)
+QString quotedList(Engine engine, const QStringList& names)
 {
     QStringList q;
     for (const QString& n : names)
-        q << '"' + n + '"';
+        q << '"' + dialect::name(engine, n) + '"';
     return q.join(", ");
+}
+
+QString tableColumns(Engine engine, const TableDef& t)
+{
+    QStringList parts;
+    const QString rowId = dialect::rowIdDefinition(engine);
+    if (!rowId.isEmpty())
+        parts << rowId;
+    for (const ColumnDef& c : t.columns)
+        parts << dialect::columnDefinition(engine, c);
+    return parts.join(",\n  ");
 }
 
 }  // namespace
@@ -208,47 +194,71 @@ const TableDef* findTable(const QString& name)
     return nullptr;
 }
 
-QStringList schemaStatements()
+bool isWorkTable(const TableDef& table)
 {
+    return table.key.isEmpty();
+}
+
+QStringList schemaStatements(Engine engine)
+{
+    auto table = [&](const QString& name) { return dialect::name(engine, name); };
     QStringList out;
     for (const TableDef& t : schemaTables()) {
-        QStringList parts;
-        for (const ColumnDef& c : t.columns)
-            parts << columnSql(c);
+        QStringList parts{tableColumns(engine, t)};
         if (!t.key.isEmpty())
-            parts << "PRIMARY KEY (" + quotedList(t.key) + ")";
+            parts << "PRIMARY KEY (" + quotedList(engine, t.key) + ")";
         for (const ForeignKeyDef& fk : t.foreignKeys)
-            parts << "FOREIGN KEY (" + quotedList(fk.columns) + ") REFERENCES " + fk.parent + " ("
-                         + quotedList(fk.parentColumns) + ") ON DELETE CASCADE ON UPDATE CASCADE";
-        out << "CREATE TABLE " + t.name + " (\n  " + parts.join(",\n  ") + "\n)";
+            parts << "FOREIGN KEY (" + quotedList(engine, fk.columns) + ") REFERENCES "
+                         + table(fk.parent) + " (" + quotedList(engine, fk.parentColumns)
+                         + ") ON DELETE CASCADE ON UPDATE CASCADE";
+        out << "CREATE TABLE " + table(t.name) + " (\n  " + parts.join(",\n  ") + "\n)";
         // The engine needs an index on the dependent's columns to find them
         // quickly when a parent row is deleted or renamed.
-        int n = 0;
+        int i = 0;
         for (const ForeignKeyDef& fk : t.foreignKeys) {
             if (t.key.mid(0, fk.columns.size()) == fk.columns)
                 continue;  // the key already leads with these columns
             out << QStringLiteral("CREATE INDEX ix%1_%2 ON %1 (%3)")
-                       .arg(t.name)
-                       .arg(++n)
-                       .arg(quotedList(fk.columns));
+                       .arg(table(t.name))
+                       .arg(++i)
+                       .arg(quotedList(engine, fk.columns));
         }
     }
     // Names are one name whatever their letter case: "Tigers" and "tigers"
     // cannot both be teams of a league. The keys themselves stay exact, so
     // renaming "Tigers" to "TIGERS" carries to every dependent row.
-    out << "CREATE UNIQUE INDEX uxtbLeague_Name ON tbLeague (\"League\" COLLATE NOCASE)";
-    out << "CREATE UNIQUE INDEX uxtbTeam_Name ON tbTeam (\"League\", \"Team\" COLLATE NOCASE)";
-    out << "CREATE UNIQUE INDEX uxtbFields_Name ON tbFields (\"League\", \"Field\" COLLATE NOCASE)";
-    out << "CREATE UNIQUE INDEX uxtbRoster_Name ON tbRoster "
-           "(\"League\", \"Team\", \"Player\" COLLATE NOCASE)";
+    auto caseBlind = [&](const char* index, const char* on, QStringList scope, const char* name) {
+        QStringList cols;
+        for (const QString& c : scope)
+            cols << '"' + dialect::name(engine, c) + '"';
+        cols << dialect::caseBlindKey(engine, QLatin1String(name));
+        out << QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
+                   .arg(table(QLatin1String(index)), table(QLatin1String(on)), cols.join(", "));
+    };
+    caseBlind("uxtbLeague_Name", "tbLeague", {}, "League");
+    caseBlind("uxtbTeam_Name", "tbTeam", {"League"}, "Team");
+    caseBlind("uxtbFields_Name", "tbFields", {"League"}, "Field");
+    caseBlind("uxtbRoster_Name", "tbRoster", {"League", "Team"}, "Player");
     // The Team screen looks up the other teams' rows by opponent.
-    out << "CREATE INDEX ixtbSchedule_Opponent ON tbSchedule (\"League\", \"Opponent\")";
+    out << dialect::statement(engine, QStringLiteral("CREATE INDEX ixtbSchedule_Opponent ON "
+                                                     "tbSchedule (\"League\", \"Opponent\")"));
     // Played games only: whether any game has a result is asked on every
     // clear of every screen, and must not read the whole season's schedule
     // while no game has been played yet.
-    out << QStringLiteral("CREATE INDEX ixtbSchedule_Played ON tbSchedule (\"League\", \"Team\") "
-                          "WHERE ")
-               + ScheduleTable::playedGame();
+    out << dialect::statement(engine,
+                              QStringLiteral("CREATE INDEX ixtbSchedule_Played ON tbSchedule "
+                                             "(\"League\", \"Team\") WHERE ")
+                                  + ScheduleTable::playedGame());
+    return out;
+}
+
+QStringList workTableStatements(Engine engine)
+{
+    QStringList out;
+    for (const TableDef& t : schemaTables())
+        if (isWorkTable(t))
+            out << dialect::temporaryTable(engine) + ' ' + dialect::name(engine, t.name) + " (\n  "
+                       + tableColumns(engine, t) + "\n)";
     return out;
 }
 
@@ -273,7 +283,7 @@ StoreResult createDatabaseFile(const QString& path)
             };
             run("PRAGMA foreign_keys = ON");
             run("BEGIN");
-            for (const QString& s : schemaStatements())
+            for (const QString& s : schemaStatements(Engine::SQLite))
                 run(s);
             if (result.ok()) {
                 q.prepare("INSERT INTO tbStates (State) VALUES (?)");
@@ -294,6 +304,79 @@ StoreResult createDatabaseFile(const QString& path)
     if (!result.ok())
         QFile::remove(path);
     return result;
+}
+
+namespace {
+
+StoreResult createOnServer(const Location& where)
+{
+    if (!QSqlDatabase::isDriverAvailable(dialect::driver(Engine::PostgreSQL)))
+        return StoreResult::engine(
+            QStringLiteral("This computer has no PostgreSQL driver for Qt (package libqt6sql6-psql)."));
+    const QString name = "velmora-create-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    StoreResult result;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(dialect::driver(Engine::PostgreSQL), name);
+        db.setHostName(where.host);
+        if (where.port > 0)
+            db.setPort(where.port);
+        db.setDatabaseName(where.database);
+        db.setUserName(where.user);
+        db.setPassword(where.password);
+        db.setConnectOptions(where.options);
+        if (!db.open()) {
+            result = dialect::classify(Engine::PostgreSQL, db.lastError());
+        } else {
+            QSqlQuery q(db);
+            auto run = [&](const QString& sql) {
+                if (result.ok() && !q.exec(sql))
+                    result = dialect::classify(Engine::PostgreSQL, q.lastError());
+            };
+            run(QStringLiteral("SET client_min_messages = warning"));
+            // Never mix the program's tables into a database that holds
+            // some already.
+            if (result.ok() && q.exec(dialect::tablesQuery(Engine::PostgreSQL))) {
+                while (q.next())
+                    if (findTable(q.value(0).toString()))
+                        result = StoreResult::engine(
+                            QStringLiteral("The database %1 already holds the table %2; it was not "
+                                           "changed.")
+                                .arg(where.database, q.value(0).toString()));
+                q.finish();
+            }
+            run(QStringLiteral("BEGIN"));
+            for (const QString& s : schemaStatements(Engine::PostgreSQL))
+                run(s);
+            for (const QString& s : serverAdmin::accountStatements())
+                run(s);
+            if (result.ok()) {
+                q.prepare(QStringLiteral("INSERT INTO tbstates (state) VALUES (?)"));
+                for (const QString& s : statesAndCountries()) {
+                    q.addBindValue(s);
+                    if (!q.exec()) {
+                        result = dialect::classify(Engine::PostgreSQL, q.lastError());
+                        break;
+                    }
+                }
+            }
+            if (result.ok())
+                run(QStringLiteral("COMMIT"));
+            else
+                q.exec(QStringLiteral("ROLLBACK"));
+            q.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
+
+}  // namespace
+
+StoreResult createDatabase(const QString& where)
+{
+    const Location at = Location::parse(where);
+    return at.isServer() ? createOnServer(at) : createDatabaseFile(at.path);
 }
 
 }  // namespace velmora::store

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "store/Dialect.h"
 #include "store/StoreResult.h"
 
 namespace velmora::store {
@@ -44,8 +45,15 @@ inline constexpr const char* kDatabaseFileName = "VLMRA.mdb";
 const QList<TableDef>& schemaTables();
 const TableDef* findTable(const QString& name);
 
-// The CREATE TABLE statements for schemaTables(), in order.
-QStringList schemaStatements();
+// The CREATE TABLE and CREATE INDEX statements for schemaTables(), in
+// order, in the engine's spelling.
+QStringList schemaStatements(Engine engine = Engine::SQLite);
+// The report work tables (standings, leaders) as tables of one
+// connection's own, made on every connection the program opens: what one
+// user's report writes there no other user sees.
+QStringList workTableStatements(Engine engine);
+// Whether a table is one of the report work tables.
+bool isWorkTable(const TableDef& table);
 
 // States, provinces, territories and countries for tbStates.
 const QStringList& statesAndCountries();
@@ -54,5 +62,9 @@ const QStringList& statesAndCountries();
 // relationships, and tbStates filled. Refuses (Engine error) when a file is
 // already there, and leaves no half-made file behind on failure.
 StoreResult createDatabaseFile(const QString& path);
+// The same for a file path or a server's connection URL. On a server the
+// database must exist and hold no table of the program's; the tables are
+// made in one transaction, so a failure leaves the database as it was.
+StoreResult createDatabase(const QString& where);
 
 }  // namespace velmora::store

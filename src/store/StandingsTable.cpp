@@ -19,8 +19,10 @@ namespace {
 // they compare the same and a stray one-digit text compares right too.
 const QString kTeamWinsAndLosses = QStringLiteral(
     "SELECT Team, "
-    "SUM(CAST(RunsFor AS INTEGER) > CAST(RunsAgainst AS INTEGER)) AS Wins, "
-    "SUM(CAST(RunsFor AS INTEGER) < CAST(RunsAgainst AS INTEGER)) AS Losses "
+    "SUM(CASE WHEN CAST(RunsFor AS INTEGER) > CAST(RunsAgainst AS INTEGER) THEN 1 ELSE 0 END) "
+    "AS Wins, "
+    "SUM(CASE WHEN CAST(RunsFor AS INTEGER) < CAST(RunsAgainst AS INTEGER) THEN 1 ELSE 0 END) "
+    "AS Losses "
     "FROM tbSchedule WHERE League = ? GROUP BY Team ORDER BY Team COLLATE NOCASE, Team");
 const QString kInsertStanding = QStringLiteral(
     "INSERT INTO tbStandings (League, Team, Wins, Losses, GamesBehind, Pct) "
@@ -67,7 +69,7 @@ StoreResult standingsHold(const Database& db, const QList<StandingRow>& rows, bo
         ++n;
     }
     if (q.lastError().isValid()) {
-        const StoreResult r = Database::classify(q.lastError());
+        const StoreResult r = db.outcome(q.lastError());
         db.failed(r);
         return r;
     }

@@ -31,11 +31,25 @@ struct StoreResult {
     static constexpr int kBusyCode = 5;      // another connection holds the file
     static constexpr int kLockedCode = 6;    // a table is locked on this connection
     static constexpr int kReadOnlyCode = 8;  // the file or connection is read-only
+    // Codes of the program's own, beyond the file engine's range.
+    static constexpr int kConflictCode = 1001;  // the server refused a save that clashed
+                                                // with another user's at the same time
+    static constexpr int kDeniedCode = 1002;    // the account may not write there
+    static constexpr int kLostCode = 1003;      // the connection to the server was lost
+    static constexpr int kChangedCode = 1004;   // another user changed or deleted the row
+                                                // since it was read
 
     // The write failed because the connection or the file is read-only.
     bool readOnly() const { return engineCode == kReadOnlyCode; }
     // The file was locked by another program for longer than the engine waits.
     bool busy() const { return engineCode == kBusyCode || engineCode == kLockedCode; }
+
+    // Another user's save clashed with this one; running it again meets
+    // the other's work.
+    bool conflict() const { return engineCode == kConflictCode; }
+    bool denied() const { return engineCode == kDeniedCode; }
+    bool lost() const { return engineCode == kLostCode; }
+    bool changedByOther() const { return engineCode == kChangedCode; }
 
     static StoreResult success() { return {}; }
     static StoreResult constraint(const QString& m) { return {Kind::Constraint, m}; }

@@ -60,7 +60,7 @@ QString TeamTable::storedName(const Database& db, const QString& league, const Q
     // in letter case.
     const RecordSet rows = RecordSet::snapshot(
         db,
-        QStringLiteral("SELECT Team FROM tbTeam WHERE League = ? AND Team = ? COLLATE NOCASE "
+        QStringLiteral("SELECT Team FROM tbTeam WHERE League = ? AND lower(Team) = lower(?) "
                        "ORDER BY Team = ? DESC, Team LIMIT 1"),
         {league, name, name});
     return rows.eof() ? name : rows.text(kTeam);

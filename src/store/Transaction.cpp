@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <atomic>
 
 #include "store/Database.h"
 
@@ -10,13 +11,13 @@ namespace velmora::store {
 
 namespace {
 
-StoreResult runStatement(const Database& db, const char* sql)
+StoreResult runStatement(const Database& db, const QString& sql)
 {
     QSqlQuery q(db.connection());
-    if (q.exec(QString::fromLatin1(sql)))
+    if (q.exec(sql))
         return StoreResult::success();
-    StoreResult r = Database::classify(q.lastError());
-    if (r.message.isEmpty())
+    StoreResult r = db.outcome(q.lastError());
+    if (!db.isOpen())
         r.message = QStringLiteral("The data base is not open.");
     return r;
 }
@@ -31,7 +32,7 @@ Transaction::Transaction(const Database& db) : m_db(db)
         m_active = m_begun.ok();
         return;
     }
-    m_begun = runStatement(m_db, "BEGIN IMMEDIATE");
+    m_begun = runStatement(m_db, dialect::beginWrite(m_db.engine()));
     m_active = m_begun.ok();
     if (m_active)
         m_db.m_transaction = this;
@@ -65,7 +66,7 @@ void Transaction::remember(const StoreResult& failure)
 
 void Transaction::rollback()
 {
-    runStatement(m_db, "ROLLBACK");
+    runStatement(m_db, QStringLiteral("ROLLBACK"));
     m_active = false;
     if (m_db.m_transaction == this)
         m_db.m_transaction = nullptr;
@@ -84,7 +85,7 @@ StoreResult Transaction::commit()
         rollback();
         return m_first;
     }
-    const StoreResult r = runStatement(m_db, "COMMIT");
+    const StoreResult r = runStatement(m_db, QStringLiteral("COMMIT"));
     if (!r.ok()) {
         rollback();
         return r;
@@ -112,13 +113,32 @@ StoreResult saveOnce(Database& db, const std::function<StoreResult()>& work)
 
 }  // namespace
 
+namespace {
+std::atomic<int> conflictRetries{0};
+}  // namespace
+
+int conflictsRunAgain()
+{
+    return conflictRetries.load();
+}
+
 StoreResult runSave(Database& db, const std::function<StoreResult()>& work)
 {
-    const StoreResult r = saveOnce(db, work);
-    if (!r.readOnly() || db.inTransaction())
+    if (db.inTransaction())
+        return saveOnce(db, work);
+    StoreResult r = saveOnce(db, work);
+    // The server refuses one of two saves that read and write the same rows
+    // at the same moment; run again, this save meets the other's work and
+    // its checks decide anew.
+    for (int again = 0; r.conflict() && again < kConflictRetries; ++again) {
+        ++conflictRetries;
+        r = saveOnce(db, work);
+    }
+    if (!r.readOnly() && !r.lost())
         return r;
     // A connection opened while the file was read-only stays read-only; a
-    // fresh one sees the file as it is now.
+    // fresh one sees the file as it is now. A lost connection to a server
+    // is made anew, once, when the server is back.
     if (!db.reopen().ok())
         return r;
     return saveOnce(db, work);

@@ -10,7 +10,8 @@ class Database;
 
 // A unit of work on one connection: begun when made, with BEGIN IMMEDIATE,
 // so that a file another program holds locked is met (after the engine's
-// wait) before any work is done; rolled back when it goes out of scope
+// wait) before any work is done (on a server: at the serializable level,
+// see dialect::beginWrite()); rolled back when it goes out of scope
 // without commit().
 //
 // While a transaction is alive on a connection, an engine failure of any
@@ -58,6 +59,14 @@ private:
 // read-only (the file was read-only when it was opened) opens the file anew
 // once and runs the whole work again, so work must set up everything it
 // writes itself.
+//
+// On a server, a save refused because another user's save clashed with it
+// at the same moment runs again, up to kConflictRetries times; a save that
+// failed because the connection to the server was lost connects anew, once,
+// and runs again.
+inline constexpr int kConflictRetries = 5;
 StoreResult runSave(Database& db, const std::function<StoreResult()>& work);
+// How many saves of this process ran again after such a clash.
+int conflictsRunAgain();
 
 }  // namespace velmora::store

@@ -20,9 +20,25 @@ inline constexpr int kTestBusyTimeoutMs = 100;
 // is running): for fixtures that could not build what a test assumes.
 void failFixture(const QString& why);
 
+// The engine the tests run on: the file engine, or, when the environment
+// says VELMORA_TEST_ENGINE=postgresql, a PostgreSQL server whose
+// administrator's URL is VELMORA_TEST_POSTGRES (see tests/CMakeLists.txt).
+store::Engine testEngine();
+inline bool onServer() { return testEngine() == store::Engine::PostgreSQL; }
+// The administrator's URL of the test server.
+QString serverAdminUrl();
+// A new, empty database on the test server (dropped when the test program
+// ends), with the program's tables; its URL. Empty, and the test failed,
+// when it could not be made.
+QString makeServerDatabase(bool withTables = true);
+
+// A fresh database made with the program's schema and opened on its own
+// connection: a file in a temporary folder, or, for the server's run of a
+// suite, a database of its own on the test server.
 class TestDatabase {
 public:
     explicit TestDatabase(const QString& connectionName = QStringLiteral("test"));
+    // The file's path, or the server database's URL.
     QString path() const { return m_path; }
     store::Database& db() { return m_db; }
     // Runs a statement directly (fixtures); a failure fails the running

@@ -1,0 +1,342 @@
+#include "store/Dialect.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include "store/Schema.h"
+
+namespace velmora::store {
+
+// ---------------------------------------------------------------- Location
+
+bool Location::isServerUrl(const QString& text)
+{
+    const QString t = text.trimmed();
+    return t.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)
+           || t.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
+}
+
+Location Location::parse(const QString& text)
+{
+    Location where;
+    if (!isServerUrl(text)) {
+        where.path = text;
+        return where;
+    }
+    where.engine = Engine::PostgreSQL;
+    const QUrl url(text.trimmed(), QUrl::TolerantMode);
+    where.host = url.host();
+    where.port = url.port(-1);
+    where.database = url.path().mid(1);
+    where.user = url.userName(QUrl::FullyDecoded);
+    where.password = url.password(QUrl::FullyDecoded);
+    QStringList options;
+    const QUrlQuery query(url);
+    for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded)) {
+        if (key == QLatin1String("host"))
+            where.host = value;  // a socket folder
+        else if (key == QLatin1String("port"))
+            where.port = value.toInt();
+        else if (key == QLatin1String("dbname"))
+            where.database = value;
+        else if (key == QLatin1String("user"))
+            where.user = value;
+        else if (key == QLatin1String("password"))
+            where.password = value;
+        else
+            options << key + QLatin1Char('=') + value;
+    }
+    where.options = options.join(QLatin1Char(';'));
+    return where;
+}
+
+QString Location::text() const
+{
+    if (!isServer())
+        return path;
+    QUrl url;
+    url.setScheme(QStringLiteral("postgresql"));
+    QUrlQuery query;
+    if (host.startsWith(QLatin1Char('/')))
+        query.addQueryItem(QStringLiteral("host"), host);
+    else
+        url.setHost(host);
+    if (port > 0)
+        url.setPort(port);
+    if (!user.isEmpty())
+        url.setUserName(user);
+    url.setPath(QLatin1Char('/') + database);
+    for (const QString& o : options.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype eq = o.indexOf(QLatin1Char('='));
+        query.addQueryItem(o.left(eq), o.mid(eq + 1));
+    }
+    url.setQuery(query);
+    QString out = url.toString();
+    // A socket folder leaves the host empty: "postgresql:///db?host=/run".
+    if (url.host().isEmpty() && !out.startsWith(QLatin1String("postgresql://")))
+        out.replace(0, int(QStringLiteral("postgresql:").size()), QStringLiteral("postgresql://"));
+    return out;
+}
+
+QString Location::display() const
+{
+    if (!isServer())
+        return path;
+    const QString server = host.isEmpty() || host.startsWith(QLatin1Char('/'))
+                               ? QStringLiteral("this computer")
+                               : host;
+    return QStringLiteral("%1 on %2").arg(database, server);
+}
+
+// ----------------------------------------------------------------- dialect
+
+namespace dialect {
+
+namespace {
+
+// The server's codes the program tells apart (SQLSTATE classes and codes).
+bool sqlState(const QString& code, const char* prefix)
+{
+    return code.startsWith(QLatin1String(prefix));
+}
+
+// libpq reports a connection that went away without a code of the server's.
+bool connectionGone(const QString& text)
+{
+    return text.contains(QLatin1String("server closed the connection"), Qt::CaseInsensitive)
+           || text.contains(QLatin1String("no connection to the server"), Qt::CaseInsensitive)
+           || text.contains(QLatin1String("connection to server"), Qt::CaseInsensitive)
+           || text.contains(QLatin1String("terminating connection"), Qt::CaseInsensitive);
+}
+
+// Folds every double-quoted name to lower case, leaving text between single
+// quotes alone.
+QString foldQuotedNames(const QString& sql)
+{
+    QString out;
+    out.reserve(sql.size());
+    bool inText = false;
+    bool inName = false;
+    for (QChar c : sql) {
+        if (!inName && c == QLatin1Char('\''))
+            inText = !inText;
+        else if (!inText && c == QLatin1Char('"'))
+            inName = !inName;
+        out += inName ? c.toLower() : c;
+    }
+    return out;
+}
+
+QString translate(const QString& sql)
+{
+    QString s = foldQuotedNames(sql);
+
+    // Ordering and comparing without regard to case.
+    static const QRegularExpression nocase(
+        QStringLiteral(R"(((?:\w+\.)?(?:"[^"]+"|\w+|\?))\s+COLLATE\s+NOCASE)"),
+        QRegularExpression::CaseInsensitiveOption);
+    s.replace(nocase, QStringLiteral("lower(\\1)"));
+
+    // A count stored as text: an empty one counts 0, as on the file.
+    static const QRegularExpression count(
+        QStringLiteral(R"(CAST\(\s*((?:\w+\.)?(?:"[^"]+"|\w+))\s+AS\s+INTEGER\s*\))"),
+        QRegularExpression::CaseInsensitiveOption);
+    s.replace(count, QStringLiteral("COALESCE(CAST(NULLIF(\\1, '') AS INTEGER), 0)"));
+
+    // The server orders a DISTINCT query only by what it selects: the same
+    // rows come from grouping by the selected columns.
+    static const QRegularExpression distinct(
+        QStringLiteral(R"(^\s*SELECT\s+DISTINCT\s+(.+?)\s+FROM\s+(.+?)\s+ORDER\s+BY\s+(.+)$)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression grouped(QStringLiteral(R"(\bGROUP\s+BY\b|\bLIMIT\b)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (const auto m = distinct.match(s); m.hasMatch() && !grouped.match(s).hasMatch()
+                                          && !m.captured(1).contains(QLatin1Char('*')))
+        s = QStringLiteral("SELECT %1 FROM %2 GROUP BY %1 ORDER BY %3")
+                .arg(m.captured(1), m.captured(2), m.captured(3));
+    return s;
+}
+
+}  // namespace
+
+QString driver(Engine engine)
+{
+    return engine == Engine::PostgreSQL ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");
+}
+
+QString statement(Engine engine, const QString& sql)
+{
+    if (engine == Engine::SQLite)
+        return sql;
+    // The program runs the same few hundred statements again and again.
+    static QMutex lock;
+    static QHash<QString, QString> done;
+    QMutexLocker hold(&lock);
+    auto it = done.constFind(sql);
+    if (it != done.constEnd())
+        return *it;
+    const QString out = translate(sql);
+    done.insert(sql, out);
+    return out;
+}
+
+QVariant bindable(Engine engine, const QVariant& value)
+{
+    if (engine == Engine::PostgreSQL && value.typeId() == QMetaType::Bool)
+        return QVariant(value.toBool() ? 1 : 0);
+    return value;
+}
+
+QStringList sessionStatements(Engine engine, int busyTimeoutMs)
+{
+    if (engine == Engine::PostgreSQL) {
+        // A row another user holds is waited for as long as a locked file
+        // is; then the save fails as it does on a locked file.
+        return {QStringLiteral("SET lock_timeout = %1").arg(qMax(1, busyTimeoutMs)),
+                QStringLiteral("SET client_min_messages = warning")};
+    }
+    return {QStringLiteral("PRAGMA foreign_keys = ON"),
+            QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs)};
+}
+
+QString beginWrite(Engine engine)
+{
+    // SERIALIZABLE: two saves whose checks read what the other writes (two
+    // games for the same team at the same time) cannot both commit; the
+    // server refuses one, and the save runs again and meets the other.
+    return engine == Engine::PostgreSQL ? QStringLiteral("BEGIN ISOLATION LEVEL SERIALIZABLE")
+                                        : QStringLiteral("BEGIN IMMEDIATE");
+}
+
+QString tablesQuery(Engine engine)
+{
+    return engine == Engine::PostgreSQL
+               ? QStringLiteral("SELECT table_name FROM information_schema.tables "
+                                "WHERE table_schema = current_schema() AND table_type = 'BASE TABLE'")
+               : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'");
+}
+
+QString columnsQuery(Engine engine)
+{
+    return engine == Engine::PostgreSQL
+               ? QStringLiteral("SELECT column_name AS name, data_type AS type, "
+                                "character_maximum_length AS size FROM information_schema.columns "
+                                "WHERE table_schema = current_schema() AND table_name = ? "
+                                "ORDER BY ordinal_position")
+               : QStringLiteral("SELECT name, type, NULL AS size FROM pragma_table_info(?)");
+}
+
+int declaredSize(Engine engine, const QString& type, const QVariant& length)
+{
+    if (engine == Engine::PostgreSQL)
+        return length.isNull() ? 0 : length.toInt();
+    static const QRegularExpression re(QStringLiteral("\\(\\s*(\\d+)\\s*\\)"));
+    const auto m = re.match(type);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+QString name(Engine engine, const QString& name)
+{
+    return engine == Engine::PostgreSQL ? name.toLower() : name;
+}
+
+QString columnDefinition(Engine engine, const ColumnDef& c)
+{
+    const QString q = QLatin1Char('"') + name(engine, c.name) + QLatin1Char('"');
+    const bool server = engine == Engine::PostgreSQL;
+    // Texts compare and sort by their characters' codes on both engines
+    // ("C"), so that every report orders its rows the same way.
+    const QString text = server ? QStringLiteral(" COLLATE \"C\"") : QString();
+    switch (c.type) {
+    case ColumnType::Text:
+    case ColumnType::LongText:
+        // Sizes are declared in the type, where the program reads them back;
+        // the file does not enforce them itself, hence the check.
+        return QStringLiteral("%1 VARCHAR(%2)%3 NOT NULL DEFAULT '' CHECK (length(%1) <= %2)")
+            .arg(q)
+            .arg(c.size)
+            .arg(text);
+    case ColumnType::Date:
+        return q + (server ? QStringLiteral(" TEXT") + text : QStringLiteral(" DATE"));
+    case ColumnType::Time:
+        return q + (server ? QStringLiteral(" TEXT") + text : QStringLiteral(" TIME"));
+    case ColumnType::Boolean:
+        return q + (server ? QStringLiteral(" SMALLINT") : QStringLiteral(" BOOLEAN"))
+               + QStringLiteral(" NOT NULL DEFAULT 0 CHECK (") + q + QStringLiteral(" IN (0, 1))");
+    case ColumnType::Integer:
+        return q + QStringLiteral(" INTEGER");
+    case ColumnType::Real:
+        return q + (server ? QStringLiteral(" DOUBLE PRECISION") : QStringLiteral(" REAL"));
+    }
+    return q;
+}
+
+QString caseBlindKey(Engine engine, const QString& column)
+{
+    const QString q = QLatin1Char('"') + name(engine, column) + QLatin1Char('"');
+    return engine == Engine::PostgreSQL ? QStringLiteral("lower(%1)").arg(q)
+                                        : q + QStringLiteral(" COLLATE NOCASE");
+}
+
+QString rowIdDefinition(Engine engine)
+{
+    return engine == Engine::PostgreSQL
+               ? QStringLiteral("rowid BIGINT GENERATED ALWAYS AS IDENTITY UNIQUE")
+               : QString();
+}
+
+QString sameValue(Engine engine, const QString& column)
+{
+    return engine == Engine::PostgreSQL ? column + QStringLiteral(" IS NOT DISTINCT FROM ?")
+                                        : column + QStringLiteral(" IS ?");
+}
+
+QString returningRowId(Engine engine, const QString& insert)
+{
+    return engine == Engine::PostgreSQL ? insert + QStringLiteral(" RETURNING rowid") : insert;
+}
+
+QString temporaryTable(Engine)
+{
+    return QStringLiteral("CREATE TEMP TABLE");
+}
+
+StoreResult classify(Engine engine, const QSqlError& error)
+{
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    if (engine == Engine::SQLite) {
+        bool isNumber = false;
+        const int code = error.nativeErrorCode().toInt(&isNumber);
+        // SQLite's primary code for a violated constraint (key, column size,
+        // relationship, not null); extended codes keep it in the low byte.
+        constexpr int kConstraint = 19;
+        StoreResult r = isNumber && (code & 0xff) == kConstraint ? StoreResult::constraint(text)
+                                                                 : StoreResult::engine(text);
+        if (isNumber)
+            r.engineCode = code & 0xff;
+        return r;
+    }
+    const QString code = error.nativeErrorCode();
+    if (sqlState(code, "23") || code == QLatin1String("22001"))
+        return StoreResult::constraint(text);
+    StoreResult r = StoreResult::engine(text);
+    if (code == QLatin1String("40001") || code == QLatin1String("40P01"))
+        r.engineCode = StoreResult::kConflictCode;
+    else if (code == QLatin1String("55P03") || code == QLatin1String("57014"))
+        r.engineCode = StoreResult::kBusyCode;
+    else if (code == QLatin1String("25006"))
+        r.engineCode = StoreResult::kReadOnlyCode;
+    else if (code == QLatin1String("42501"))
+        r.engineCode = StoreResult::kDeniedCode;
+    else if (sqlState(code, "08") || sqlState(code, "57P") || connectionGone(text))
+        r.engineCode = StoreResult::kLostCode;
+    return r;
+}
+
+}  // namespace dialect
+
+}  // namespace velmora::store

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include "store/StoreResult.h"
+
+class QSqlError;
+
+namespace velmora::store {
+
+struct ColumnDef;
+
+// The two engines a league's data can live on: a file of its own, or a
+// database on a PostgreSQL server shared by the league's scorekeepers.
+enum class Engine { SQLite, PostgreSQL };
+
+// Where the data lives: a file path, or a server database given as a
+// PostgreSQL connection URL
+//   postgresql://user@host:port/database?sslmode=require
+// (also postgres://; host may be a socket folder given as ?host=/path).
+// A password in the URL is kept for the connection only: text() and
+// display() never show it.
+struct Location {
+    Engine engine = Engine::SQLite;
+    QString path;      // the file, for SQLite
+    QString host;      // empty: the default socket
+    int port = -1;     // -1: the default port
+    QString database;
+    QString user;
+    QString password;
+    QString options;   // libpq options, "key=value;..." (sslmode, connect_timeout, ...)
+
+    // A path or a URL, as the user gave it. A text that starts with
+    // postgresql:// or postgres:// is a server; anything else is a file.
+    static Location parse(const QString& text);
+    static bool isServerUrl(const QString& text);
+    bool isServer() const { return engine == Engine::PostgreSQL; }
+    // The location as a path or a URL, without the password.
+    QString text() const;
+    // For the window caption and messages: the file's path, or
+    // "league on host" for a server.
+    QString display() const;
+};
+
+// Everything the two engines spell differently, in one place. The program's
+// statements are written once, in the file engine's spelling; statement()
+// gives the server's spelling of the same meaning.
+namespace dialect {
+
+// Qt's driver name.
+QString driver(Engine engine);
+// The statement to run on the engine. For the server: quoted names are
+// folded to lower case (the server's names are lower case), a comparison
+// or order "X COLLATE NOCASE" becomes lower(X), a count stored as text read
+// with CAST(X AS INTEGER) reads an empty text as 0, "WHERE 0" is "WHERE 1 = 0"
+// and rowid names the row-id column every server table has.
+QString statement(Engine engine, const QString& sql);
+// A value as the engine's driver binds it (the server has no booleans in
+// the program's tables: they are small integers there, as in the file).
+QVariant bindable(Engine engine, const QVariant& value);
+
+// Statements run on every new connection before anything else.
+QStringList sessionStatements(Engine engine, int busyTimeoutMs);
+// The statement that begins a unit of work that writes: one that takes the
+// file's write lock at once, or, on the server, one whose reads and writes
+// behave as if no other user's work ran at the same time.
+QString beginWrite(Engine engine);
+// A query of the names of every table (one column).
+QString tablesQuery(Engine engine);
+// A query of a table's columns, bound to the table's name: column "name",
+// and "type" (the declared type, with its size where it has one).
+QString columnsQuery(Engine engine);
+// The defined size of a column from its declared type and the size column
+// of columnsQuery() (0 when none).
+int declaredSize(Engine engine, const QString& type, const QVariant& length);
+// A column's definition in CREATE TABLE.
+QString columnDefinition(Engine engine, const ColumnDef& column);
+// A table or column name as the engine's catalogue spells it.
+QString name(Engine engine, const QString& name);
+// A unique index's expression for a name that is one name whatever its
+// letter case.
+QString caseBlindKey(Engine engine, const QString& column);
+// The server's tables carry a row id of their own, as the file's tables
+// have one built in; empty for the file.
+QString rowIdDefinition(Engine engine);
+// Whether two values are the same, nulls alike: "X IS ?" / "X IS NOT
+// DISTINCT FROM ?".
+QString sameValue(Engine engine, const QString& column);
+// Makes an INSERT return the new row's id (the server's driver gives none).
+QString returningRowId(Engine engine, const QString& insert);
+// "CREATE TEMP TABLE" prefix for a connection's own work table.
+QString temporaryTable(Engine engine);
+
+// Sorts an engine's error into the kinds the program tells apart.
+StoreResult classify(Engine engine, const QSqlError& error);
+
+}  // namespace dialect
+
+}  // namespace velmora::store
