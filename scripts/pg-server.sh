@@ -38,11 +38,19 @@ case "$action" in
     "${as_owner[@]}" "$bin/initdb" -D "$dir/data" -U velmora_admin -A trust \
       --encoding=UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 ||
       { cat "$dir/initdb.log" >&2; exit 1; }
+    # One account must give a password (the program's password prompt is
+    # tested with it); every other local account is trusted.
+    {
+      echo "local all velmora_password scram-sha-256"
+      echo "local all all trust"
+    } >"$dir/data/pg_hba.conf"
     "${as_owner[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
       -o "-c listen_addresses='' -c unix_socket_directories='$dir' -c fsync=off \
           -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
       start >/dev/null ||
       { cat "$dir/server.log" >&2; exit 1; }
+    "${as_owner[@]}" "$bin/psql" -q -h "$dir" -U velmora_admin -d postgres \
+      -c "CREATE ROLE velmora_password LOGIN PASSWORD 'velmora-test-password'" >/dev/null
     echo "postgresql://velmora_admin@/postgres?host=$dir"
     ;;
   stop)

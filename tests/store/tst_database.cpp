@@ -102,6 +102,8 @@ void TestDatabaseAccess::failedOpenKeepsTheLiveConnection_data()
 void TestDatabaseAccess::failedOpenKeepsTheLiveConnection()
 {
     QFETCH(QString, kind);
+    if (velmora::test::onServer())
+        QSKIP("spoilt files; a server database that is refused: tst_schema");
     TestDatabase live(QStringLiteral("live"));
     QVERIFY(live.exec("INSERT INTO tbLeague (League, Innings) VALUES ('Central', '09')"));
     RecordSet before = RecordSet::snapshot(live.db(), "SELECT * FROM tbLeague");
@@ -174,7 +176,11 @@ void TestDatabaseAccess::tableWithoutColumnIsRefused()
     QFETCH(QString, table);
     QFETCH(QString, column);
     TestDatabase t;
-    QVERIFY(t.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, column)));
+    if (velmora::test::onServer())
+        QSKIP("the file's own bytes are compared; the server's opening check is tested in tst_schema");
+    // The file's own table: a work table of the same name belongs to the
+    // connection.
+    QVERIFY(t.exec(QStringLiteral("ALTER TABLE main.%1 DROP COLUMN %2").arg(table, column)));
     t.db().release();
     const QByteArray before = fileHash(t.path());
 
@@ -189,6 +195,8 @@ void TestDatabaseAccess::tableWithoutColumnIsRefused()
 void TestDatabaseAccess::columnNamesIgnoreCase()
 {
     // A file whose columns are spelt in other letter cases is sound.
+    if (velmora::test::onServer())
+        QSKIP("the server's names are all of one case");
     TestDatabase t;
     QVERIFY(t.exec("ALTER TABLE tbFielding RENAME COLUMN Errors TO ERRORS"));
     QVERIFY(t.exec("ALTER TABLE tbStandings RENAME COLUMN Pct TO PCT"));
@@ -199,6 +207,8 @@ void TestDatabaseAccess::columnNamesIgnoreCase()
 
 void TestDatabaseAccess::transactionMeetsALockBeforeAnyWork()
 {
+    if (velmora::test::onServer())
+        QSKIP("a server locks rows, not the file: tst_concurrency");
     TestDatabase t;
     OtherConnection other(t.path());
     // Another program is about to write: it holds the reserved lock.
@@ -224,14 +234,16 @@ void TestDatabaseAccess::failuresInsideATransactionStayWithIt()
         QVERIFY(t.db().exec("INSERT INTO tbLeague (League, Innings) VALUES ('Gone', '09')").ok());
         RecordSet missing = RecordSet::snapshot(t.db(), "SELECT * FROM tbNoSuchTable");
         QVERIFY(!missing.status().ok());
-        QVERIFY(missing.status().message.contains("tbNoSuchTable"));
+        QVERIFY(missing.status().message.contains("tbNoSuchTable", Qt::CaseInsensitive));
         QVERIFY(!t.db().hasRows("SELECT * FROM tbAnotherMissingTable"));
         RecordSet row = RecordSet::newRow(t.db(), "tbLeague");
         row.setValue("League", "Kept?");
-        QVERIFY(row.update().ok());
+        // The server refuses every statement of a unit after its first
+        // failure; the file engine goes on, and the unit fails at the end.
+        QCOMPARE(row.update().ok(), !velmora::test::onServer());
         QVERIFY(spy.heard.isEmpty());
         const StoreResult first = tx.firstFailure();
-        QVERIFY(first.message.contains("tbNoSuchTable"));
+        QVERIFY(first.message.contains("tbNoSuchTable", Qt::CaseInsensitive));
         const StoreResult committed = tx.commit();
         QVERIFY(!committed.ok());
         QCOMPARE(committed.message, first.message);
@@ -303,8 +315,9 @@ void TestDatabaseAccess::saveRetriesOnceOnAReadOnlyConnection()
     TestDatabase t;
     // A connection that cannot write while the file itself can: as one
     // opened while the file was read-only.
+    const bool server = velmora::test::onServer();
     QSqlQuery q(t.db().connection());
-    QVERIFY(q.exec("PRAGMA query_only = ON"));
+    QVERIFY(q.exec(server ? "SET default_transaction_read_only = on" : "PRAGMA query_only = ON"));
     q.finish();
     const StoreResult refused = t.db().exec("INSERT INTO tbLeague (League) VALUES ('x')");
     QVERIFY2(refused.readOnly(), qPrintable(refused.message + " " + QString::number(refused.engineCode)));
@@ -321,7 +334,8 @@ void TestDatabaseAccess::saveRetriesOnceOnAReadOnlyConnection()
     // Met at the start of the unit (or in the work), the read-only
     // connection gave way to a fresh one, and the work was done once there.
     QVERIFY(runs == 1 || runs == 2);
-    QCOMPARE(t.count("PRAGMA query_only"), 0);
+    QCOMPARE(t.text(server ? "SHOW default_transaction_read_only" : "PRAGMA query_only"),
+             QString(server ? "off" : "0"));
     QCOMPARE(t.text("SELECT League FROM tbLeague"), QString("Written"));
     QCOMPARE(t.count("SELECT count(*) FROM tbLeague"), 1);
 }
@@ -346,6 +360,8 @@ void TestDatabaseAccess::saveDoesNotRetryOtherFailures()
 
 void TestDatabaseAccess::saveWaitsForAnotherWriterToFinish()
 {
+    if (velmora::test::onServer())
+        QSKIP("another program holding the file; on a server: tst_concurrency");
     TestDatabase t;
     // The program's own wait, not the tests' short one.
     t.db().setBusyTimeout(Database::kBusyTimeoutMs);
@@ -374,8 +390,7 @@ void TestDatabaseAccess::saveWaitsForAnotherWriterToFinish()
     delete writer;
     QVERIFY2(r.ok(), qPrintable(r.message));
     QVERIFY(spy.heard.isEmpty());
-    QCOMPARE(t.text("SELECT group_concat(League, ',') FROM (SELECT League FROM tbLeague ORDER BY League)"),
-             QString("Ours,Theirs"));
+    QCOMPARE(t.texts("SELECT League FROM tbLeague ORDER BY League"), QStringList({"Ours", "Theirs"}));
 }
 
 void TestDatabaseAccess::busyTimeoutIsAnOption()
@@ -383,8 +398,14 @@ void TestDatabaseAccess::busyTimeoutIsAnOption()
     // The wait for a locked file is the connection's own setting: it holds
     // for the open connection and for every reopen.
     TestDatabase t;
+    // The file engine waits for a locked file; the server, for a row another
+    // user holds.
     auto engineTimeout = [&] {
         QSqlQuery q(t.db().connection());
+        if (velmora::test::onServer())
+            return q.exec("SHOW lock_timeout") && q.next()
+                       ? q.value(0).toString().remove("ms").toInt()
+                       : -1;
         return q.exec("PRAGMA busy_timeout") && q.next() ? q.value(0).toInt() : -1;
     };
     QCOMPARE(engineTimeout(), velmora::test::kTestBusyTimeoutMs);

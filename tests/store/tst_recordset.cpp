@@ -61,7 +61,13 @@ void TestRecordSet::valuesRoundTrip()
     QFETCH(QString, name);
     TestDatabase t;
     QVERIFY(t.exec("INSERT INTO tbLeague (League, City) VALUES ('Neighbour', 'Dayton')"));
-    const QString schemaBefore = t.text("SELECT group_concat(sql, ';') FROM sqlite_master");
+    const QString schema =
+        velmora::test::onServer()
+            ? "SELECT string_agg(table_name || '.' || column_name || ' ' || data_type, ';' "
+              "ORDER BY table_name, ordinal_position) FROM information_schema.columns "
+              "WHERE table_schema = 'public'"
+            : "SELECT group_concat(sql, ';') FROM sqlite_master";
+    const QString schemaBefore = t.text(schema);
     RecordSet add = RecordSet::newRow(t.db(), "tbLeague");
     add.setValue("League", name);
     add.setValue("City", name);
@@ -78,7 +84,7 @@ void TestRecordSet::valuesRoundTrip()
     // every table and index of the file are as they were.
     QCOMPARE(t.count("SELECT count(*) FROM tbLeague"), 2);
     QCOMPARE(t.text("SELECT City FROM tbLeague WHERE League = 'Neighbour'"), QString("Dayton"));
-    QCOMPARE(t.text("SELECT group_concat(sql, ';') FROM sqlite_master"), schemaBefore);
+    QCOMPARE(t.text(schema), schemaBefore);
 
     // Changed through the set as well.
     found.edit();
@@ -177,7 +183,8 @@ void TestRecordSet::failedReadIsTheSetsStatus()
     QVERIFY(good.status().ok());
     RecordSet bad = RecordSet::dynaset(t.db(), "tbNoSuchTable");
     QVERIFY(!bad.status().ok());
-    QVERIFY(bad.status().message.contains("tbNoSuchTable"));
+    QVERIFY2(bad.status().message.contains("tbNoSuchTable", Qt::CaseInsensitive),
+             qPrintable(bad.status().message));
     QCOMPARE(bad.recordCount(), 0);
     // Writing through a set whose read failed fails with that read.
     bad.addNew();
@@ -192,7 +199,7 @@ void TestRecordSet::deleteRemovesTheRow()
         QVERIFY(t.exec("INSERT INTO tbLeague (League) VALUES (?)", {l}));
     RecordSet rs = RecordSet::dynaset(t.db(), "tbLeague", "WHERE League = ?", {"A"});
     QVERIFY(rs.deleteCurrent().ok());
-    QCOMPARE(t.text("SELECT group_concat(League) FROM tbLeague"), QString("B"));
+    QCOMPARE(t.texts("SELECT League FROM tbLeague"), QStringList{"B"});
     QVERIFY(!rs.deleteCurrent().ok());  // nothing left to delete
 }
 
@@ -202,7 +209,7 @@ void TestRecordSet::setsSurviveReopening()
     QVERIFY(t.exec("INSERT INTO tbLeague (League) VALUES ('A')"));
     RecordSet rs = RecordSet::dynaset(t.db(), "tbLeague", "WHERE League = 'A'");
     QVERIFY(t.db().reopen().ok());
-    QCOMPARE(t.count("PRAGMA foreign_keys"), 1);
+    QVERIFY(velmora::test::relationshipsEnforced(t.db()));
     QCOMPARE(rs.text("League"), QString("A"));
     rs.edit();
     rs.setValue("City", "Reopened");

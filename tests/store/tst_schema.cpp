@@ -83,6 +83,8 @@ private slots:
     void openRefusesBadFiles();
     void columnSizesComeFromTheFile();
     void playedGamesAreServedByTheirIndex();
+    void serverRefusesASecondSchema();
+    void serverDatabaseWithoutTablesIsRefused();
 };
 
 void TestSchema::everyTableAndColumn_data()
@@ -109,26 +111,13 @@ void TestSchema::everyTableAndColumn()
     QFETCH(QString, table);
     QFETCH(QStringList, columns);
     TestDatabase t;
-    QSqlQuery q(t.db().connection());
-    QVERIFY(q.exec("PRAGMA table_info(" + table + ")"));
-    QStringList actual;
-    while (q.next())
-        actual << q.value("name").toString();
-    QCOMPARE(actual, columns);
+    QCOMPARE(velmora::test::catalogueColumns(t.db(), table), columns);
 }
 
 void TestSchema::keysAndRelationships()
 {
     TestDatabase t;
-    QSqlQuery q(t.db().connection());
-    auto key = [&](const QString& table) {
-        QMap<int, QString> k;
-        q.exec("PRAGMA table_info(" + table + ")");
-        while (q.next())
-            if (q.value("pk").toInt() > 0)
-                k.insert(q.value("pk").toInt(), q.value("name").toString());
-        return k.values();
-    };
+    auto key = [&](const QString& table) { return velmora::test::cataloguePrimaryKey(t.db(), table); };
     QCOMPARE(key("tbLeague"), QStringList({"League"}));
     QCOMPARE(key("tbTeam"), QStringList({"League", "Team"}));
     QCOMPARE(key("tbFields"), QStringList({"League", "Field"}));
@@ -142,19 +131,7 @@ void TestSchema::keysAndRelationships()
 
     // Each relationship: dependent columns -> parent, cascading both ways.
     auto relations = [&](const QString& table) {
-        QMap<int, QStringList> fks;
-        q.exec("PRAGMA foreign_key_list(" + table + ")");
-        while (q.next()) {
-            QStringList& f = fks[q.value("id").toInt()];
-            if (f.isEmpty())
-                f << q.value("table").toString() << q.value("on_delete").toString() + "/" + q.value("on_update").toString();
-            f << q.value("from").toString();
-        }
-        QStringList out;
-        for (const QStringList& f : fks)
-            out << f.join(' ');
-        out.sort();
-        return out;
+        return velmora::test::catalogueRelations(t.db(), table);
     };
     QCOMPARE(relations("tbTeam"), QStringList({"tbLeague CASCADE/CASCADE League"}));
     QCOMPARE(relations("tbFields"), QStringList({"tbLeague CASCADE/CASCADE League"}));
@@ -201,7 +178,9 @@ void TestSchema::statesAreFilled()
 void TestSchema::foreignKeysAreOn()
 {
     TestDatabase t;
-    QCOMPARE(t.count("PRAGMA foreign_keys"), 1);
+    QVERIFY(velmora::test::relationshipsEnforced(t.db()));
+    QCOMPARE(t.db().exec("INSERT INTO tbTeam (League, Team) VALUES ('Nowhere', 'Tigers')").kind,
+             StoreResult::Kind::Constraint);
 }
 
 void TestSchema::leagueDeletionCarriesThrough()
@@ -225,7 +204,8 @@ void TestSchema::leagueRenamingCarriesThrough()
         QCOMPARE(rowsOf(t, table, "North"), 0);
         QVERIFY2(rowsOf(t, table, "Northern") > 0, qPrintable(table));
     }
-    QCOMPARE(t.count("SELECT count(*) FROM pragma_foreign_key_check"), 0);
+    if (!velmora::test::onServer())  // the server checks every row as it is written
+        QCOMPARE(t.count("SELECT count(*) FROM pragma_foreign_key_check"), 0);
 }
 
 void TestSchema::teamDeletionRemovesItsRowsOnly()
@@ -314,6 +294,8 @@ void TestSchema::orphanRowIsRefused()
 
 void TestSchema::creationRefusesExistingFile()
 {
+    if (velmora::test::onServer())
+        QSKIP("a file's case; a server database that holds the tables: serverRefusesASecondSchema");
     QTemporaryDir dir;
     const QString path = dir.filePath("VLMRA.mdb");
     {
@@ -330,6 +312,8 @@ void TestSchema::creationRefusesExistingFile()
 
 void TestSchema::openRefusesBadFiles()
 {
+    if (velmora::test::onServer())
+        QSKIP("files; a server database without the tables: serverDatabaseWithoutTablesIsRefused");
     QTemporaryDir dir;
     Database db("bad");
 
@@ -374,6 +358,8 @@ void TestSchema::openRefusesBadFiles()
 
 void TestSchema::columnSizesComeFromTheFile()
 {
+    if (velmora::test::onServer())
+        QSKIP("a file made by hand; the server's sizes are read in minimumSizes");
     // A file made with other sizes works: the program reads them back.
     QTemporaryDir dir;
     const QString path = dir.filePath("other.mdb");
@@ -403,6 +389,8 @@ void TestSchema::columnSizesComeFromTheFile()
 
 void TestSchema::playedGamesAreServedByTheirIndex()
 {
+    if (velmora::test::onServer())
+        QSKIP("the file engine's INDEXED BY; the server plans its own way");
     TestDatabase t;
     fillLeague(t, "West");
     QVERIFY(t.exec("INSERT INTO tbSchedule (League, Team, Game, Opponent, Field) "
@@ -427,6 +415,52 @@ void TestSchema::playedGamesAreServedByTheirIndex()
     const StoreResult refused = t.db().exec(bound(all).sql, all.binds);
     QVERIFY(!refused.ok());
     QVERIFY2(refused.message.contains("no query solution"), qPrintable(refused.message));
+}
+
+void TestSchema::serverRefusesASecondSchema()
+{
+    if (!velmora::test::onServer())
+        QSKIP("a server's case; the file's: creationRefusesExistingFile");
+    TestDatabase t;
+    QVERIFY(t.exec("INSERT INTO tbLeague (League) VALUES ('Kept')"));
+    const StoreResult r = velmora::store::createDatabase(t.path());
+    QVERIFY(!r.ok());
+    QVERIFY2(r.message.contains("already holds"), qPrintable(r.message));
+    QCOMPARE(t.count("SELECT count(*) FROM tbLeague"), 1);
+}
+
+void TestSchema::serverDatabaseWithoutTablesIsRefused()
+{
+    if (!velmora::test::onServer())
+        QSKIP("a server's case; the file's: openRefusesBadFiles");
+    Database db("bad");
+    // An empty database: refused, naming the tables.
+    const QString empty = velmora::test::makeServerDatabase(false);
+    StoreResult r = db.open(empty);
+    QVERIFY(!r.ok());
+    QVERIFY2(r.message.contains("no such table") && r.message.contains("tbLeague"),
+             qPrintable(r.message));
+    QVERIFY(!db.isOpen());
+
+    // A table missing: refused, naming it.
+    TestDatabase t;
+    QVERIFY(t.exec("DROP TABLE public.tbFieldingLeaders"));  // not the connection's own
+    r = db.open(t.path());
+    QVERIFY(!r.ok());
+    QVERIFY2(r.message.contains("tbFieldingLeaders"), qPrintable(r.message));
+
+    // A column missing: refused, naming it.
+    TestDatabase u;
+    QVERIFY(u.exec("ALTER TABLE public.tbBatting DROP COLUMN RBI"));
+    r = db.open(u.path());
+    QVERIFY(!r.ok());
+    QVERIFY2(r.message.contains("tbBatting") && r.message.contains("RBI"), qPrintable(r.message));
+
+    // No server there: refused as a lost connection, at once.
+    r = db.open(QStringLiteral("postgresql://nobody@/league?host=/nonexistent-socket-folder"));
+    QVERIFY(!r.ok());
+    QVERIFY2(r.lost(), qPrintable(r.message));
+    QVERIFY(!db.isOpen());
 }
 
 QTEST_GUILESS_MAIN(TestSchema)

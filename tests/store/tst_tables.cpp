@@ -559,7 +559,7 @@ void TestTables::renamingIntoOtherCaseCarries()
     fillLeagues(d);
     d.exec("INSERT INTO tbBatting (League, Team, Game, Player) VALUES "
            "('East', 'Tigers', '1997-Jun-15,07:30 PM,Bears', 'Lee, Ann ')");
-    QVERIFY(d.db().exec("PRAGMA foreign_keys = ON").ok());
+    QVERIFY(velmora::test::relationshipsEnforced(d.db()));
     QVERIFY(d.db().exec("UPDATE tbTeam SET Team = 'TIGERS' WHERE League = 'East' AND Team = 'Tigers'").ok());
     QCOMPARE(d.count("SELECT count(*) FROM tbRoster WHERE League = 'East' AND Team = 'TIGERS'"), 1);
     QCOMPARE(d.count("SELECT count(*) FROM tbSchedule WHERE League = 'East' AND Team = 'TIGERS'"), 2);

@@ -2,6 +2,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 
 #include "store/Schema.h"
@@ -114,6 +115,134 @@ QString TestDatabase::text(const QString& sql, const QVariantList& binds)
     if (!q.next())
         return {};
     return q.value(0).toString();
+}
+
+QStringList TestDatabase::texts(const QString& sql, const QVariantList& binds)
+{
+    QSqlQuery q(m_db.connection());
+    if (!m_db.execute(q, sql, binds)) {
+        failFixture(QStringLiteral("fixture query failed: %1\n%2").arg(q.lastError().text(), sql));
+        return {};
+    }
+    QStringList out;
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+namespace {
+
+// A name as the program spells it: a table, or a column of the table.
+QString programName(const QString& name, const QString& table = {})
+{
+    if (table.isEmpty()) {
+        const store::TableDef* t = store::findTable(name);
+        return t ? t->name : name;
+    }
+    if (const store::TableDef* t = store::findTable(table))
+        for (const store::ColumnDef& c : t->columns)
+            if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+                return c.name;
+    return name;
+}
+
+QList<QStringList> rows(const store::Database& db, const QString& sql, const QVariantList& binds)
+{
+    QSqlQuery q(db.connection());
+    q.prepare(sql);
+    for (const QVariant& b : binds)
+        q.addBindValue(b);
+    QList<QStringList> out;
+    if (!q.exec()) {
+        failFixture(QStringLiteral("catalogue query failed: %1\n%2").arg(q.lastError().text(), sql));
+        return out;
+    }
+    while (q.next()) {
+        QStringList row;
+        for (int i = 0; i < q.record().count(); ++i)
+            row << q.value(i).toString();
+        out << row;
+    }
+    return out;
+}
+
+bool server(const store::Database& db)
+{
+    return db.engine() == store::Engine::PostgreSQL;
+}
+
+QString action(const QString& code)
+{
+    // The server's one-letter codes of a relationship's actions.
+    static const QHash<QString, QString> names{{"c", "CASCADE"}, {"a", "NO ACTION"},
+                                               {"r", "RESTRICT"}, {"n", "SET NULL"},
+                                               {"d", "SET DEFAULT"}};
+    return names.value(code, code);
+}
+
+}  // namespace
+
+QStringList catalogueColumns(const store::Database& db, const QString& table)
+{
+    QStringList out;
+    const QString sql =
+        server(db) ? QStringLiteral("SELECT column_name FROM information_schema.columns "
+                                    "WHERE table_schema = 'public' AND table_name = ? "
+                                    "AND column_name <> 'rowid' ORDER BY ordinal_position")
+                   : QStringLiteral("SELECT name FROM pragma_table_info(?, 'main')");
+    for (const QStringList& r : rows(db, sql, {server(db) ? table.toLower() : table}))
+        out << programName(r.at(0), table);
+    return out;
+}
+
+QStringList cataloguePrimaryKey(const store::Database& db, const QString& table)
+{
+    const QString sql =
+        server(db)
+            ? QStringLiteral("SELECT a.attname FROM pg_index i JOIN pg_attribute a "
+                             "ON a.attrelid = i.indrelid AND a.attnum = ANY(i.indkey) "
+                             "WHERE i.indrelid = to_regclass('public.' || ?) AND i.indisprimary "
+                             "ORDER BY array_position(i.indkey::int2[], a.attnum)")
+            : QStringLiteral("SELECT name FROM pragma_table_info(?, 'main') WHERE pk > 0 ORDER BY pk");
+    QStringList out;
+    for (const QStringList& r : rows(db, sql, {server(db) ? table.toLower() : table}))
+        out << programName(r.at(0), table);
+    return out;
+}
+
+QStringList catalogueRelations(const store::Database& db, const QString& table)
+{
+    const QString sql =
+        server(db)
+            ? QStringLiteral("SELECT c.conname, p.relname, c.confdeltype, c.confupdtype, a.attname "
+                             "FROM pg_constraint c JOIN pg_class p ON p.oid = c.confrelid "
+                             "CROSS JOIN LATERAL unnest(c.conkey) WITH ORDINALITY k(attnum, n) "
+                             "JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = k.attnum "
+                             "WHERE c.conrelid = to_regclass('public.' || ?) AND c.contype = 'f' "
+                             "ORDER BY c.conname, k.n")
+            : QStringLiteral("SELECT id, \"table\", on_delete, on_update, \"from\" "
+                             "FROM pragma_foreign_key_list(?, 'main') ORDER BY id, seq");
+    QMap<QString, QStringList> relations;
+    for (const QStringList& r : rows(db, sql, {server(db) ? table.toLower() : table})) {
+        QStringList& f = relations[r.at(0)];
+        if (f.isEmpty())
+            f << programName(r.at(1))
+              << (server(db) ? action(r.at(2)) + '/' + action(r.at(3)) : r.at(2) + '/' + r.at(3));
+        f << programName(r.at(4), table);
+    }
+    QStringList out;
+    for (const QStringList& f : std::as_const(relations))
+        out << f.join(' ');
+    out.sort();
+    return out;
+}
+
+bool relationshipsEnforced(const store::Database& db)
+{
+    if (server(db))
+        return true;
+    const QList<QStringList> r = rows(db, QStringLiteral("PRAGMA foreign_keys"), {});
+    return !r.isEmpty() && r.first().value(0) == QLatin1String("1");
 }
 
 }  // namespace velmora::test

@@ -32,6 +32,17 @@ QString serverAdminUrl();
 // when it could not be made.
 QString makeServerDatabase(bool withTables = true);
 
+// What the engine's own catalogue says of a table, in the program's
+// spelling of names, on either engine: its columns in order, its key in
+// order, and its relationships as "parent ONDELETE/ONUPDATE column...",
+// sorted.
+QStringList catalogueColumns(const store::Database& db, const QString& table);
+QStringList cataloguePrimaryKey(const store::Database& db, const QString& table);
+QStringList catalogueRelations(const store::Database& db, const QString& table);
+// Whether the connection enforces relationships (the file engine needs it
+// switched on per connection; the server always does).
+bool relationshipsEnforced(const store::Database& db);
+
 // A fresh database made with the program's schema and opened on its own
 // connection: a file in a temporary folder, or, for the server's run of a
 // suite, a database of its own on the test server.
@@ -48,6 +59,8 @@ public:
     // query that cannot run fails the running test.
     int count(const QString& sql, const QVariantList& binds = {});
     QString text(const QString& sql, const QVariantList& binds = {});
+    // The first column of every row of a query, in order.
+    QStringList texts(const QString& sql, const QVariantList& binds = {});
 
 private:
     QTemporaryDir m_dir;
