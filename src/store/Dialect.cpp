@@ -197,7 +197,7 @@ QStringList sessionStatements(Engine engine, int busyTimeoutMs)
         // A row another user holds is waited for as long as a locked file
         // is; then the save fails as it does on a locked file.
         return {QStringLiteral("SET lock_timeout = %1").arg(qMax(1, busyTimeoutMs)),
-                QStringLiteral("SET client_min_messages = warning")};
+                QStringLiteral("SET client_min_messages = error")};
     }
     return {QStringLiteral("PRAGMA foreign_keys = ON"),
             QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs)};
@@ -210,6 +210,11 @@ QString beginWrite(Engine engine)
     // server refuses one, and the save runs again and meets the other.
     return engine == Engine::PostgreSQL ? QStringLiteral("BEGIN ISOLATION LEVEL SERIALIZABLE")
                                         : QStringLiteral("BEGIN IMMEDIATE");
+}
+
+QString beginReport(Engine engine)
+{
+    return engine == Engine::PostgreSQL ? QStringLiteral("BEGIN") : beginWrite(engine);
 }
 
 QString tablesQuery(Engine engine)

@@ -67,6 +67,10 @@ QStringList sessionStatements(Engine engine, int busyTimeoutMs);
 // file's write lock at once, or, on the server, one whose reads and writes
 // behave as if no other user's work ran at the same time.
 QString beginWrite(Engine engine);
+// The statement that begins a report's refill of its work tables: the same
+// as beginWrite() on the file; on the server, a plain unit (the work tables
+// are the connection's own).
+QString beginReport(Engine engine);
 // A query of the names of every table (one column).
 QString tablesQuery(Engine engine);
 // A query of a table's columns, bound to the table's name: column "name",

@@ -27,7 +27,7 @@ StoreResult LeadersTables::refill(const Database& db, const Refill& refill, cons
         quotedColumns.append(quoted(c));
     const QString placeholders = QStringList(quotedColumns.size(), QStringLiteral("?")).join(", ");
 
-    Transaction tx(db);
+    Transaction tx(db, Transaction::Purpose::Report);
     if (!tx.begun().ok())
         return tx.begun();
 

@@ -281,8 +281,14 @@ void RecordSet::rereadCurrent()
     q.setForwardOnly(true);
     if (!m_db->execute(q, "SELECT " + names.join(", ") + " FROM " + quoted(m_table)
                               + " WHERE rowid = ?",
-                       {m_rowIds.at(m_pos)})
-        || !q.next())
+                       {m_rowIds.at(m_pos)})) {
+        // The write itself went through; a unit of work it belongs to
+        // fails all the same (on a server, nothing more of it would run).
+        if (m_db->inTransaction())
+            m_db->failed(m_db->outcome(q.lastError()));
+        return;
+    }
+    if (!q.next())
         return;  // what was written stays as the set's row
     for (qsizetype c = 0; c < m_names.size(); ++c)
         m_rows[m_pos][c] = q.value(int(c));
@@ -306,9 +312,10 @@ StoreResult RecordSet::notAsRead() const
 {
     // Tell a changed row from a deleted one, for the user's message.
     QSqlQuery q(m_db->connection());
-    const bool stored = m_db->execute(q, "SELECT 1 FROM " + quoted(m_table) + " WHERE rowid = ?",
-                                      {m_rowIds.at(m_pos)})
-                        && q.next();
+    if (!m_db->execute(q, "SELECT 1 FROM " + quoted(m_table) + " WHERE rowid = ?",
+                       {m_rowIds.at(m_pos)}))
+        return m_db->outcome(q.lastError());
+    const bool stored = q.next();
     StoreResult r = StoreResult::engine(
         stored ? QStringLiteral("Another user changed this record after it was shown here.")
                : QStringLiteral("The record no longer exists in the data base."));

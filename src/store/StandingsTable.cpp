@@ -25,8 +25,7 @@ const QString kTeamWinsAndLosses = QStringLiteral(
     "AS Losses "
     "FROM tbSchedule WHERE League = ? GROUP BY Team ORDER BY Team COLLATE NOCASE, Team");
 const QString kInsertStanding = QStringLiteral(
-    "INSERT INTO tbStandings (League, Team, Wins, Losses, GamesBehind, Pct) "
-    "VALUES (?, ?, ?, ?, ?, ?)");
+    "INSERT INTO tbStandings (League, Team, Wins, Losses, GamesBehind, Pct) VALUES ");
 const QString kAllStandings = QStringLiteral(
     "SELECT League, Team, Wins, Losses, GamesBehind, Pct FROM tbStandings ORDER BY rowid");
 
@@ -81,7 +80,7 @@ StoreResult standingsHold(const Database& db, const QList<StandingRow>& rows, bo
 
 StoreResult StandingsTable::refill(const Database& db, const QString& league)
 {
-    Transaction tx(db);
+    Transaction tx(db, Transaction::Purpose::Report);
     if (!tx.begun().ok())
         return tx.begun();
 
@@ -127,11 +126,16 @@ StoreResult StandingsTable::refill(const Database& db, const QString& league)
     // The table holds one league's standings at a time.
     if (auto r = db.exec(QStringLiteral("DELETE FROM tbStandings")); !r.ok())
         return r;
-    QList<QVariantList> values;
-    values.reserve(rows.size());
-    for (const StandingRow& row : std::as_const(rows))
-        values.append({row.league, row.team, row.wins, row.losses, row.gamesBehind, row.pct});
-    if (auto r = db.execEach(kInsertStanding, values); !r.ok())
+    // All the rows in one statement: one trip to a server, not one a team.
+    if (rows.isEmpty())
+        return tx.commit();
+    QStringList tuples;
+    QVariantList values;
+    for (const StandingRow& row : std::as_const(rows)) {
+        tuples << QStringLiteral("(?, ?, ?, ?, ?, ?)");
+        values << row.league << row.team << row.wins << row.losses << row.gamesBehind << row.pct;
+    }
+    if (auto r = db.exec(kInsertStanding + tuples.join(QStringLiteral(", ")), values); !r.ok())
         return r;
     return tx.commit();
 }

@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QRandomGenerator>
+#include <QThread>
 #include <atomic>
 
 #include "store/Database.h"
@@ -24,7 +26,7 @@ StoreResult runStatement(const Database& db, const QString& sql)
 
 }  // namespace
 
-Transaction::Transaction(const Database& db) : m_db(db)
+Transaction::Transaction(const Database& db, Purpose purpose) : m_db(db), m_purpose(purpose)
 {
     if (m_db.m_transaction) {
         m_outer = m_db.m_transaction;
@@ -32,7 +34,8 @@ Transaction::Transaction(const Database& db) : m_db(db)
         m_active = m_begun.ok();
         return;
     }
-    m_begun = runStatement(m_db, dialect::beginWrite(m_db.engine()));
+    m_begun = runStatement(m_db, purpose == Purpose::Report ? dialect::beginReport(m_db.engine())
+                                                            : dialect::beginWrite(m_db.engine()));
     m_active = m_begun.ok();
     if (m_active)
         m_db.m_transaction = this;
@@ -85,6 +88,15 @@ StoreResult Transaction::commit()
         rollback();
         return m_first;
     }
+    // The server ends a unit that met a failure with COMMIT as if it were
+    // ROLLBACK, and says nothing: a unit is committed only when a last
+    // statement shows it sound.
+    if (m_db.engine() == Engine::PostgreSQL && m_purpose == Purpose::Save) {
+        if (const StoreResult sound = runStatement(m_db, QStringLiteral("SELECT 1")); !sound.ok()) {
+            rollback();
+            return sound;
+        }
+    }
     const StoreResult r = runStatement(m_db, QStringLiteral("COMMIT"));
     if (!r.ok()) {
         rollback();
@@ -132,6 +144,9 @@ StoreResult runSave(Database& db, const std::function<StoreResult()>& work)
     // its checks decide anew.
     for (int again = 0; r.conflict() && again < kConflictRetries; ++again) {
         ++conflictRetries;
+        // A moment's wait, longer each time and not the same for everyone,
+        // so that the two saves do not meet again at once.
+        QThread::msleep(QRandomGenerator::global()->bounded(2, 12) * (again + 1));
         r = saveOnce(db, work);
     }
     if (!r.readOnly() && !r.lost())

@@ -25,7 +25,11 @@ class Database;
 // one's, and ending it without commit() fails the outer one.
 class Transaction {
 public:
-    explicit Transaction(const Database& db);
+    // A save writes the league's own tables and its checks read what other
+    // users write at the same time; a report writes only the work tables of
+    // its own connection, and needs no more than a consistent read.
+    enum class Purpose { Save, Report };
+    explicit Transaction(const Database& db, Purpose purpose = Purpose::Save);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -45,6 +49,7 @@ private:
     void rollback();
 
     const Database& m_db;
+    Purpose m_purpose;
     Transaction* m_outer = nullptr;  // the transaction this one joined
     StoreResult m_begun;
     StoreResult m_first;

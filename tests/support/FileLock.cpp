@@ -1,5 +1,6 @@
 #include "support/FileLock.h"
 
+#include "store/Schema.h"
 #include "support/TestDatabase.h"
 
 namespace velmora::test {
@@ -13,7 +14,20 @@ FileLock::FileLock(const QString& path, bool write)
         failFixture(QStringLiteral("the other program cannot open %1").arg(path));
         return;
     }
-    m_held = m_db->exec(QStringLiteral("BEGIN EXCLUSIVE")).ok();
+    if (m_db->engine() == store::Engine::PostgreSQL) {
+        // A server has no file to lock: another user holds every table of
+        // the league, as the file's lock holds all of it.
+        QStringList tables;
+        for (const store::TableDef& t : store::schemaTables())
+            if (!store::isWorkTable(t))
+                tables << QStringLiteral("public.") + t.name;
+        m_held = m_db->exec(QStringLiteral("BEGIN")).ok()
+                 && m_db->exec(QStringLiteral("LOCK TABLE %1 IN ACCESS EXCLUSIVE MODE")
+                                   .arg(tables.join(QStringLiteral(", "))))
+                        .ok();
+    } else {
+        m_held = m_db->exec(QStringLiteral("BEGIN EXCLUSIVE")).ok();
+    }
     if (!m_held) {
         failFixture(QStringLiteral("the other program cannot lock %1").arg(path));
         return;

@@ -10,7 +10,9 @@ namespace velmora::test {
 // Another program holding a database file locked: BEGIN EXCLUSIVE on a
 // connection of its own, until released or destroyed. While it is held
 // every other connection's read or write of the file fails as locked (once
-// its busy timeout has passed).
+// its busy timeout has passed). On a server, another user holds every table
+// of the league locked in the same way, and the program meets it as a
+// locked file.
 class FileLock {
 public:
     // Takes the lock; `held()` tells whether it could. When `write` is set

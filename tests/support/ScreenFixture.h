@@ -211,9 +211,26 @@ struct ScreenFixture {
         edit(box)->selectAll();
         type(edit(box), text);
     }
-    // A digest of the file's bytes, to tell that nothing was written.
+    // A digest of the file's bytes, to tell that nothing was written; on a
+    // server, of every row of every table of the league.
     QByteArray fileHash() const
     {
+        if (test::onServer()) {
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            for (const store::TableDef& t : store::schemaTables()) {
+                if (store::isWorkTable(t))
+                    continue;
+                QSqlQuery q(data.db().connection());
+                if (!q.exec(QStringLiteral("SELECT * FROM public.%1 ORDER BY rowid").arg(t.name))) {
+                    failFixture(QStringLiteral("cannot read %1").arg(t.name));
+                    return {};
+                }
+                while (q.next())
+                    for (int i = 0; i < q.record().count(); ++i)
+                        hash.addData(q.value(i).toString().toUtf8() + '\x1f');
+            }
+            return hash.result();
+        }
         QFile file(data.path());
         if (!file.open(QIODevice::ReadOnly))
             return {};
@@ -223,11 +240,8 @@ struct ScreenFixture {
     QStringList rows(const QString& sql, const QVariantList& binds = {})
     {
         QSqlQuery q(data.db().connection());
-        q.prepare(sql);
-        for (const auto& b : binds)
-            q.addBindValue(b);
-        if (!q.exec())
-            qWarning("query failed: %s", qPrintable(sql));
+        if (!data.db().execute(q, sql, binds))
+            failFixture(QStringLiteral("query failed: %1\n%2").arg(q.lastError().text(), sql));
         QStringList out;
         while (q.next()) {
             QStringList cells;
