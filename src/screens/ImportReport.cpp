@@ -39,13 +39,15 @@ ImportReport::ImportReport(const ScheduleImport::Check& check, const QString& fi
     for (int i = 0; i < check.refused.size(); ++i) {
         const ScheduleImport::Refusal& r = check.refused.at(i);
         auto* line = new QTableWidgetItem(QString::number(r.line));
-        line->setTextAlignment(Qt::AlignRight | Qt::AlignTop);
+        line->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_table->setItem(i, 0, line);
         m_table->setItem(i, 1, new QTableWidgetItem(r.reason));
     }
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    m_table->resizeRowsToContents();
+    // Rows as tall as their reason once it is wrapped to the column's
+    // width, which is known only when the dialog is laid out.
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(m_table, 1);
 
     auto* buttons = new QDialogButtonBox(this);

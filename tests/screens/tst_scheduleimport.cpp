@@ -602,6 +602,9 @@ void TestScheduleImport::reportDialog()
     QVERIFY(report.cancelButton()->isDefault());
     report.show();
     QVERIFY(QTest::qWaitForWindowExposed(&report));
+    // Each reason fits its row on one line, the row no taller than that.
+    for (int r = 0; r < t->rowCount(); ++r)
+        QVERIFY2(t->rowHeight(r) < 2 * t->fontMetrics().lineSpacing(), qPrintable(QString::number(t->rowHeight(r))));
     if (const QString pic = picturePath("import-report.png"); !pic.isEmpty())
         QVERIFY(report.grab().save(pic));
     QTest::mouseClick(report.importButton(), Qt::LeftButton);
