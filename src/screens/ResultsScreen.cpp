@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+#include "screens/ScheduleRules.h"
 #include "shell/ModCommon.h"
 #include "shell/ValueLabel.h"
 #include "store/GameText.h"
@@ -26,7 +27,7 @@ using store::TeamTable;
 
 namespace {
 // Runs of a game are picked from "00" to "50".
-constexpr int kMostRuns = 50;
+constexpr int kMostRuns = ScheduleRules::kMostRuns;
 // Room beside the runs for a team's name of this many characters.
 constexpr int kNameRoom = 24;
 }  // namespace

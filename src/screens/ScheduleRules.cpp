@@ -95,4 +95,24 @@ ScheduleRules::Check ScheduleRules::check(const Entry& e)
     return {};
 }
 
+QString ScheduleRules::yearRangeMessage()
+{
+    return QStringLiteral("Game year must be between\nthe years 1850 and 2050 ....");
+}
+
+QString ScheduleRules::conflictMessage(store::ScheduleTable::Conflict conflict)
+{
+    using Conflict = store::ScheduleTable::Conflict;
+    switch (conflict) {
+    case Conflict::None: break;
+    case Conflict::Team:
+        return QStringLiteral("Team has previously scheduled game for this time.\nCannot ADD to data base.");
+    case Conflict::Opponent:
+        return QStringLiteral("Opponent has previously scheduled game for this time.\nCannot ADD to data base.");
+    case Conflict::Field:
+        return QStringLiteral("Field has previously scheduled game for this time.\nCannot ADD to data base.");
+    }
+    return {};
+}
+
 }  // namespace velmora::screens

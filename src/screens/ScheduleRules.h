@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "store/ScheduleTable.h"
+
 namespace velmora::screens {
 
 // The Schedule screen's rules that need no window: the entries of its
@@ -42,6 +44,8 @@ public:
 
     static constexpr int kFirstYear = 1850;
     static constexpr int kLastYear = 2050;
+    // Runs of a game are "00" to "50".
+    static constexpr int kMostRuns = 50;
 
     // "01" .. "12", "00" .. "59", "AM" and "PM", "Home" and "Visitors".
     static const QStringList& hours();
@@ -60,6 +64,12 @@ public:
     // The first check the entry fails, in the screen's order; ok() when it
     // passes them all. A blank is a text that is empty after trimming.
     static Check check(const Entry& entry);
+
+    // "Game year must be between" and the range, shown for YearRange.
+    static QString yearRangeMessage();
+    // The message of a new game whose time is taken ("Team has previously
+    // scheduled game for this time." ...); empty for Conflict::None.
+    static QString conflictMessage(store::ScheduleTable::Conflict conflict);
 };
 
 }  // namespace velmora::screens

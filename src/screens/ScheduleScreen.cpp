@@ -1,13 +1,20 @@
 #include "screens/ScheduleScreen.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <memory>
 
 #include "screens/DateLists.h"
+#include "screens/ImportReport.h"
 #include "screens/RosterRules.h"
+#include "screens/ScheduleImport.h"
 #include "screens/ScheduleRules.h"
+#include "shell/FileChooser.h"
 #include "shell/Messenger.h"
 #include "shell/ModCommon.h"
 #include "store/FieldTable.h"
@@ -34,19 +41,7 @@ namespace {
 // was written.
 const QString kTimeTaken = QStringLiteral("The time of the game is taken.");
 
-QString conflictMessage(ScheduleTable::Conflict conflict)
-{
-    switch (conflict) {
-    case ScheduleTable::Conflict::None: break;
-    case ScheduleTable::Conflict::Team:
-        return QStringLiteral("Team has previously scheduled game for this time.\nCannot ADD to data base.");
-    case ScheduleTable::Conflict::Opponent:
-        return QStringLiteral("Opponent has previously scheduled game for this time.\nCannot ADD to data base.");
-    case ScheduleTable::Conflict::Field:
-        return QStringLiteral("Field has previously scheduled game for this time.\nCannot ADD to data base.");
-    }
-    return {};
-}
+int g_progressThreshold = 200;
 
 }  // namespace
 
@@ -148,10 +143,27 @@ ScheduleScreen::ScheduleScreen(QWidget* parent)
     plainBox(cboAmPm, cboHomeVisitors);
     plainBox(cboHomeVisitors, txtNotes);
 
+    // Games of the chosen league from a file.
+    cmdImport = addRowButton(QStringLiteral("cmdImport"), QStringLiteral("Import..."));
+    cmdImport->setEnabled(false);
+    connect(cboLeagues, &QComboBox::currentTextChanged, cmdImport,
+            [this](const QString& text) { cmdImport->setEnabled(!text.trimmed().isEmpty()); });
+    connect(cmdImport, &QPushButton::clicked, this, &ScheduleScreen::importGames);
+
     const QList<QWidget*> order{cboLeagues, cboTeam,   cboOpponent, cboField,  txtBirthYear,    cboBirthMonth,
                                 cboBirthDay, cboHour,  cboMinute,   cboAmPm,   cboHomeVisitors, txtNotes};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
+}
+
+int ScheduleScreen::importProgressThreshold()
+{
+    return g_progressThreshold;
+}
+
+void ScheduleScreen::setImportProgressThreshold(int rows)
+{
+    g_progressThreshold = rows;
 }
 
 QList<QWidget*> ScheduleScreen::entryFields() const
@@ -292,8 +304,7 @@ void ScheduleScreen::addGame()
         case ScheduleRules::Problem::Required: ShowRequiredMessage(control); break;
         case ScheduleRules::Problem::Length: ShowLengthMessage(control, check.length); break;
         case ScheduleRules::Problem::YearRange:
-            shell::showMessage(QStringLiteral("Game year must be between\nthe years 1850 and 2050 ...."),
-                               shell::MessageIcon::Information);
+            shell::showMessage(ScheduleRules::yearRangeMessage(), shell::MessageIcon::Information);
             control->setFocus(Qt::OtherFocusReason);
             break;
         }
@@ -323,7 +334,7 @@ void ScheduleScreen::addGame()
     });
     if (!stored.ok()) {
         if (conflict != ScheduleTable::Conflict::None && stored.message == kTimeTaken)
-            shell::showMessage(conflictMessage(conflict), shell::MessageIcon::Stop);
+            shell::showMessage(ScheduleRules::conflictMessage(conflict), shell::MessageIcon::Stop);
         else
             showSaveFailure(stored);
         return;
@@ -371,6 +382,71 @@ void ScheduleScreen::deleteGame()
     rsRecord.close();
     ClearEntry();
     m_done = Done::Reopen;
+}
+
+void ScheduleScreen::importGames()
+{
+    const QString league = cboLeagues->currentText();
+    if (league.trimmed().isEmpty())
+        return;
+    const QString path = shell::chooseFileToOpen(this, QStringLiteral("Import Schedule"),
+                                                 QStringLiteral("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    const ScheduleImport::Check check = ScheduleImport::checkFile(dbLeague(), league, path);
+    if (!check.ok()) {
+        shell::showMessage(QStringLiteral("The file cannot be imported:\n%1").arg(check.error),
+                           shell::MessageIcon::Stop);
+        return;
+    }
+    // The user sees what would be refused before anything is stored.
+    if (!importReviewer().approve(check, QFileInfo(path).fileName(), this) || check.accepted.isEmpty())
+        return;
+
+    const int total = int(check.accepted.size());
+    std::unique_ptr<QProgressDialog> progress;
+    if (total > g_progressThreshold) {
+        progress = std::make_unique<QProgressDialog>(QStringLiteral("Importing %1 games ...").arg(total),
+                                                     QStringLiteral("Cancel"), 0, total, this);
+        progress->setObjectName(QStringLiteral("importProgress"));
+        progress->setWindowTitle(QStringLiteral("Import Schedule"));
+        progress->setWindowModality(Qt::WindowModal);
+        progress->setMinimumDuration(0);
+        progress->setAutoClose(false);
+        progress->setAutoReset(false);
+        progress->show();
+    }
+    const ScheduleImport::Outcome outcome =
+        ScheduleImport::store(dbLeague(), check.accepted, [&progress](int done, int) {
+            if (!progress)
+                return true;
+            progress->setValue(done);
+            return !progress->wasCanceled();
+        });
+    progress.reset();
+
+    if (outcome.cancelled) {
+        shell::showMessage(QStringLiteral("The import was cancelled: no game was stored."),
+                           shell::MessageIcon::Information);
+        return;
+    }
+    if (!outcome.ok()) {
+        QString why = outcome.result.message;
+        if (outcome.failedLine > 0)
+            why = QStringLiteral("Line %1: %2").arg(outcome.failedLine).arg(why);
+        shell::showMessage(QStringLiteral("The games could not be stored:\n%1\n\nNo game was stored.").arg(why),
+                           shell::MessageIcon::Stop);
+        return;
+    }
+    // The lists show the new games: the chosen team's, and a new entry.
+    rsRecord.close();
+    ClearEntry();
+    clearListSelection();
+    if (teamChosen())
+        chooseAgain(1);
+    else
+        FillGameList();
+    shell::showMessage(ScheduleImport::doneMessage(outcome.stored), shell::MessageIcon::Information);
 }
 
 QString ScheduleScreen::deletePrompt() const

@@ -7,6 +7,7 @@
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 
 namespace velmora::screens {
 
@@ -24,6 +25,11 @@ class ScheduleScreen : public shell::DataEntryScreen {
     Q_OBJECT
 public:
     explicit ScheduleScreen(QWidget* parent = nullptr);
+
+    // An import of more rows than this shows its progress, with a button
+    // to cancel it.
+    static int importProgressThreshold();
+    static void setImportProgressThreshold(int rows);
 
 protected:
     void ClearEntry() override;
@@ -46,6 +52,9 @@ private:
     void addGame();
     void updateNotes();
     void deleteGame();
+    // "Import...": games of the chosen league from a CSV file, checked and
+    // reported before anything is stored.
+    void importGames();
 
     QComboBox* cboLeagues;
     QComboBox* cboTeam;
@@ -59,6 +68,7 @@ private:
     QComboBox* cboAmPm;
     QComboBox* cboHomeVisitors;
     QPlainTextEdit* txtNotes;
+    QPushButton* cmdImport;
     DateLists* m_gameDate = nullptr;
 
     // The game text of the game picked from the list.

@@ -127,6 +127,7 @@ DataEntryScreen::DataEntryScreen(int index, const QString& formName, const QStri
     }
     buttons->addStretch(1);
     right->addLayout(buttons);
+    m_buttonRow = buttons;
 
     m_fieldsPanel = new QWidget(central);
     m_fields = new QGridLayout(m_fieldsPanel);
@@ -385,6 +386,17 @@ void DataEntryScreen::clickAction(Action a)
 {
     if (m_buttons[int(a)]->isEnabled())
         onActionClicked(int(a));
+}
+
+QPushButton* DataEntryScreen::addRowButton(const QString& name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, m_buttons[0]->parentWidget());
+    b->setObjectName(name);
+    b->setAccessibleName(caption);
+    b->setMinimumWidth(80);
+    b->setCursor(Qt::PointingHandCursor);
+    m_buttonRow->addWidget(b);
+    return b;
 }
 
 // --- the selection chain ---------------------------------------------------
@@ -949,18 +961,26 @@ void DataEntryScreen::setBoundFieldsEnabled(bool on)
 
 // --- messages ----------------------------------------------------------------
 
+QString DataEntryScreen::requiredMessage()
+{
+    return QStringLiteral("Information required for this field ....");
+}
+
+QString DataEntryScreen::lengthMessage(int length)
+{
+    return QStringLiteral("Information required for this field must\nbe %1 characters long...").arg(length);
+}
+
 void DataEntryScreen::ShowRequiredMessage(QWidget* control)
 {
-    showMessage(QStringLiteral("Information required for this field ...."), MessageIcon::Information);
+    showMessage(requiredMessage(), MessageIcon::Information);
     if (control)
         control->setFocus(Qt::OtherFocusReason);
 }
 
 void DataEntryScreen::ShowLengthMessage(QWidget* control, int length)
 {
-    showMessage(QStringLiteral("Information required for this field must\nbe %1 characters long...")
-                    .arg(length),
-                MessageIcon::Information);
+    showMessage(lengthMessage(length), MessageIcon::Information);
     if (control)
         control->setFocus(Qt::OtherFocusReason);
 }

@@ -72,6 +72,12 @@ public:
 
     int screenIndex() const { return m_index; }
 
+    // The texts of the shared required and length messages, for checks
+    // made away from a screen (an import of rows from a file reports them
+    // per row).
+    static QString requiredMessage();
+    static QString lengthMessage(int length);
+
     // The start routine: runs when the screen is shown by GoToScreen and
     // whenever the user comes back to it from a report or help window.
     void activate();
@@ -258,6 +264,9 @@ protected:
 
     // Runs the button as a click would.
     void clickAction(Action a);
+    // A button of the screen's own beside the four action buttons, at the
+    // right end of their row; its caption is its accessible name.
+    QPushButton* addRowButton(const QString& name, const QString& caption);
 
     bool m_programmatic = false;  // set while the program itself fills controls
 
@@ -275,6 +284,7 @@ private:
     int m_index;
     NavigationBar* m_nav = nullptr;
     QPushButton* m_buttons[4] = {};
+    QHBoxLayout* m_buttonRow = nullptr;
     QListWidget* m_list = nullptr;
     QVBoxLayout* m_selectionArea = nullptr;
     QWidget* m_fieldsPanel = nullptr;

@@ -30,7 +30,8 @@ QVariantList timeBinds(const GameText& when)
 // Every column of a new row of the schedule, seen from `team`'s side.
 StoreResult writeNewRow(const Database& db, const QString& league, const QString& team,
                         const QString& opponent, const QString& field, const GameText& when,
-                        const QString& homeVisitors, const QString& notes)
+                        const QString& homeVisitors, const QString& notes, const QString& runsFor,
+                        const QString& runsAgainst)
 {
     RecordSet row = ScheduleTable::newRecord(db);
     const GameText game = when.withOpponent(opponent);
@@ -48,8 +49,8 @@ StoreResult writeNewRow(const Database& db, const QString& league, const QString
     row.setValue(QStringLiteral("HomeVisitors"), homeVisitors);
     row.setValue(QStringLiteral("Date"), game.dateValue());
     row.setValue(QStringLiteral("Time"), game.timeValue());
-    row.setValue(QStringLiteral("RunsFor"), QStringLiteral("00"));
-    row.setValue(QStringLiteral("RunsAgainst"), QStringLiteral("00"));
+    row.setValue(QStringLiteral("RunsFor"), runsFor);
+    row.setValue(QStringLiteral("RunsAgainst"), runsAgainst);
     row.setValue(QStringLiteral("Notes"), notes);
     row.setValue(QStringLiteral("NotesII"), QString());
     return row.update();
@@ -123,12 +124,13 @@ StoreResult ScheduleTable::addGame(const Database& db, const NewGame& game)
     // game; a same-named team of another league is another team.
     if (TeamTable::isTeamOfLeague(db, game.league, game.opponent)) {
         if (const StoreResult r = writeNewRow(db, game.league, game.opponent, game.team, game.field,
-                                              game.when, otherSide(game.homeVisitors), QString());
+                                              game.when, otherSide(game.homeVisitors), QString(),
+                                              game.runsAgainst, game.runsFor);
             !r.ok())
             return r;
     }
     return writeNewRow(db, game.league, game.team, game.opponent, game.field, game.when,
-                       game.homeVisitors, game.notes);
+                       game.homeVisitors, game.notes, game.runsFor, game.runsAgainst);
 }
 
 StoreResult ScheduleTable::deleteMirror(const Database& db, const QString& league, const QString& opponent,

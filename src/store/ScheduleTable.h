@@ -65,6 +65,10 @@ public:
         GameText when;
         QString homeVisitors;  // "Home" or "Visitors"
         QString notes;
+        // The team's runs and the opponent's, two digits each; "00" to
+        // "00" for a game not yet played, as the Schedule screen adds it.
+        QString runsFor = QStringLiteral("00");
+        QString runsAgainst = QStringLiteral("00");
     };
     // Which check found the time of a new game taken.
     enum class Conflict { None, Team, Opponent, Field };
@@ -77,8 +81,9 @@ public:
     // Writes a new game: the team's row and, when the opponent is a team of
     // the same league, the opponent's row of the same game (the mirror row:
     // team and opponent exchanged, the game text ending with the team's
-    // name, home and visitors exchanged, no notes). Both rows start without
-    // a result ("00" to "00") and without result notes; Date and Time come
+    // name, home and visitors exchanged, runs exchanged, no notes). Both rows
+    // hold the game's runs (a new game's are "00" to "00") and no result
+    // notes; Date and Time come
     // from the game's four-digit year and its time. Run inside the caller's
     // unit of work (runSave): the first failure is returned and the rest is
     // left to its rollback.
