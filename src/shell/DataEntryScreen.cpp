@@ -597,6 +597,9 @@ QComboBox* DataEntryScreen::figureList(const QString& name, int last, int first)
     for (int i = first; i <= last; ++i)
         w->addItem(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
     w->setCurrentIndex(-1);
+    // Figures are typed as numbers: "4" for "04".
+    if (auto* choices = qobject_cast<ChoiceList*>(w))
+        choices->setNumberTyping(true);
     trackEdits(w);
     return w;
 }

@@ -168,7 +168,8 @@ protected:
     // fresh start; choosing from it is an edit, typing into it is not.
     QComboBox* stateList(const QString& name = QStringLiteral("cboState"));
     // A drop-down list of two-digit figures "first" .. "last" ("00" .. "15");
-    // choosing one is an edit.
+    // choosing one is an edit. A figure can be typed as a number: "4" for
+    // "04", "1" then "2" for "12" (see ChoiceList).
     QComboBox* figureList(const QString& name, int last, int first = 0);
     QPlainTextEdit* notesBox(const QString& name = QStringLiteral("txtNotes"));
 
