@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -38,6 +39,29 @@ QString indexed(const char* group, int i)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(i);
 }
+
+// An action button whose key (Alt and the underlined letter of its caption)
+// clicks it at once, as the mouse does. A plain button's key shows the
+// button pressed for a tenth of a second before it clicks, and takes the
+// focus away from the field the user is typing in.
+class ActionButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::Shortcut) {
+            const auto* key = static_cast<QShortcutEvent*>(e);
+            if (!key->isAmbiguous() && key->key() == shortcut()) {
+                if (isEnabled())
+                    click();
+                return true;
+            }
+        }
+        return QPushButton::event(e);
+    }
+};
 
 // Room between a caption and its box, and between boxes on one row.
 constexpr int kLabelGap = 10;
@@ -112,8 +136,11 @@ DataEntryScreen::DataEntryScreen(int index, const QString& formName, const QStri
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     const char* const captions[] = {"Add", "Update", "Delete", "Clear"};
+    // Each button has a key, Alt and the underlined letter; "Clear" takes
+    // its second letter, leaving Alt+C free.
+    const char* const withKeys[] = {"&Add", "&Update", "&Delete", "C&lear"};
     for (int i = 0; i < 4; ++i) {
-        auto* b = new QPushButton(QString::fromLatin1(captions[i]), central);
+        auto* b = new ActionButton(QString::fromLatin1(withKeys[i]), central);
         b->setObjectName(indexed("cmdACTION", i));
         b->setAccessibleName(QString::fromLatin1(captions[i]));
         b->setEnabled(false);

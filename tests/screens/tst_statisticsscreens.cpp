@@ -2,7 +2,7 @@
 // screen suite: "Review Game" opens the game's review over the screen,
 // which takes no input until the review is closed and is then as it was;
 // the review is offered only while a game is chosen and no record is
-// shown; the ten numbered balls.
+// shown; the ten numbered balls; the keys of the four buttons.
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -14,6 +14,7 @@
 #include "support/StatisticsFixture.h"
 
 using namespace velmora;
+using shell::MessageAnswer;
 using test::kPlayedGame;
 using test::StatisticsFixture;
 
@@ -37,6 +38,13 @@ struct SharedFixture : StatisticsFixture {
         if (index == shell::kFielding)
             choose(combo("cboPlayer"), "Cobb, Ty ");
     }
+    // A key pressed where the focus is, as the user presses it.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers) const
+    {
+        QWidget* w = focused() ? focused() : screen();
+        QTest::keyClick(w, key, modifiers);
+    }
+    void alt(Qt::Key key) const { press(key, Qt::AltModifier); }
     QWidget* reviewWindow(const QString& form) const
     {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -58,6 +66,8 @@ private slots:
     void reviewOfferedWhileNoRecordShown();
     void numberedBalls_data();
     void numberedBalls();
+    void buttonKeys_data();
+    void buttonKeys();
 };
 
 void TestStatisticsScreens::initTestCase()
@@ -177,6 +187,84 @@ void TestStatisticsScreens::numberedBalls()
         // The whole ball lies inside its label.
         QVERIFY(image->contentsRect().contains(QRect(QPoint(0, 0), picture.size())));
     }
+}
+
+void TestStatisticsScreens::buttonKeys_data()
+{
+    // table: the screen's table; record: Cobb's stored line or position;
+    // figure, value: a change to Cobb's line and the column it lands in;
+    // fresh: a new line (figure=value pairs), added for the new record.
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QStringList>("fresh");
+    QTest::newRow("batting") << int(shell::kBatting) << "tbBatting" << "Cobb, Ty " << "cboInnings"
+                             << "Innings" << QStringList{"cboInnings=05", "cboStats(0)=01", "cboStats(1)=01"};
+    QTest::newRow("pitching") << int(shell::kPitching) << "tbPitching" << "Cobb, Ty " << "cboInnings"
+                              << "Innings" << QStringList{"cboStats(0)=01", "cboStats(1)=01"};
+    QTest::newRow("fielding") << int(shell::kFielding) << "tbFielding" << "Catcher" << "cboStats(1)"
+                              << "PUTOUTS" << QStringList{"cboPosition=Rover", "cboStats(0)=02"};
+}
+
+void TestStatisticsScreens::buttonKeys()
+{
+    QFETCH(int, index);
+    QFETCH(QString, table);
+    QFETCH(QString, record);
+    QFETCH(QString, figure);
+    QFETCH(QString, column);
+    QFETCH(QStringList, fresh);
+    SharedFixture f;
+    f.openGame(index);
+    const QString count = QString("SELECT count(*) FROM %1").arg(table);
+    const QString changed = QString("SELECT %1 FROM %2 WHERE Player = 'Cobb, Ty '").arg(column, table);
+    const QStringList before = f.rows(changed);
+
+    // Alt+L: "Clear".
+    QVERIFY(f.pick(record));
+    f.choose(f.combo(figure), "04");
+    QVERIFY(f.screen()->RecordChanged);
+    f.alt(Qt::Key_L);
+    QCOMPARE(f.buttons(), QString("0000"));
+    QVERIFY(!f.screen()->RecordChanged);
+    QVERIFY(f.list()->selectedItems().isEmpty());
+    QCOMPARE(f.rows(changed), before);
+
+    // Alt+A while Add is off does nothing; Alt+U: "Update".
+    QVERIFY(f.pick(record));
+    f.choose(f.combo(figure), "04");
+    f.alt(Qt::Key_A);
+    QCOMPARE(f.rows(count), QStringList({"1"}));
+    QVERIFY(f.screen()->RecordChanged);
+    f.alt(Qt::Key_U);
+    QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.lastText()));
+    QCOMPARE(f.rows(changed), QStringList({"04"}));
+    QCOMPARE(f.buttons(), QString("0000"));
+
+    // Alt+D: "Delete", after the question.
+    QVERIFY(f.pick(record));
+    f.messages.answers << MessageAnswer::Yes;
+    f.alt(Qt::Key_D);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY(f.messages.lastText().endsWith("Do you really wish to permanently DELETE this record ?"));
+    QCOMPARE(f.rows(count), QStringList({"0"}));
+    f.messages.shown.clear();
+
+    // Alt+A: "Add", for a new line.
+    if (index == shell::kFielding)
+        f.choose(f.combo("cboPlayer"), "Cobb, Ty ");
+    else
+        QVERIFY(f.pick("Lee, Ann "));
+    for (const QString& entry : fresh) {
+        const QStringList parts = entry.split('=');
+        f.choose(f.combo(parts.at(0)), parts.at(1));
+    }
+    f.alt(Qt::Key_A);
+    QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.lastText()));
+    QCOMPARE(f.rows(count), QStringList({"1"}));
+    QCOMPARE(f.buttons(), QString("0000"));
 }
 
 QTEST_MAIN(TestStatisticsScreens)
