@@ -356,6 +356,7 @@ void DataEntryScreen::onListPick(QListWidgetItem* item)
         }
     }
     loadRecord(text);
+    m_lastPicked = text;
     // Show the loaded record as the list's selection (the list may have been
     // refilled by a save made through the question).
     const auto found = m_list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -363,6 +364,46 @@ void DataEntryScreen::onListPick(QListWidgetItem* item)
         const QSignalBlocker block(m_list);
         m_list->setCurrentItem(found.first());
     }
+}
+
+void DataEntryScreen::addNextRecordKey(const QString& caption)
+{
+    if (m_nextRecord)
+        return;
+    m_nextRecord = new QAction(caption, this);
+    m_nextRecord->setObjectName(QStringLiteral("actNextRecord"));
+    m_nextRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_nextRecord->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_nextRecord);
+    connect(m_nextRecord, &QAction::triggered, this, &DataEntryScreen::pickNextRecord);
+}
+
+void DataEntryScreen::pickNextRecord()
+{
+    if (!m_list->isEnabled() || m_list->count() == 0)
+        return;
+    // After the record picked in the list; when the list shows no pick
+    // (after a save, "Clear" or a refused save), after the record picked
+    // last; the first when there is none.
+    int row = -1;
+    if (QListWidgetItem* current = m_list->currentItem(); current && current->isSelected()) {
+        row = m_list->row(current);
+    } else if (!m_lastPicked.isEmpty()) {
+        const auto found = m_list->findItems(m_lastPicked, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (!found.isEmpty())
+            row = m_list->row(found.first());
+    }
+    // The last record ends the round: the key does not start over at the
+    // first, whose figures are usually stored already.
+    if (row + 1 >= m_list->count())
+        return;
+    QListWidgetItem* next = m_list->item(row + 1);
+    {
+        const QSignalBlocker block(m_list);
+        m_list->setCurrentItem(next);
+    }
+    m_list->scrollToItem(next);
+    onListPick(next);
 }
 
 void DataEntryScreen::onActionClicked(int i)

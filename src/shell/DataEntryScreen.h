@@ -257,6 +257,13 @@ protected:
     // Runs the button as a click would.
     void clickAction(Action a);
 
+    // Ctrl+N picks the record after the last one picked in the record list
+    // (the first when none was), as a click on it would, save question
+    // included; on the last record it does nothing. `caption` names the key
+    // ("Next Player").
+    void addNextRecordKey(const QString& caption);
+    void pickNextRecord();
+
     bool m_programmatic = false;  // set while the program itself fills controls
 
     void changeEvent(QEvent* e) override;
@@ -293,6 +300,8 @@ private:
     int m_selectionCell = 0;  // where the next selection list goes, counted along the rows
     std::vector<std::unique_ptr<SelectionStep>> m_steps;
     QString m_helpForm;
+    QString m_lastPicked;  // the text of the record last loaded from the list
+    QAction* m_nextRecord = nullptr;
 };
 
 }  // namespace velmora::shell

@@ -2,7 +2,8 @@
 // screen suite: "Review Game" opens the game's review over the screen,
 // which takes no input until the review is closed and is then as it was;
 // the review is offered only while a game is chosen and no record is
-// shown; the ten numbered balls; the keys of the four buttons.
+// shown; the ten numbered balls; the keys of the four buttons and of the
+// next player.
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 using namespace velmora;
 using shell::MessageAnswer;
 using test::kPlayedGame;
+using test::kQuestion;
 using test::StatisticsFixture;
 
 namespace {
@@ -45,6 +47,7 @@ struct SharedFixture : StatisticsFixture {
         QTest::keyClick(w, key, modifiers);
     }
     void alt(Qt::Key key) const { press(key, Qt::AltModifier); }
+    void nextPlayer() const { press(Qt::Key_N, Qt::ControlModifier); }
     QWidget* reviewWindow(const QString& form) const
     {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -68,6 +71,9 @@ private slots:
     void numberedBalls();
     void buttonKeys_data();
     void buttonKeys();
+    void nextPlayerKey_data();
+    void nextPlayerKey();
+    void nextPlayerKeyAsksFirst();
 };
 
 void TestStatisticsScreens::initTestCase()
@@ -265,6 +271,74 @@ void TestStatisticsScreens::buttonKeys()
     QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.lastText()));
     QCOMPARE(f.rows(count), QStringList({"1"}));
     QCOMPARE(f.buttons(), QString("0000"));
+}
+
+void TestStatisticsScreens::nextPlayerKey_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("batting") << int(shell::kBatting);
+    QTest::newRow("pitching") << int(shell::kPitching);
+}
+
+void TestStatisticsScreens::nextPlayerKey()
+{
+    QFETCH(int, index);
+    SharedFixture f;
+    f.go(index);
+    // No game, no players: nothing to pick.
+    f.nextPlayer();
+    QCOMPARE(f.shown("lblPlayer"), QString());
+    f.open(index);
+    const QStringList roster{"Cobb, Ty ", "Lee, Ann ", "Ruth, George H"};
+    QCOMPARE(f.listed(), roster);
+    // From nothing picked: the first, then each after it, as a click on it.
+    for (const QString& player : roster) {
+        f.nextPlayer();
+        QCOMPARE(f.shown("lblPlayer"), player);
+        QCOMPARE(f.list()->currentItem()->text(), player);
+        QCOMPARE(f.focusedName(), QString("cboInnings"));
+    }
+    QCOMPARE(f.buttons(), QString("1001"));
+    // The last player ends the round: the key leaves him shown.
+    f.nextPlayer();
+    QCOMPARE(f.shown("lblPlayer"), QString("Ruth, George H"));
+    QCOMPARE(f.list()->currentItem()->text(), QString("Ruth, George H"));
+    // After a stored line the list shows no pick: the key goes on after the
+    // player just stored.
+    QVERIFY(f.pick("Cobb, Ty "));
+    f.choose(f.combo("cboInnings"), "03");
+    f.alt(Qt::Key_U);
+    QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.lastText()));
+    QVERIFY(f.list()->selectedItems().isEmpty());
+    f.nextPlayer();
+    QCOMPARE(f.shown("lblPlayer"), QString("Lee, Ann "));
+    // And after "Clear" too.
+    f.alt(Qt::Key_L);
+    f.nextPlayer();
+    QCOMPARE(f.shown("lblPlayer"), QString("Ruth, George H"));
+    QVERIFY(f.messages.shown.isEmpty());
+}
+
+void TestStatisticsScreens::nextPlayerKeyAsksFirst()
+{
+    // Changes to the shown player are offered for storing first, as a click
+    // on the next player offers them; a refused save keeps the player.
+    SharedFixture f;
+    f.open(shell::kBatting);
+    QVERIFY(f.pick("Cobb, Ty "));
+    f.choose(f.combo("cboInnings"), "00");  // refused by the checks
+    f.messages.answers << MessageAnswer::Yes;
+    f.nextPlayer();
+    QCOMPARE(f.messages.shown.size(), 2);
+    QCOMPARE(f.messages.shown.first().text, kQuestion);
+    QCOMPARE(f.shown("lblPlayer"), QString("Cobb, Ty "));
+    QCOMPARE(f.shown("cboInnings"), QString("00"));
+    // No drops the change and goes on.
+    f.messages.answers << MessageAnswer::No;
+    f.nextPlayer();
+    QCOMPARE(f.messages.shown.size(), 3);
+    QCOMPARE(f.shown("lblPlayer"), QString("Lee, Ann "));
+    QCOMPARE(f.rows("SELECT Innings FROM tbBatting WHERE Player = 'Cobb, Ty '"), QStringList({"09"}));
 }
 
 QTEST_MAIN(TestStatisticsScreens)
