@@ -68,8 +68,10 @@ void ChoiceList::keyPressEvent(QKeyEvent* e)
 {
     int row = -1;
     if (!numberKey(e, &row)) {
-        // Any other key ends a number being typed and does what it did.
-        if (m_numberTyping && e->type() == QEvent::KeyPress && !e->text().isEmpty())
+        // Any other key (an arrow, a letter; not Shift or Ctrl held down on
+        // their own) ends a number being typed, and does what it did.
+        const int key = e->key();
+        if (key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Alt && key != Qt::Key_Meta)
             m_typeAhead.reset();
         QComboBox::keyPressEvent(e);
         return;

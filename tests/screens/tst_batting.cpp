@@ -691,6 +691,7 @@ void TestBatting::typingFigures_data()
     QTest::newRow("Down arrow as before") << "Down" << "01" << "cboStats(0)" << true;
     QTest::newRow("letter changes nothing") << "a" << "00" << "cboStats(0)" << false;
     QTest::newRow("a letter ends the number") << "1 a 2" << "02" << "cboStats(0)" << true;
+    QTest::newRow("an arrow ends the number") << "1 Down 2" << "02" << "cboStats(0)" << true;
 }
 
 void TestBatting::typingFigures()
