@@ -41,6 +41,10 @@ PlayerLineScreen::PlayerLineScreen(int index, const QString& formName, const QSt
     games.disable = {cboTeam, cboGame};
     games.chosen = [this] { setLabelsEnabled(true, false); };
     games.focus = recordList();
+
+    // One game's players are entered one after another: a key brings up the
+    // next.
+    addNextRecordKey(QStringLiteral("Next Player"));
 }
 
 QString PlayerLineScreen::shownPlayer() const

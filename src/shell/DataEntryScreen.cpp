@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -39,6 +40,29 @@ QString indexed(const char* group, int i)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(i);
 }
+
+// An action button whose key (Alt and the underlined letter of its caption)
+// clicks it at once, as the mouse does. A plain button's key shows the
+// button pressed for a tenth of a second before it clicks, and takes the
+// focus away from the field the user is typing in.
+class ActionButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::Shortcut) {
+            const auto* key = static_cast<QShortcutEvent*>(e);
+            if (!key->isAmbiguous() && key->key() == shortcut()) {
+                if (isEnabled())
+                    click();
+                return true;
+            }
+        }
+        return QPushButton::event(e);
+    }
+};
 
 // Room between a caption and its box, and between boxes on one row.
 constexpr int kLabelGap = 10;
@@ -113,8 +137,11 @@ DataEntryScreen::DataEntryScreen(int index, const QString& formName, const QStri
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     const char* const captions[] = {"Add", "Update", "Delete", "Clear"};
+    // Each button has a key, Alt and the underlined letter; "Clear" takes
+    // its second letter, leaving Alt+C free.
+    const char* const withKeys[] = {"&Add", "&Update", "&Delete", "C&lear"};
     for (int i = 0; i < 4; ++i) {
-        auto* b = new QPushButton(QString::fromLatin1(captions[i]), central);
+        auto* b = new ActionButton(QString::fromLatin1(withKeys[i]), central);
         b->setObjectName(indexed("cmdACTION", i));
         b->setAccessibleName(QString::fromLatin1(captions[i]));
         b->setEnabled(false);
@@ -338,6 +365,7 @@ void DataEntryScreen::onListPick(QListWidgetItem* item)
         }
     }
     loadRecord(text);
+    m_lastPicked = text;
     // Show the loaded record as the list's selection (the list may have been
     // refilled by a save made through the question).
     const auto found = m_list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -345,6 +373,46 @@ void DataEntryScreen::onListPick(QListWidgetItem* item)
         const QSignalBlocker block(m_list);
         m_list->setCurrentItem(found.first());
     }
+}
+
+void DataEntryScreen::addNextRecordKey(const QString& caption)
+{
+    if (m_nextRecord)
+        return;
+    m_nextRecord = new QAction(caption, this);
+    m_nextRecord->setObjectName(QStringLiteral("actNextRecord"));
+    m_nextRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_nextRecord->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_nextRecord);
+    connect(m_nextRecord, &QAction::triggered, this, &DataEntryScreen::pickNextRecord);
+}
+
+void DataEntryScreen::pickNextRecord()
+{
+    if (!m_list->isEnabled() || m_list->count() == 0)
+        return;
+    // After the record picked in the list; when the list shows no pick
+    // (after a save, "Clear" or a refused save), after the record picked
+    // last; the first when there is none.
+    int row = -1;
+    if (QListWidgetItem* current = m_list->currentItem(); current && current->isSelected()) {
+        row = m_list->row(current);
+    } else if (!m_lastPicked.isEmpty()) {
+        const auto found = m_list->findItems(m_lastPicked, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (!found.isEmpty())
+            row = m_list->row(found.first());
+    }
+    // The last record ends the round: the key does not start over at the
+    // first, whose figures are usually stored already.
+    if (row + 1 >= m_list->count())
+        return;
+    QListWidgetItem* next = m_list->item(row + 1);
+    {
+        const QSignalBlocker block(m_list);
+        m_list->setCurrentItem(next);
+    }
+    m_list->scrollToItem(next);
+    onListPick(next);
 }
 
 void DataEntryScreen::onActionClicked(int i)
@@ -617,6 +685,9 @@ QComboBox* DataEntryScreen::figureList(const QString& name, int last, int first)
     for (int i = first; i <= last; ++i)
         w->addItem(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
     w->setCurrentIndex(-1);
+    // Figures are typed as numbers: "4" for "04".
+    if (auto* choices = qobject_cast<ChoiceList*>(w))
+        choices->setNumberTyping(true);
     trackEdits(w);
     return w;
 }

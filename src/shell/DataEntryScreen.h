@@ -174,7 +174,8 @@ protected:
     // fresh start; choosing from it is an edit, typing into it is not.
     QComboBox* stateList(const QString& name = QStringLiteral("cboState"));
     // A drop-down list of two-digit figures "first" .. "last" ("00" .. "15");
-    // choosing one is an edit.
+    // choosing one is an edit. A figure can be typed as a number: "4" for
+    // "04", "1" then "2" for "12" (see ChoiceList).
     QComboBox* figureList(const QString& name, int last, int first = 0);
     QPlainTextEdit* notesBox(const QString& name = QStringLiteral("txtNotes"));
 
@@ -268,6 +269,13 @@ protected:
     // right end of their row; its caption is its accessible name.
     QPushButton* addRowButton(const QString& name, const QString& caption);
 
+    // Ctrl+N picks the record after the last one picked in the record list
+    // (the first when none was), as a click on it would, save question
+    // included; on the last record it does nothing. `caption` names the key
+    // ("Next Player").
+    void addNextRecordKey(const QString& caption);
+    void pickNextRecord();
+
     bool m_programmatic = false;  // set while the program itself fills controls
 
     void changeEvent(QEvent* e) override;
@@ -305,6 +313,8 @@ private:
     int m_selectionCell = 0;  // where the next selection list goes, counted along the rows
     std::vector<std::unique_ptr<SelectionStep>> m_steps;
     QString m_helpForm;
+    QString m_lastPicked;  // the text of the record last loaded from the list
+    QAction* m_nextRecord = nullptr;
 };
 
 }  // namespace velmora::shell

@@ -32,6 +32,27 @@ HelpText make(const char* form, const char* caption, const char* title, QStringL
 // The (R) and (O) marks, explained once at the top of every screen help.
 const char* const kMarks = "(R) = required: the record cannot be stored without it.   (O) = optional.";
 
+// The keys of the action buttons, on every screen.
+const char* const kButtonKeys =
+    "Each button has a key: Alt and the underlined letter of its caption. Alt+A adds, Alt+U "
+    "updates, Alt+D deletes and Alt+L clears, as a click on the button does; a grey button's key "
+    "does nothing.";
+
+// The keys of a statistics screen; nextPlayer: the screen lists the roster.
+QStringList statisticsKeys(bool nextPlayer)
+{
+    QStringList out;
+    out << QString();
+    out << QStringLiteral("Keys: type a figure as a number into its list: 4 gives 04, 1 and then 2 "
+                          "typed quickly give 12. Enter moves on to the next figure.");
+    out << QString::fromLatin1(kButtonKeys);
+    if (nextPlayer)
+        out << QStringLiteral("Ctrl+N shows the next player of the list, as a click on him would "
+                              "(asking first to store changes, as a click does). On the last player "
+                              "it does nothing.");
+    return out;
+}
+
 // The three lines every statistics screen help ends with.
 QStringList statisticsTools(const char* range, const char* reset, const char* review)
 {
@@ -164,6 +185,7 @@ QList<HelpText> buildTexts()
         "entered under it goes with it: deleting a league deletes its teams, fields, players, "
         "games and statistics.",
         "Clear - empties the fields without storing anything, so you can start afresh.",
+        kButtonKeys,
         "A button can be used when its caption is black; a grey button has nothing to do at the "
         "moment.",
         "If you pick another record, or move to another screen, before your changes are stored, "
@@ -467,7 +489,7 @@ QList<HelpText> buildTexts()
         "Nothing is stored until you press Add or Update.",
         "Review Game shows the team's batting totals for the game beside its score, with the "
         "possible problems found in them. It can be clicked when a game is chosen and no player "
-        "is shown."), HelpPicture::Baseballs);
+        "is shown.") + statisticsKeys(true), HelpPicture::Baseballs);
 
     all << make("frmHelpPitching", "Velmora", "Pitching Information", lines({
         "Record each pitcher's figures for one game here. Choose the league, the team and the "
@@ -502,7 +524,7 @@ QList<HelpText> buildTexts()
         "press Add or Update.",
         "Review Game shows the team's pitching totals for the game beside its score, with the "
         "possible problems found in them, such as a missing win or loss. It can be clicked when "
-        "a game is chosen and no player is shown."), HelpPicture::Baseballs);
+        "a game is chosen and no player is shown.") + statisticsKeys(true), HelpPicture::Baseballs);
 
     all << make("frmHelpFielding", "Velmora", "Fielding Information", lines({
         "Record each player's fielding for one game here, one record for each position he "
@@ -526,7 +548,7 @@ QList<HelpText> buildTexts()
         "until you press Add or Update.",
         "Review Game shows the team's putouts, assists and errors for the game and compares them "
         "with its pitchers' ground outs, fly outs and batters on by error. It can be clicked "
-        "when a game is chosen and no position is shown."), HelpPicture::Baseballs);
+        "when a game is chosen and no position is shown.") + statisticsKeys(false), HelpPicture::Baseballs);
 
     return all;
 }

@@ -14,6 +14,7 @@
 #include "screens/BattingScreen.h"
 #include "screens/Screens.h"
 #include "shell/ModCommon.h"
+#include "shell/ChoiceList.h"
 #include "shell/Navigation.h"
 #include "support/StatisticsFixture.h"
 
@@ -114,6 +115,9 @@ private slots:
     void dropNumbers();
     void dropRefusedWhereNotTaken();
     void enterOrder();
+    void typingFigures_data();
+    void typingFigures();
+    void typingIntoOpenList();
     void figuresNamedByTheirCaptions();
     void reportsFollowFirstLine();
     void reviewGameEnabledWhileNoPlayerShown();
@@ -664,6 +668,90 @@ void TestBatting::enterOrder()
     QCOMPARE(f.shown("txtNotes"), QString("one"));
     QCOMPARE(f.focusedName(), QString("cboInnings"));
     QVERIFY(f.messages.shown.isEmpty());
+}
+
+void TestBatting::typingFigures_data()
+{
+    // keys: what is typed into Total At Bats, holding "00": characters, or
+    // Enter, Down, or "+ms" for time passing. shown: its entry afterwards;
+    // focus: where the focus is; edited: whether that made an edit.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("single digit") << "4" << "04" << "cboStats(0)" << true;
+    QTest::newRow("two digits within the interval") << "1 2" << "12" << "cboStats(0)" << true;
+    QTest::newRow("two digits after the interval") << "1 +401 2" << "02" << "cboStats(0)" << true;
+    QTest::newRow("digit then Enter") << "7 Enter" << "07" << "cboStats(1)" << true;
+    QTest::newRow("two digits then Enter") << "1 5 Enter" << "15" << "cboStats(1)" << true;
+    QTest::newRow("two digits with a leading zero") << "0 4" << "04" << "cboStats(0)" << true;
+    QTest::newRow("zero on zero is no edit") << "0" << "00" << "cboStats(0)" << false;
+    QTest::newRow("beyond the list: the second digit") << "2 0" << "00" << "cboStats(0)" << true;
+    QTest::newRow("Enter alone moves on") << "Enter" << "00" << "cboStats(1)" << false;
+    QTest::newRow("Down arrow as before") << "Down" << "01" << "cboStats(0)" << true;
+    QTest::newRow("letter changes nothing") << "a" << "00" << "cboStats(0)" << false;
+    QTest::newRow("a letter ends the number") << "1 a 2" << "02" << "cboStats(0)" << true;
+    QTest::newRow("an arrow ends the number") << "1 Down 2" << "02" << "cboStats(0)" << true;
+}
+
+void TestBatting::typingFigures()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(QString, focus);
+    QFETCH(bool, edited);
+    BattingFixture f;
+    f.open();
+    QVERIFY(f.pick("Lee, Ann "));
+    auto* list = qobject_cast<shell::ChoiceList*>(f.combo(stat(0)));
+    QVERIFY(list && list->numberTyping());
+    // The interval and the clock are the test's: no real waiting.
+    qint64 now = 0;
+    list->typeAhead().setInterval(400);
+    list->typeAhead().setClock([&now] { return now; });
+    list->setFocus();
+    for (const QString& key : keys.split(' ')) {
+        if (key.startsWith('+'))
+            now += key.mid(1).toLongLong();
+        else if (key == "Enter")
+            QTest::keyClick(f.focused(), Qt::Key_Return);
+        else if (key == "Down")
+            QTest::keyClick(f.focused(), Qt::Key_Down);
+        else
+            QTest::keyClick(f.focused(), key.at(0).toLatin1());
+    }
+    QCOMPARE(f.shown(stat(0)), shown);
+    QCOMPARE(f.focusedName(), focus);
+    QCOMPARE(f.screen()->RecordChanged, edited);
+    // A new player's buttons, whatever was typed: an edit never turns Add on.
+    QCOMPARE(f.buttons(), QString("1001"));
+    QVERIFY(f.messages.shown.isEmpty());
+}
+
+void TestBatting::typingIntoOpenList()
+{
+    // Typed into the open list, a number moves the highlight; Enter takes it.
+    BattingFixture f;
+    f.open();
+    QVERIFY(f.pick("Lee, Ann "));
+    QComboBox* list = f.combo("cboInnings");
+    list->setFocus();
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QVERIFY(view->isVisible());
+    QTest::keyClick(view, '9');
+    QCOMPARE(view->currentIndex().data().toString(), QString("09"));
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(list->currentText(), QString("09"));
+    QVERIFY(f.screen()->RecordChanged);
+    // The line with a figure typed as one digit is stored as two.
+    f.choose(f.combo(stat(0)), "01");
+    f.combo(stat(1))->setFocus();
+    QTest::keyClick(f.combo(stat(1)), '1');
+    f.click(0);
+    QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.lastText()));
+    QCOMPARE(f.rows("SELECT Innings, AB, B1 FROM tbBatting WHERE Player = 'Lee, Ann '"),
+             QStringList({"09|01|01"}));
 }
 
 void TestBatting::figuresNamedByTheirCaptions()

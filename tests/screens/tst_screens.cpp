@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QApplication>
 #include <QFontInfo>
+#include <QGroupBox>
+#include <QMap>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -203,6 +205,8 @@ private slots:
 
     void arrival_data() { screenRows(); }
     void arrival();
+    void keysDoNotClash_data() { screenRows(); }
+    void keysDoNotClash();
     void typingTurnsOnAddAndClear_data() { screenRows(); }
     void typingTurnsOnAddAndClear();
     void requiredChecks_data();
@@ -1037,6 +1041,44 @@ void TestScreens::captionsLightOnBlack()
         const QColor text = textIn(b);
         QVERIFY2(b->isEnabled() ? isYellow(text) : isGrey(text),
                  qPrintable(QString("%1: %2").arg(name, text.name())));
+    }
+}
+
+void TestScreens::keysDoNotClash()
+{
+    // Every key of a screen does one thing: the underlined letters of its
+    // buttons, captions, frames and menu bar, and the keys of its commands.
+    // The four buttons' keys are Alt+A, Alt+U, Alt+D and Alt+L, and
+    // assistive tools still hear their plain captions.
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    QMainWindow* s = o.f.screen();
+    QMap<QString, QStringList> owners;
+    auto own = [&owners](const QKeySequence& key, const QString& who) {
+        if (!key.isEmpty())
+            owners[key.toString(QKeySequence::PortableText)] << who;
+    };
+    for (QAbstractButton* b : s->findChildren<QAbstractButton*>())
+        own(QKeySequence::mnemonic(b->text()), b->objectName() + " \"" + b->text() + '"');
+    for (QLabel* l : s->findChildren<QLabel*>())
+        own(QKeySequence::mnemonic(l->text()), l->objectName() + " \"" + l->text() + '"');
+    for (QGroupBox* g : s->findChildren<QGroupBox*>())
+        own(QKeySequence::mnemonic(g->title()), g->objectName() + " \"" + g->title() + '"');
+    for (QAction* a : s->menuBar()->actions())
+        own(QKeySequence::mnemonic(a->text()), "menu \"" + a->text() + '"');
+    for (QAction* a : s->findChildren<QAction*>())
+        for (const QKeySequence& key : a->shortcuts())
+            own(key, a->objectName());
+    for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+        QVERIFY2(it.value().size() == 1, qPrintable(it.key() + ": " + it.value().join(", ")));
+
+    const char* const captions[] = {"Add", "Update", "Delete", "Clear"};
+    const char* const keys[] = {"Alt+A", "Alt+U", "Alt+D", "Alt+L"};
+    for (int i = 0; i < 4; ++i) {
+        QPushButton* b = o.f.button(i);
+        QCOMPARE(QKeySequence::mnemonic(b->text()).toString(QKeySequence::PortableText), QString(keys[i]));
+        QCOMPARE(b->accessibleName(), QString(captions[i]));
+        QCOMPARE(QString(b->text()).remove('&'), QString(captions[i]));
     }
 }
 

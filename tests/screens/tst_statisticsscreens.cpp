@@ -2,7 +2,8 @@
 // screen suite: "Review Game" opens the game's review over the screen,
 // which takes no input until the review is closed and is then as it was;
 // the review is offered only while a game is chosen and no record is
-// shown; the ten numbered balls.
+// shown; the ten numbered balls; the keys of the four buttons and of the
+// next player.
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -14,7 +15,9 @@
 #include "support/StatisticsFixture.h"
 
 using namespace velmora;
+using shell::MessageAnswer;
 using test::kPlayedGame;
+using test::kQuestion;
 using test::StatisticsFixture;
 
 namespace {
@@ -37,6 +40,14 @@ struct SharedFixture : StatisticsFixture {
         if (index == shell::kFielding)
             choose(combo("cboPlayer"), "Cobb, Ty ");
     }
+    // A key pressed where the focus is, as the user presses it.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers) const
+    {
+        QWidget* w = focused() ? focused() : screen();
+        QTest::keyClick(w, key, modifiers);
+    }
+    void alt(Qt::Key key) const { press(key, Qt::AltModifier); }
+    void nextPlayer() const { press(Qt::Key_N, Qt::ControlModifier); }
     QWidget* reviewWindow(const QString& form) const
     {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -58,6 +69,11 @@ private slots:
     void reviewOfferedWhileNoRecordShown();
     void numberedBalls_data();
     void numberedBalls();
+    void buttonKeys_data();
+    void buttonKeys();
+    void nextPlayerKey_data();
+    void nextPlayerKey();
+    void nextPlayerKeyAsksFirst();
 };
 
 void TestStatisticsScreens::initTestCase()
@@ -177,6 +193,152 @@ void TestStatisticsScreens::numberedBalls()
         // The whole ball lies inside its label.
         QVERIFY(image->contentsRect().contains(QRect(QPoint(0, 0), picture.size())));
     }
+}
+
+void TestStatisticsScreens::buttonKeys_data()
+{
+    // table: the screen's table; record: Cobb's stored line or position;
+    // figure, value: a change to Cobb's line and the column it lands in;
+    // fresh: a new line (figure=value pairs), added for the new record.
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QStringList>("fresh");
+    QTest::newRow("batting") << int(shell::kBatting) << "tbBatting" << "Cobb, Ty " << "cboInnings"
+                             << "Innings" << QStringList{"cboInnings=05", "cboStats(0)=01", "cboStats(1)=01"};
+    QTest::newRow("pitching") << int(shell::kPitching) << "tbPitching" << "Cobb, Ty " << "cboInnings"
+                              << "Innings" << QStringList{"cboStats(0)=01", "cboStats(1)=01"};
+    QTest::newRow("fielding") << int(shell::kFielding) << "tbFielding" << "Catcher" << "cboStats(1)"
+                              << "PUTOUTS" << QStringList{"cboPosition=Rover", "cboStats(0)=02"};
+}
+
+void TestStatisticsScreens::buttonKeys()
+{
+    QFETCH(int, index);
+    QFETCH(QString, table);
+    QFETCH(QString, record);
+    QFETCH(QString, figure);
+    QFETCH(QString, column);
+    QFETCH(QStringList, fresh);
+    SharedFixture f;
+    f.openGame(index);
+    const QString count = QString("SELECT count(*) FROM %1").arg(table);
+    const QString changed = QString("SELECT %1 FROM %2 WHERE Player = 'Cobb, Ty '").arg(column, table);
+    const QStringList before = f.rows(changed);
+
+    // Alt+L: "Clear".
+    QVERIFY(f.pick(record));
+    f.choose(f.combo(figure), "04");
+    QVERIFY(f.screen()->RecordChanged);
+    f.alt(Qt::Key_L);
+    QCOMPARE(f.buttons(), QString("0000"));
+    QVERIFY(!f.screen()->RecordChanged);
+    QVERIFY(f.list()->selectedItems().isEmpty());
+    QCOMPARE(f.rows(changed), before);
+
+    // Alt+A while Add is off does nothing; Alt+U: "Update".
+    QVERIFY(f.pick(record));
+    f.choose(f.combo(figure), "04");
+    f.alt(Qt::Key_A);
+    QCOMPARE(f.rows(count), QStringList({"1"}));
+    QVERIFY(f.screen()->RecordChanged);
+    f.alt(Qt::Key_U);
+    QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.lastText()));
+    QCOMPARE(f.rows(changed), QStringList({"04"}));
+    QCOMPARE(f.buttons(), QString("0000"));
+
+    // Alt+D: "Delete", after the question.
+    QVERIFY(f.pick(record));
+    f.messages.answers << MessageAnswer::Yes;
+    f.alt(Qt::Key_D);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY(f.messages.lastText().endsWith("Do you really wish to permanently DELETE this record ?"));
+    QCOMPARE(f.rows(count), QStringList({"0"}));
+    f.messages.shown.clear();
+
+    // Alt+A: "Add", for a new line.
+    if (index == shell::kFielding)
+        f.choose(f.combo("cboPlayer"), "Cobb, Ty ");
+    else
+        QVERIFY(f.pick("Lee, Ann "));
+    for (const QString& entry : fresh) {
+        const QStringList parts = entry.split('=');
+        f.choose(f.combo(parts.at(0)), parts.at(1));
+    }
+    f.alt(Qt::Key_A);
+    QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.lastText()));
+    QCOMPARE(f.rows(count), QStringList({"1"}));
+    QCOMPARE(f.buttons(), QString("0000"));
+}
+
+void TestStatisticsScreens::nextPlayerKey_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("batting") << int(shell::kBatting);
+    QTest::newRow("pitching") << int(shell::kPitching);
+}
+
+void TestStatisticsScreens::nextPlayerKey()
+{
+    QFETCH(int, index);
+    SharedFixture f;
+    f.go(index);
+    // No game, no players: nothing to pick.
+    f.nextPlayer();
+    QCOMPARE(f.shown("lblPlayer"), QString());
+    f.open(index);
+    const QStringList roster{"Cobb, Ty ", "Lee, Ann ", "Ruth, George H"};
+    QCOMPARE(f.listed(), roster);
+    // From nothing picked: the first, then each after it, as a click on it.
+    for (const QString& player : roster) {
+        f.nextPlayer();
+        QCOMPARE(f.shown("lblPlayer"), player);
+        QCOMPARE(f.list()->currentItem()->text(), player);
+        QCOMPARE(f.focusedName(), QString("cboInnings"));
+    }
+    QCOMPARE(f.buttons(), QString("1001"));
+    // The last player ends the round: the key leaves him shown.
+    f.nextPlayer();
+    QCOMPARE(f.shown("lblPlayer"), QString("Ruth, George H"));
+    QCOMPARE(f.list()->currentItem()->text(), QString("Ruth, George H"));
+    // After a stored line the list shows no pick: the key goes on after the
+    // player just stored.
+    QVERIFY(f.pick("Cobb, Ty "));
+    f.choose(f.combo("cboInnings"), "03");
+    f.alt(Qt::Key_U);
+    QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.lastText()));
+    QVERIFY(f.list()->selectedItems().isEmpty());
+    f.nextPlayer();
+    QCOMPARE(f.shown("lblPlayer"), QString("Lee, Ann "));
+    // And after "Clear" too.
+    f.alt(Qt::Key_L);
+    f.nextPlayer();
+    QCOMPARE(f.shown("lblPlayer"), QString("Ruth, George H"));
+    QVERIFY(f.messages.shown.isEmpty());
+}
+
+void TestStatisticsScreens::nextPlayerKeyAsksFirst()
+{
+    // Changes to the shown player are offered for storing first, as a click
+    // on the next player offers them; a refused save keeps the player.
+    SharedFixture f;
+    f.open(shell::kBatting);
+    QVERIFY(f.pick("Cobb, Ty "));
+    f.choose(f.combo("cboInnings"), "00");  // refused by the checks
+    f.messages.answers << MessageAnswer::Yes;
+    f.nextPlayer();
+    QCOMPARE(f.messages.shown.size(), 2);
+    QCOMPARE(f.messages.shown.first().text, kQuestion);
+    QCOMPARE(f.shown("lblPlayer"), QString("Cobb, Ty "));
+    QCOMPARE(f.shown("cboInnings"), QString("00"));
+    // No drops the change and goes on.
+    f.messages.answers << MessageAnswer::No;
+    f.nextPlayer();
+    QCOMPARE(f.messages.shown.size(), 3);
+    QCOMPARE(f.shown("lblPlayer"), QString("Lee, Ann "));
+    QCOMPARE(f.rows("SELECT Innings FROM tbBatting WHERE Player = 'Cobb, Ty '"), QStringList({"09"}));
 }
 
 QTEST_MAIN(TestStatisticsScreens)

@@ -393,6 +393,9 @@ void TestHelp::controlBoxShowsSampleListButtonsAndPointers()
         QCOMPARE(countStartingWith(lines, QString::fromLatin1(c) + QStringLiteral(" - ")), 1);
     QVERIFY(!lines.filter(QStringLiteral("pointing hand")).isEmpty());
     QVERIFY(!lines.filter(QStringLiteral("no-entry")).isEmpty());
+    // And each button's key.
+    for (const char* key : {"Alt+A adds", "Alt+U updates", "Alt+D deletes", "Alt+L clears"})
+        QCOMPARE(lines.filter(QString::fromLatin1(key)).size(), 1);
 }
 
 void TestHelp::reportsHelpHasOneLinePerReport()
@@ -544,6 +547,12 @@ void TestHelp::screenHelpsShareTheirNotes()
     QCOMPARE(all.contains(QLatin1String("Review Game")), statistics);
     QCOMPARE(all.contains(QLatin1String("Reset Stats")), statistics);
     QCOMPARE(all.contains(QLatin1String("drag one of the numbered baseballs")), statistics);
+    // The statistics screens name their keys; those with a roster list, the
+    // next player's.
+    QCOMPARE(all.contains(QLatin1String("4 gives 04")), statistics);
+    QCOMPARE(all.contains(QLatin1String("Alt+L clears")), statistics);
+    QCOMPARE(all.contains(QLatin1String("Ctrl+N shows the next player")),
+             form == QLatin1String("frmHelpBatting") || form == QLatin1String("frmHelpPitching"));
 
     QWidget* w = openHelpWindow(form);
     QVERIFY(w);

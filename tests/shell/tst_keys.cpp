@@ -1,4 +1,5 @@
 // Key rules of the entry boxes and the telephone split.
+#include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -6,6 +7,7 @@
 
 #include "shell/KeyFilters.h"
 #include "shell/NotesBox.h"
+#include "shell/NumberTypeAhead.h"
 #include "shell/Telephone.h"
 
 using namespace velmora::shell;
@@ -24,7 +26,23 @@ private slots:
     void notesBoxNeverCutsItsText();
     void telephoneSplit_data();
     void telephoneSplit();
+    void numberTypeAhead_data();
+    void numberTypeAhead();
+    void numberTypeAheadFollowsApplicationInterval();
 };
+
+namespace {
+
+// Two-digit entries "first" .. "last".
+QStringList figures(int first, int last)
+{
+    QStringList out;
+    for (int i = first; i <= last; ++i)
+        out << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    return out;
+}
+
+}  // namespace
 
 void TestKeys::digitKeyFilter_data()
 {
@@ -213,6 +231,71 @@ void TestKeys::telephoneSplit()
     QCOMPARE(p.extension, extension);
     if (stored.size() == 10)
         QCOMPARE(joinTelephone(p.areaCode, p.prefix, p.extension), stored);
+}
+
+void TestKeys::numberTypeAhead_data()
+{
+    // keys: each typed character with the millisecond it is typed at, as
+    // "1@0 2@300"; the interval is 400 ms. chosen: what each key asks for
+    // ("-" for nothing).
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("chosen");
+    const QStringList stats = figures(0, 15);
+    QTest::newRow("single digit") << stats << "4@0" << "04";
+    QTest::newRow("two digits within the interval") << stats << "1@0 2@300" << "01 12";
+    QTest::newRow("second digit at the interval's end") << stats << "1@0 2@400" << "01 12";
+    QTest::newRow("two digits after the interval") << stats << "1@0 2@401" << "01 02";
+    QTest::newRow("two digits with a leading zero") << stats << "0@0 4@10" << "00 04";
+    QTest::newRow("zero twice") << stats << "0@0 0@10" << "00 00";
+    QTest::newRow("a third digit starts afresh") << stats << "1@0 2@10 3@20" << "01 12 03";
+    QTest::newRow("a pair the list lacks: the second digit alone") << stats << "2@0 0@10 5@20"
+                                                                   << "02 00 05";
+    QTest::newRow("highest entry") << figures(0, 75) << "7@0 5@10" << "07 75";
+    QTest::newRow("digit alone missing, pair present") << figures(1, 20) << "0@0 9@10" << "- 09";
+    QTest::newRow("a letter ends the number") << stats << "1@0 x@10 2@20" << "01 - 02";
+    QTest::newRow("new number after a pause") << stats << "1@0 5@100 1@2000 0@2100" << "01 15 01 10";
+}
+
+void TestKeys::numberTypeAhead()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, keys);
+    QFETCH(QString, chosen);
+    qint64 now = 0;
+    NumberTypeAhead typing;
+    typing.setInterval(400);
+    typing.setClock([&now] { return now; });
+    QStringList got;
+    for (const QString& key : keys.split(' ')) {
+        const QStringList parts = key.split('@');
+        now = parts.at(1).toLongLong();
+        const QString entry = typing.digitTyped(parts.at(0).at(0), entries);
+        got << (entry.isEmpty() ? QStringLiteral("-") : entry);
+    }
+    QCOMPARE(got.join(' '), chosen);
+}
+
+void TestKeys::numberTypeAheadFollowsApplicationInterval()
+{
+    // Without an interval of its own the rule takes the application's, as
+    // the lists' own type-ahead does, whatever it is set to later.
+    const int saved = QApplication::keyboardInputInterval();
+    qint64 now = 0;
+    NumberTypeAhead typing;
+    typing.setClock([&now] { return now; });
+    const QStringList stats = figures(0, 15);
+    QApplication::setKeyboardInputInterval(1000);
+    QCOMPARE(typing.interval(), 1000);
+    QCOMPARE(typing.digitTyped('1', stats), QString("01"));
+    now = 900;
+    QCOMPARE(typing.digitTyped('2', stats), QString("12"));
+    QApplication::setKeyboardInputInterval(100);
+    now = 1000;
+    QCOMPARE(typing.digitTyped('1', stats), QString("01"));
+    now = 1200;
+    QCOMPARE(typing.digitTyped('2', stats), QString("02"));
+    QApplication::setKeyboardInputInterval(saved);
 }
 
 QTEST_MAIN(TestKeys)
