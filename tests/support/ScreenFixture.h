@@ -20,6 +20,7 @@
 #include "shell/DataEntryScreen.h"
 #include "shell/ModCommon.h"
 #include "shell/NavigationBar.h"
+#include "store/Schema.h"
 #include "support/FileLock.h"
 #include "support/ScriptedMessenger.h"
 #include "support/TestDatabase.h"

@@ -79,7 +79,7 @@ int main(int argc, char* argv[])
     const QString& dbPath = args.at(0);
     const QString& league = args.at(1);
     const QString& csvPath = args.at(2);
-    if (!QFileInfo::exists(dbPath)) {
+    if (!store::Location::isServerUrl(dbPath) && !QFileInfo::exists(dbPath)) {
         err << "velmora-importschedule: no database file " << dbPath << Qt::endl;
         return kUsage;
     }

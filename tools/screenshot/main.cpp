@@ -24,6 +24,7 @@
 #include "reports/Reports.h"
 #include "screens/GameReview.h"
 #include "screens/Screens.h"
+#include "store/Dialect.h"
 #include "shell/DataEntryScreen.h"
 #include "shell/ModCommon.h"
 #include "shell/Options.h"
@@ -120,7 +121,7 @@ int main(int argc, char* argv[])
         err() << "no review " << parser.value(review) << "; batting, pitching or fielding\n";
         return 2;
     }
-    if (!QFileInfo(args.at(0)).isFile()) {
+    if (!store::Location::isServerUrl(args.at(0)) && !QFileInfo(args.at(0)).isFile()) {
         err() << "no database file " << args.at(0) << '\n';
         return 2;
     }
