@@ -1,7 +1,9 @@
 #include "reports/ReportPreview.h"
 
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 
 #include "reports/PrintDialogSetup.h"
 #include "reports/PrintSetup.h"
@@ -39,6 +41,10 @@ void showPrintPreview(QWidget* parent, const PagePainter& pages)
         QtReportPrinter out(p);
         pages(out);
     });
+    // As large as the screen, also where no window manager maximises it.
+    const QWidget* over = parent ? parent->window() : nullptr;
+    if (QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen())
+        dialog.setGeometry(screen->availableGeometry());
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     dialog.exec();
 }
