@@ -40,6 +40,10 @@ struct LeadersSetup {
     // their slots, and the row's figure columns by index.
     QString (*line)(const SlotCounts& counts, const store::ReportQuery& row,
                     const QList<int>& figures);
+    // The same line's fields as plain numbers, and their headings.
+    QStringList (*fields)(const SlotCounts& counts, const store::ReportQuery& row,
+                          const QList<int>& figures);
+    QStringList (*fieldHeadings)();
 };
 
 template <class Counts>
@@ -64,7 +68,7 @@ QVariantList batFigures(const SlotCounts& c, int)
     return {f.oab, f.hits, f.tb, f.batAvg, f.obAvg, f.slug};
 }
 
-QString batLine(const SlotCounts& c, const store::ReportQuery& row, const QList<int>& fig)
+BattingFigures batStored(const store::ReportQuery& row, const QList<int>& fig)
 {
     BattingFigures f;
     f.oab = row.integer(fig.at(0));
@@ -73,7 +77,17 @@ QString batLine(const SlotCounts& c, const store::ReportQuery& row, const QList<
     f.batAvg = row.real(fig.at(3));
     f.obAvg = row.real(fig.at(4));
     f.slug = row.real(fig.at(5));
-    return formatBattingLine(typed<BattingCounts>(c), f);
+    return f;
+}
+
+QString batLine(const SlotCounts& c, const store::ReportQuery& row, const QList<int>& fig)
+{
+    return formatBattingLine(typed<BattingCounts>(c), batStored(row, fig));
+}
+
+QStringList batFields(const SlotCounts& c, const store::ReportQuery& row, const QList<int>& fig)
+{
+    return battingFields(typed<BattingCounts>(c), batStored(row, fig));
 }
 
 LeadersSetup batting()
@@ -108,6 +122,8 @@ LeadersSetup batting()
     l.kind = batKind;
     l.figures = batFigures;
     l.line = batLine;
+    l.fields = batFields;
+    l.fieldHeadings = battingFieldHeadings;
     return l;
 }
 
@@ -119,14 +135,24 @@ QVariantList pitFigures(const SlotCounts& c, int leagueInnings)
     return {f.innings, f.winPct, f.era, f.hits};
 }
 
-QString pitLine(const SlotCounts& c, const store::ReportQuery& row, const QList<int>& fig)
+PitchingFigures pitStored(const store::ReportQuery& row, const QList<int>& fig)
 {
     PitchingFigures f;
     f.innings = row.real(fig.at(0));
     f.winPct = row.real(fig.at(1));
     f.era = row.real(fig.at(2));
     f.hits = row.integer(fig.at(3));
-    return formatPitchingLine(typed<PitchingCounts>(c), f);
+    return f;
+}
+
+QString pitLine(const SlotCounts& c, const store::ReportQuery& row, const QList<int>& fig)
+{
+    return formatPitchingLine(typed<PitchingCounts>(c), pitStored(row, fig));
+}
+
+QStringList pitFields(const SlotCounts& c, const store::ReportQuery& row, const QList<int>& fig)
+{
+    return pitchingFields(typed<PitchingCounts>(c), pitStored(row, fig));
 }
 
 LeadersSetup pitching()
@@ -164,6 +190,8 @@ LeadersSetup pitching()
     l.kind = pitchingKind;
     l.figures = pitFigures;
     l.line = pitLine;
+    l.fields = pitFields;
+    l.fieldHeadings = pitchingFieldHeadings;
     return l;
 }
 
@@ -182,6 +210,11 @@ QVariantList fldFigures(const SlotCounts& c, int)
 QString fldLine(const SlotCounts& c, const store::ReportQuery& row, const QList<int>& fig)
 {
     return formatFieldingLine(typed<FieldingCounts>(c), row.real(fig.at(0)));
+}
+
+QStringList fldFields(const SlotCounts& c, const store::ReportQuery& row, const QList<int>& fig)
+{
+    return fieldingFields(typed<FieldingCounts>(c), row.real(fig.at(0)));
 }
 
 LeadersSetup fielding()
@@ -206,6 +239,8 @@ LeadersSetup fielding()
     l.kind = fldKind;
     l.figures = fldFigures;
     l.line = fldLine;
+    l.fields = fldFields;
+    l.fieldHeadings = fieldingFieldHeadings;
     return l;
 }
 
@@ -255,8 +290,11 @@ store::StoreResult refill(const store::Database& db, const LeadersSetup& l, cons
     return store::LeadersTables::refill(db, r, league);
 }
 
+// With a table, also sets its headings and adds one row per player: his
+// roster name, his team and the fields of his line.
 store::StoreResult build(const LeadersSetup& l, const store::Database& db,
-                         const QStringList& selection, const QString& asOf, ReportGrid& grid)
+                         const QStringList& selection, const QString& asOf, ReportGrid& grid,
+                         ReportTable* table)
 {
     const QString league = selection.value(0);
     const QString category = selection.value(1);
@@ -295,15 +333,21 @@ store::StoreResult build(const LeadersSetup& l, const store::Database& db,
     for (const QString& c : l.figureColumns)
         figureColumns.append(rows.column(c));
     const SlotCounts zero = l.kind(innings).zeroCounts();
+    if (table)
+        table->header = QStringList{QStringLiteral("Player"), QStringLiteral("Team")}
+                        + l.fieldHeadings();
     while (rows.next()) {
         const QString player = rows.text(playerColumn);
         const QString team = rows.text(teamColumn);
-        grid.addRow({rosterNameOf(rows, player) + QStringLiteral(" of the ") + team});
+        const QString name = rosterNameOf(rows, player);
+        grid.addRow({name + QStringLiteral(" of the ") + team});
         SlotCounts counts = zero;
         for (int i = 0; i < l.counts.size(); ++i)
             counts[l.counts.at(i).slot] = rows.integer(countColumns.at(i));
         grid.addRow({l.line(counts, rows, figureColumns)});
         grid.addRow({l.separator});
+        if (table)
+            table->rows.append(QStringList{name, team} + l.fields(counts, rows, figureColumns));
     }
     return store::StoreResult::success();
 }
@@ -324,8 +368,16 @@ ReportDefinition definition(const LeadersSetup& l)
     d.build = [form](const store::Database& db, const QStringList& selection, const QString& asOf,
                      ReportGrid& grid) {
         const LeadersSetup* setup = findSetup(form);
-        return setup ? build(*setup, db, selection, asOf, grid)
+        return setup ? build(*setup, db, selection, asOf, grid, nullptr)
                     : store::StoreResult::engine(QStringLiteral("No such report."));
+    };
+    // The same refill and the same rows, keeping a row per player.
+    d.table = [form, columns = d.columnCount()](const store::Database& db,
+                                                const QStringList& selection, ReportTable& table) {
+        const LeadersSetup* setup = findSetup(form);
+        ReportGrid scratch(columns, 4);
+        return setup ? build(*setup, db, selection, QString(), scratch, &table)
+                     : store::StoreResult::engine(QStringLiteral("No such report."));
     };
     return d;
 }

@@ -15,13 +15,18 @@ PrintDialogSetup::~PrintDialogSetup()
     m_printer.reset();
 }
 
-ReportPrinter* PrintDialogSetup::choosePrinter(QWidget* parent)
+QPrinter* PrintDialogSetup::printer()
 {
-    m_out.reset();
     // One printer for the run, so the user's choices stay for the next print.
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(m_printer.get(), parent);
+    return m_printer.get();
+}
+
+ReportPrinter* PrintDialogSetup::choosePrinter(QWidget* parent)
+{
+    m_out.reset();
+    QPrintDialog dialog(printer(), parent);
     dialog.setWindowTitle(QStringLiteral("Velmora"));
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;

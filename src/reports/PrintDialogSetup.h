@@ -17,6 +17,9 @@ public:
     PrintDialogSetup();
     ~PrintDialogSetup() override;
     ReportPrinter* choosePrinter(QWidget* parent) override;
+    // The printer the dialog sets up, made on first use and kept for the
+    // run, so that its choices stay for the next print and the preview.
+    QPrinter* printer();
 
 private:
     std::unique_ptr<QtReportPrinter> m_out;  // before m_printer goes

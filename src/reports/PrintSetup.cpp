@@ -12,14 +12,19 @@ PrintSetup*& current()
 }
 }  // namespace
 
-PrintSetup& printSetup()
+PrintDialogSetup& systemPrintSetup()
 {
-    if (PrintSetup* s = current())
-        return *s;
     // Kept to the end of the run: its printer must not outlive the
     // application object at exit, so it is never destroyed.
     static auto* system = new PrintDialogSetup;
     return *system;
+}
+
+PrintSetup& printSetup()
+{
+    if (PrintSetup* s = current())
+        return *s;
+    return systemPrintSetup();
 }
 
 void setPrintSetup(PrintSetup* setup)

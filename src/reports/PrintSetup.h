@@ -4,6 +4,7 @@ class QWidget;
 
 namespace velmora::reports {
 
+class PrintDialogSetup;
 class ReportPrinter;
 
 // The printer-setup step before a report prints: the system's dialog in the
@@ -20,6 +21,8 @@ public:
 // The setup in use: the system's printer-setup dialog unless one was put in
 // place.
 PrintSetup& printSetup();
+// The system's printer-setup dialog, whether or not it is the one in use.
+PrintDialogSetup& systemPrintSetup();
 // Puts a setup in place (not owned); nullptr restores the system dialog.
 void setPrintSetup(PrintSetup* setup);
 

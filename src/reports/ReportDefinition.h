@@ -9,6 +9,7 @@
 
 #include "reports/GridRules.h"
 #include "reports/ReportGrid.h"
+#include "reports/ReportTable.h"
 #include "store/StoreResult.h"
 
 namespace velmora::store {
@@ -84,6 +85,17 @@ struct ReportDefinition {
                                                    const QStringList& selection,
                                                    const QString& asOf, ReportGrid& grid)>;
 
+    // The report as a table for a spreadsheet, for a report whose grid
+    // holds lines of figures rather than one value a cell (the statistics
+    // and leaders reports): one row per player, game or team with one
+    // column per figure, read for the selection as the build reads it.
+    // Returns the outcome of the build's writes, if any; on a failure the
+    // table is not to be used. Unset for a report whose grid is its table
+    // (see exportTable).
+    using Table = std::function<store::StoreResult(const store::Database& db,
+                                                   const QStringList& selection,
+                                                   ReportTable& table)>;
+
     QString formName;                // "frmRptTeams"
     QColor band;                     // colour of the title band Shape1
     QString bandCaption;             // Label1 of a report without selectors
@@ -109,6 +121,7 @@ struct ReportDefinition {
     Titles titles;
     Fill fill;
     Build build;
+    Table table;
 
     int columnCount() const { return int(columnWidths.size()); }
     // Rows a fill starts with, the title rows of the layout.

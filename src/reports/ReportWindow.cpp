@@ -20,8 +20,11 @@
 #include "reports/GridRules.h"
 #include "reports/PrintReport.h"
 #include "reports/PrintSetup.h"
+#include "reports/ReportExport.h"
+#include "reports/ReportPreview.h"
 #include "reports/ReportGridModel.h"
 #include "reports/ReportPrinter.h"
+#include "shell/FileChooser.h"
 #include "shell/Messenger.h"
 #include "shell/ModCommon.h"
 
@@ -211,6 +214,18 @@ void ReportWindow::buildControls()
     m_print->setEnabled(false);
     connect(m_print, &QPushButton::clicked, this, &ReportWindow::print);
 
+    m_preview = new QPushButton(QStringLiteral("Preview"), this);
+    m_preview->setObjectName(QStringLiteral("cmdPreview"));
+    m_preview->setAccessibleName(QStringLiteral("Preview"));
+    m_preview->setEnabled(false);
+    connect(m_preview, &QPushButton::clicked, this, &ReportWindow::preview);
+
+    m_export = new QPushButton(QStringLiteral("Export..."), this);
+    m_export->setObjectName(QStringLiteral("cmdExport"));
+    m_export->setAccessibleName(QStringLiteral("Export..."));
+    m_export->setEnabled(false);
+    connect(m_export, &QPushButton::clicked, this, &ReportWindow::exportRows);
+
     const bool cancel = m_def.closeButton == ReportDefinition::CloseButton::Cancel;
     m_close = new QPushButton(cancel ? QStringLiteral("Cancel") : QStringLiteral("Close"), this);
     m_close->setObjectName(cancel ? QStringLiteral("cmdCancel") : QStringLiteral("cmdClose"));
@@ -219,7 +234,7 @@ void ReportWindow::buildControls()
 
     m_buttons = new QBoxLayout(QBoxLayout::TopToBottom);
     m_buttons->setSpacing(16);
-    for (QPushButton* b : {m_print, m_close}) {
+    for (QPushButton* b : {m_print, m_preview, m_export, m_close}) {
         b->setMinimumSize(kButtonWidth, kButtonHeight);
         m_buttons->addWidget(b);
     }
@@ -363,6 +378,7 @@ bool ReportWindow::reopenDatabase()
     // the screen underneath.
     m_closedOnFailure = true;
     m_print->setEnabled(false);
+    setFilled(false);
     shell::showMessage(QStringLiteral("The data base %1 cannot be opened:\n%2")
                            .arg(QDir::toNativeSeparators(shell::modCommon::databasePath()),
                                 opened.message),
@@ -384,6 +400,7 @@ void ReportWindow::activateReport()
     first->addItems(selectorEntries(m_def, 0, shell::modCommon::dbLeague(), {}));
     first->setCurrentIndex(-1);
     m_print->setEnabled(false);
+    setFilled(false);
     for (int i : m_def.disabledOnActivate)
         if (i > 0 && i < m_selectors.size())
             m_selectors.at(i)->setEnabled(false);
@@ -409,6 +426,7 @@ void ReportWindow::selectorClicked(int selector)
         return;
     }
     m_view->hide();
+    setFilled(false);
     if (m_selectors.at(selector)->currentText().trimmed().isEmpty())
         return;
     QComboBox* next = m_selectors.at(selector + 1);
@@ -424,6 +442,7 @@ void ReportWindow::selectorClicked(int selector)
     }
     next->setEnabled(true);
     m_print->setEnabled(false);
+    setFilled(false);
 }
 
 void ReportWindow::fillGrid()
@@ -444,6 +463,7 @@ void ReportWindow::fillGrid()
         // an earlier fill are not shown as if they were this one's.
         m_view->hide();
         m_print->setEnabled(false);
+        setFilled(false);
         shell::showMessage(QStringLiteral("Data base error:\n%1\n%2\n\n"
                                           "The report could not be made; the data base "
                                           "was not changed.")
@@ -462,6 +482,13 @@ void ReportWindow::fillGrid()
     m_view->scrollToTop();
     m_view->show();
     m_print->setEnabled(true);
+    setFilled(true);
+}
+
+void ReportWindow::setFilled(bool filled)
+{
+    m_preview->setEnabled(filled);
+    m_export->setEnabled(filled);
 }
 
 void ReportWindow::print()
@@ -472,6 +499,46 @@ void ReportWindow::print()
     // Each fill prints once: a new choice enables Print again.
     m_print->setEnabled(false);
     printReport(m_grid, m_def.print, *printer, today());
+}
+
+void ReportWindow::preview()
+{
+    // The same print routine on whatever printer the preview gives it, so
+    // the preview shows the pages Print would print.
+    const ReportGrid grid = m_grid;
+    const ReportDefinition::PrintLayout layout = m_def.print;
+    const QDate date = today();
+    reportPreview()(this, [grid, layout, date](ReportPrinter& printer) {
+        printReport(grid, layout, printer, date);
+    });
+}
+
+void ReportWindow::exportRows()
+{
+    const QString path = shell::chooseFileToSave(this, QStringLiteral("Export"),
+                                                 m_def.formName.mid(3) + QStringLiteral(".csv"),
+                                                 QStringLiteral("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    // A report with a table of its own reads it from the database again.
+    if (m_def.table && !reopenDatabase())
+        return;
+    const ExportRun run =
+        exportTable(m_def, shell::modCommon::dbLeague(), selection(), m_grid);
+    if (!run.result.ok()) {
+        shell::showMessage(QStringLiteral("Data base error:\n%1\n%2\n\n"
+                                          "The report could not be exported; the data base "
+                                          "was not changed.")
+                               .arg(QDir::toNativeSeparators(shell::modCommon::dbLeague().path()),
+                                    run.result.message),
+                           shell::MessageIcon::Stop);
+        return;
+    }
+    QString reason;
+    if (!writeCsvFile(run.table, path, &reason))
+        shell::showMessage(QStringLiteral("The file %1 cannot be written:\n%2")
+                               .arg(QDir::toNativeSeparators(path), reason),
+                           shell::MessageIcon::Stop);
 }
 
 void ReportWindow::closeEvent(QCloseEvent* e)

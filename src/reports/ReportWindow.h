@@ -21,15 +21,20 @@ class ReportGridModel;
 // The window of any report: caption "Velmora", maximised without a frame
 // on a black background, a coloured band (Shape1) with the report's
 // captions (Label1, Label2, ...) and selection lists (cboLeague, cboTeam,
-// ...), the grid grdMembers, and the buttons cmdPrint and cmdCancel (or
-// cmdClose). What it reads and shows comes from its definition.
+// ...), the grid grdMembers, and the buttons cmdPrint, cmdPreview,
+// cmdExport and cmdCancel (or cmdClose). What it reads and shows comes
+// from its definition.
 //
 // Its events come in this order: construction (the Load: column widths,
 // grid hidden); every activation (database reopened, first list refilled,
 // Print disabled; a report without lists fills its grid instead); a choice
 // in a list that is not the last (the next list refilled); a choice in the
-// last list (the grid filled and shown, Print enabled); Print; Cancel or
-// Close, after which the screen underneath becomes active again.
+// last list (the grid filled and shown, Print, Preview and Export...
+// enabled); Print; Preview (the pages Print would print, on the printer
+// the printer-setup dialog sets up); Export... (the report's table into a
+// CSV file the user picks); Cancel or Close, after which the screen
+// underneath becomes active again. Print is enabled once per fill; Preview
+// and Export... stay enabled while the grid shows a fill.
 //
 // The window fits the screen it fills, down to 800 x 600: its lists narrow
 // where the band has little room, and where the grid's columns and the
@@ -79,6 +84,10 @@ private:
     void selectorClicked(int selector);
     void fillGrid();
     void print();
+    void preview();
+    void exportRows();
+    // Preview and Export... follow the grid: enabled while it shows a fill.
+    void setFilled(bool filled);
     void applyColumnWidths();
     void arrangeBody();
     void applyGridHeight();
@@ -94,6 +103,8 @@ private:
     QTableView* m_view = nullptr;
     ReportGridModel* m_model = nullptr;
     QPushButton* m_print = nullptr;
+    QPushButton* m_preview = nullptr;
+    QPushButton* m_export = nullptr;
     QPushButton* m_close = nullptr;
     QBoxLayout* m_body = nullptr;
     QBoxLayout* m_buttons = nullptr;

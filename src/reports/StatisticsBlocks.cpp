@@ -3,6 +3,7 @@
 #include "reports/GridRules.h"
 #include "reports/ReportFormats.h"
 #include "reports/ReportGrid.h"
+#include "reports/ReportTable.h"
 #include "reports/StatisticsFigures.h"
 #include "store/ReportQuery.h"
 
@@ -49,6 +50,11 @@ StatisticsKind battingKind()
         const BattingCounts b = typed<BattingCounts>(c);
         return formatBattingLine(b, computeBattingFigures(b));
     };
+    k.fields = [](const SlotCounts& c) {
+        const BattingCounts b = typed<BattingCounts>(c);
+        return battingFields(b, computeBattingFigures(b));
+    };
+    k.fieldHeadings = battingFieldHeadings();
     return k;
 }
 
@@ -73,6 +79,11 @@ StatisticsKind pitchingKind(int leagueInnings)
         const PitchingCounts p = typed<PitchingCounts>(c);
         return formatPitchingLine(p, computePitchingFigures(p, leagueInnings));
     };
+    k.fields = [leagueInnings](const SlotCounts& c) {
+        const PitchingCounts p = typed<PitchingCounts>(c);
+        return pitchingFields(p, computePitchingFigures(p, leagueInnings));
+    };
+    k.fieldHeadings = pitchingFieldHeadings();
     return k;
 }
 
@@ -85,6 +96,11 @@ StatisticsKind fieldingKind()
         const FieldingCounts f = typed<FieldingCounts>(c);
         return formatFieldingLine(f, fieldingAverage(f));
     };
+    k.fields = [](const SlotCounts& c) {
+        const FieldingCounts f = typed<FieldingCounts>(c);
+        return fieldingFields(f, fieldingAverage(f));
+    };
+    k.fieldHeadings = fieldingFieldHeadings();
     return k;
 }
 
@@ -161,9 +177,17 @@ QString rosterNameOf(const store::ReportQuery& rows, const QString& key)
 }
 
 void appendStatisticsBlocks(ReportGrid& grid, store::ReportQuery& rows, const StatisticsKind& kind,
-                            const BlockLayout& layout)
+                            const BlockLayout& layout, ReportTable* table)
 {
     const int blockColumn = rows.column(layout.blockColumn);
+    const int teamColumn = table ? rows.column("Team") : -1;
+    if (table) {
+        table->header = QStringList{layout.blockColumn, QStringLiteral("Team")};
+        if (!layout.subBlockColumn.isEmpty())
+            table->header.append(layout.subBlockColumn + QLatin1Char('s'));
+        table->header += kind.fieldHeadings;
+        table->rows.clear();
+    }
     const bool subBlocks = !layout.subBlockColumn.isEmpty();
     const int subColumn = subBlocks ? rows.column(layout.subBlockColumn) : -1;
     const int notesColumn = layout.notes ? rows.column("Notes") : -1;
@@ -178,6 +202,8 @@ void appendStatisticsBlocks(ReportGrid& grid, store::ReportQuery& rows, const St
     bool subOpen = false;
     int subBlockCount = 0;
     QStringList pendingNotes;  // with sub-blocks: shown after the sub-block's line
+    QStringList tableRow;      // the block's row of the table: its heading, team, sub-blocks
+    QStringList subValues;
 
     auto noteRows = [](ReportGrid& into, const QString& notes) {
         into.addRow({QStringLiteral("  ")});
@@ -207,6 +233,12 @@ void appendStatisticsBlocks(ReportGrid& grid, store::ReportQuery& rows, const St
             grid.addRow({kind.line(block)});
         }
         grid.addRow({layout.separator});
+        if (table) {
+            if (subBlocks)
+                tableRow.append(subValues.join(QStringLiteral(", ")));
+            tableRow += kind.fields(block);
+            table->rows.append(tableRow);
+        }
         blockOpen = false;
     };
 
@@ -218,9 +250,14 @@ void appendStatisticsBlocks(ReportGrid& grid, store::ReportQuery& rows, const St
             closeSub();
         if (!blockOpen || key != blockKey) {
             closeBlock();
-            grid.addRow({layout.heading == BlockLayout::Heading::RosterName
-                             ? rosterNameOf(rows, key)
-                             : key});
+            const QString heading = layout.heading == BlockLayout::Heading::RosterName
+                                        ? rosterNameOf(rows, key)
+                                        : key;
+            grid.addRow({heading});
+            if (table) {
+                tableRow = {heading, rows.text(teamColumn)};
+                subValues.clear();
+            }
             blockKey = key;
             block = kind.zeroCounts();
             subBlockCount = 0;
@@ -228,6 +265,7 @@ void appendStatisticsBlocks(ReportGrid& grid, store::ReportQuery& rows, const St
         }
         if (subBlocks && !subOpen) {
             grid.addRow({QStringLiteral("    ") + subValue});
+            subValues.append(subValue.trimmed());
             subKey = subValue;
             subOpen = true;
             ++subBlockCount;

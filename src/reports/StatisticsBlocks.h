@@ -13,6 +13,7 @@ class ReportQuery;
 namespace velmora::reports {
 
 class ReportGrid;
+struct ReportTable;
 
 // The counts of one block, total or player, whatever the table: as many
 // 32-bit whole numbers as the table has count slots.
@@ -37,6 +38,10 @@ struct StatisticsKind {
     QString table;  // "tbBatting"
     QList<CountSource> sources;
     std::function<QString(const SlotCounts& counts)> line;
+    // The fields of that line as plain numbers, and their headings: the
+    // columns of the report's table for a spreadsheet.
+    std::function<QStringList(const SlotCounts& counts)> fields;
+    QStringList fieldHeadings;
 
     SlotCounts zeroCounts() const { return SlotCounts(sources.size(), 0); }
 };
@@ -99,8 +104,14 @@ struct BlockLayout {
 // sub-totals, separators and the grand totals to the grid. Rows without
 // any query row add nothing. The query must hold the columns the layout
 // names and, for roster-name headings, those of rosterNameColumns().
+//
+// With a table, also sets its headings and adds one row per block: the
+// block's heading as the grid shows it, its team, with sub-blocks the
+// sub-block values (positions) joined by ", ", then the fields of the
+// block's summed line. The grand totals have no row there. The query must
+// then hold the column Team.
 void appendStatisticsBlocks(ReportGrid& grid, store::ReportQuery& rows, const StatisticsKind& kind,
-                            const BlockLayout& layout);
+                            const BlockLayout& layout, ReportTable* table = nullptr);
 
 // Columns a statistics query adds to the row of its table (alias s) from
 // the player's roster row (alias r, joined with rosterJoin()), so that a

@@ -73,6 +73,18 @@ QString formatFigure(double value, int integerDigits, int decimals)
     return text;
 }
 
+QString plainCount(qint32 value)
+{
+    return QString::number(value);
+}
+
+QString plainFigure(double value, int decimals)
+{
+    QString text;
+    appendFigure(text, value, 1, decimals);
+    return text;
+}
+
 namespace {
 
 // Joins the fields of a line, each followed by its own blanks, in one text
@@ -171,6 +183,25 @@ QString battingPrintHeading()
                           "   FC  Runs RBI   SB  CS");
 }
 
+QStringList battingFields(const BattingCounts& c, const BattingFigures& f)
+{
+    using S = BattingSlot;
+    return {plainCount(c[S::Innings]), plainCount(c[S::AB]),    plainCount(f.oab),
+            plainCount(f.hits),        plainFigure(f.batAvg, 4), plainFigure(f.obAvg, 4),
+            plainCount(f.tb),          plainFigure(f.slug, 4),  plainCount(c[S::B1]),
+            plainCount(c[S::B2]),      plainCount(c[S::B3]),    plainCount(c[S::HR]),
+            plainCount(c[S::SAC]),     plainCount(c[S::BB]),    plainCount(c[S::HBP]),
+            plainCount(c[S::K]),       plainCount(c[S::GO]),    plainCount(c[S::FO]),
+            plainCount(c[S::FC]),      plainCount(c[S::Runs]),  plainCount(c[S::RBI]),
+            plainCount(c[S::SB]),      plainCount(c[S::CS])};
+}
+
+QStringList battingFieldHeadings()
+{
+    return {"Inn", "AB", "OAB", "Hits", "BatAvg", "OBAvg", "TB", "Slug", "1B", "2B", "3B", "HR",
+            "Sac", "BB", "HBP", "K", "GO", "FO", "FC", "Runs", "RBIs", "SB", "CS"};
+}
+
 // ---- Pitching --------------------------------------------------------------
 
 // Innings pitched and the earned run average come from the whole number of
@@ -235,6 +266,26 @@ QString pitchingPrintHeading()
                           " OBE  WP  Balks");
 }
 
+QStringList pitchingFields(const PitchingCounts& c, const PitchingFigures& f)
+{
+    using S = PitchingSlot;
+    return {plainFigure(f.innings, 1),  plainCount(c[S::Appearances]), plainCount(c[S::Starts]),
+            plainCount(c[S::CompleteGames]), plainCount(c[S::Wins]),   plainCount(c[S::Losses]),
+            plainFigure(f.winPct, 4),   plainCount(c[S::Saves]),       plainCount(c[S::BlownSaves]),
+            plainCount(c[S::Runs]),     plainCount(c[S::ER]),          plainFigure(f.era, 2),
+            plainCount(f.hits),         plainCount(c[S::B1]),          plainCount(c[S::B2]),
+            plainCount(c[S::B3]),       plainCount(c[S::HR]),          plainCount(c[S::SO]),
+            plainCount(c[S::BB]),       plainCount(c[S::HBP]),         plainCount(c[S::GO]),
+            plainCount(c[S::FO]),       plainCount(c[S::OBE]),         plainCount(c[S::WP]),
+            plainCount(c[S::Balks])};
+}
+
+QStringList pitchingFieldHeadings()
+{
+    return {"Inn", "App", "GS", "CG", "Win", "Loss", "WinPCT", "Save", "Blown", "Runs", "ERs", "ERA",
+            "Hits", "1B", "2B", "3B", "HR", "SO", "BB", "HBP", "GO", "FO", "OBE", "WP", "Balks"};
+}
+
 // ---- Fielding --------------------------------------------------------------
 
 double fieldingAverage(const FieldingCounts& c)
@@ -254,6 +305,18 @@ QString formatFieldingLine(const FieldingCounts& c, double average)
         .count(c[S::Errors], 7)
         .figure(average, 1, 3, 0)
         .text();
+}
+
+QStringList fieldingFields(const FieldingCounts& c, double average)
+{
+    using S = FieldingSlot;
+    return {plainCount(c[S::Assists]), plainCount(c[S::Putouts]), plainCount(c[S::Errors]),
+            plainFigure(average, 3)};
+}
+
+QStringList fieldingFieldHeadings()
+{
+    return {"Assists", "PutOuts", "Errors", "Fielding Average"};
 }
 
 QString fieldingGridHeading()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <array>
 
@@ -39,6 +40,13 @@ QString formatCount(qint32 value);
 // "0.13". "0.0000" is (1, 4), "000.0" (3, 1), "000.00" (3, 2).
 QString formatFigure(double value, int integerDigits, int decimals);
 
+// A count as a plain number for a spreadsheet: 7 gives "7".
+QString plainCount(qint32 value);
+// A fraction as a plain number with the line's decimals, rounded as
+// formatFigure does but without leading zeros: (0.6667, 4) gives "0.6667",
+// (13.67, 1) "13.7".
+QString plainFigure(double value, int decimals);
+
 // ---- Batting ---------------------------------------------------------------
 
 struct BattingSlot {
@@ -66,6 +74,11 @@ QString formatBattingLine(const BattingCounts& c, const BattingFigures& f);
 // The column heading of the grid (row 2) and of the printed pages.
 QString battingGridHeading();
 QString battingPrintHeading();
+// The fields of the batting line, in its order, as plain numbers, and
+// their headings: Inn, AB, OAB, Hits, BatAvg, OBAvg, TB, Slug, 1B, 2B, 3B,
+// HR, Sac, BB, HBP, K, GO, FO, FC, Runs, RBIs, SB, CS.
+QStringList battingFields(const BattingCounts& c, const BattingFigures& f);
+QStringList battingFieldHeadings();
 
 // ---- Pitching --------------------------------------------------------------
 
@@ -97,6 +110,10 @@ PitchingFigures computePitchingFigures(const PitchingCounts& c, int leagueInning
 QString formatPitchingLine(const PitchingCounts& c, const PitchingFigures& f);
 QString pitchingGridHeading();
 QString pitchingPrintHeading();
+// The fields of the pitching line, in its order, as plain numbers, and
+// their headings (those of the line's heading).
+QStringList pitchingFields(const PitchingCounts& c, const PitchingFigures& f);
+QStringList pitchingFieldHeadings();
 
 // ---- Fielding --------------------------------------------------------------
 
@@ -112,5 +129,9 @@ double fieldingAverage(const FieldingCounts& c);
 QString formatFieldingLine(const FieldingCounts& c, double average);
 QString fieldingGridHeading();
 QString fieldingPrintHeading();
+// Assists, PutOuts, Errors and Fielding Average as plain numbers, and
+// their headings.
+QStringList fieldingFields(const FieldingCounts& c, double average);
+QStringList fieldingFieldHeadings();
 
 }  // namespace velmora::reports

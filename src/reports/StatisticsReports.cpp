@@ -229,6 +229,17 @@ QVariantList binds(const QStringList& selection)
     return out;
 }
 
+// The report's blocks for the selection, after its title rows.
+void appendRows(Table t, Shape s, const store::Database& db, const QStringList& selection,
+                ReportGrid& grid, ReportTable* table)
+{
+    const StatisticsKind kind = t == Table::Batting    ? battingKind()
+                                : t == Table::Pitching ? pitchingKind(leagueInnings(db, selection.value(0)))
+                                                       : fieldingKind();
+    store::ReportQuery rows(db, rowsSql(t, s), binds(selection));
+    appendStatisticsBlocks(grid, rows, kind, blockLayout(t, s), table);
+}
+
 ReportDefinition statisticsReport(Table t, Shape s)
 {
     const QColor band = t == Table::Batting    ? battingBand()
@@ -251,11 +262,14 @@ ReportDefinition statisticsReport(Table t, Shape s)
         grid.setCell(0, 0, head.title);
         grid.setCell(1, 0, head.subtitle);
         grid.setCell(2, 0, gridHeading(t));
-        const StatisticsKind kind = t == Table::Batting    ? battingKind()
-                                    : t == Table::Pitching ? pitchingKind(leagueInnings(db, selection.value(0)))
-                                                           : fieldingKind();
-        store::ReportQuery rows(db, rowsSql(t, s), binds(selection));
-        appendStatisticsBlocks(grid, rows, kind, blockLayout(t, s));
+        appendRows(t, s, db, selection, grid, nullptr);
+        return store::StoreResult::success();
+    };
+    // The same walk over the same rows, keeping a row per block.
+    d.table = [t, s, columns = d.columnCount()](const store::Database& db,
+                                                const QStringList& selection, ReportTable& table) {
+        ReportGrid scratch(columns, 0);
+        appendRows(t, s, db, selection, scratch, &table);
         return store::StoreResult::success();
     };
     return d;

@@ -2,6 +2,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -9,16 +12,24 @@
 
 #include "support/CapturePrinter.h"
 #include "reports/GridRules.h"
+#include "reports/PrintDialogSetup.h"
+#include "reports/PrintReport.h"
 #include "reports/PrintSetup.h"
 #include "reports/ReportCatalog.h"
+#include "reports/ReportExport.h"
+#include "reports/ReportFormats.h"
+#include "reports/ReportPreview.h"
 #include "reports/ReportWindow.h"
 #include "reports/Reports.h"
 #include "shell/ModCommon.h"
 #include "store/Database.h"
 #include "support/Contrast.h"
+#include "support/CsvParse.h"
 #include "support/FileLock.h"
 #include "support/ScheduleFixture.h"
+#include "support/ReadOnlyFile.h"
 #include "support/ReportWindowTest.h"
+#include "support/ScriptedFileChooser.h"
 #include "support/ScriptedMessenger.h"
 #include "support/TestDatabase.h"
 
@@ -105,6 +116,49 @@ QStringList layoutFaults(QWidget* w)
     return faults;
 }
 
+// Stands in for the print preview: draws the pages it is asked to show on
+// a captured printer, as the dialog draws them on its own.
+struct ScriptedPreview {
+    ScriptedPreview()
+    {
+        setReportPreview([this](QWidget* over, const PagePainter& pages) {
+            ++shown;
+            parent = over;
+            printer.clear();
+            pages(printer);
+        });
+    }
+    ~ScriptedPreview() { setReportPreview({}); }
+    int shown = 0;
+    QWidget* parent = nullptr;
+    CapturePrinter printer;
+};
+
+// Every line of a captured print: page, place, and each text with its
+// column, place, font and words.
+QStringList pages(const CapturePrinter& p)
+{
+    QStringList out;
+    for (const CapturePrinter::Line& line : p.lines()) {
+        QString text = QString("page %1 top %2:").arg(line.page).arg(line.top);
+        for (const CapturePrinter::Text& t : line.texts)
+            text += QString(" [%1 x%2 %3%4 %5]")
+                        .arg(t.column)
+                        .arg(t.x)
+                        .arg(t.size)
+                        .arg(t.bold ? "b" : "")
+                        .arg(t.text);
+        out << text;
+    }
+    return out;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QStringList entries(const QComboBox* box)
 {
     QStringList out;
@@ -140,6 +194,16 @@ private slots:
     void failedReopenCloses();
     void fitsTheScreen_data();
     void fitsTheScreen();
+
+    void previewAndExportButtons();
+    void previewShowsWhatPrints_data();
+    void previewShowsWhatPrints();
+    void systemPreviewUsesTheSetupPrinter();
+    void exportWritesTheRows();
+    void exportCancelledWritesNothing();
+    void exportUnwritable_data();
+    void exportUnwritable();
+    void exportLeadersByPlayer();
 };
 
 void TestReportWindow::init()
@@ -687,6 +751,273 @@ void TestReportWindow::fitsTheScreen()
         for (auto* list : w->findChildren<QComboBox*>())
             QVERIFY2(list->width() >= list->sizeHint().width(), qPrintable(list->objectName()));
     }
+}
+
+void TestReportWindow::previewAndExportButtons()
+{
+    fill(*m_db);
+    ReportWindow* w = openReport("frmRptRosterTeam");
+    QVERIFY(w);
+    auto* print = w->findChild<QPushButton*>("cmdPrint");
+    auto* preview = w->findChild<QPushButton*>("cmdPreview");
+    auto* exportButton = w->findChild<QPushButton*>("cmdExport");
+    QVERIFY(preview);
+    QVERIFY(exportButton);
+    QCOMPARE(preview->text(), QStringLiteral("Preview"));
+    QCOMPARE(preview->accessibleName(), QStringLiteral("Preview"));
+    QCOMPARE(exportButton->text(), QStringLiteral("Export..."));
+    QCOMPARE(exportButton->accessibleName(), QStringLiteral("Export..."));
+    // Preview stands beside Print.
+    QVERIFY(qAbs(preview->x() - print->x()) < 4 || qAbs(preview->y() - print->y()) < 4);
+
+    // Nothing to show before a fill, nor after an earlier list is chosen again.
+    QVERIFY(!preview->isEnabled());
+    QVERIFY(!exportButton->isEnabled());
+    QVERIFY(w->choose(0, "League A"));
+    QVERIFY(!preview->isEnabled());
+    QVERIFY(w->choose(1, "Tigers"));
+    QVERIFY(preview->isEnabled());
+    QVERIFY(exportButton->isEnabled());
+
+    // Unlike Print, they stay enabled after a print.
+    test::ScriptedPrintSetup setup;
+    QTest::mouseClick(print, Qt::LeftButton);
+    QVERIFY(!print->isEnabled());
+    QVERIFY(preview->isEnabled());
+    QVERIFY(exportButton->isEnabled());
+
+    QVERIFY(w->choose(0, "League A"));
+    QVERIFY(!preview->isEnabled());
+    QVERIFY(!exportButton->isEnabled());
+}
+
+void TestReportWindow::previewShowsWhatPrints_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("minimumPages");
+    QTest::newRow("teams") << "frmRptTeams" << 1;
+    QTest::newRow("roster, pages") << "frmRptRosterLeague" << 2;
+    QTest::newRow("batting lines") << "frmRptBatGameByPlayer" << 1;
+    QTest::newRow("leaders") << "frmRptPitLeaders" << 1;
+}
+
+void TestReportWindow::previewShowsWhatPrints()
+{
+    // Preview and Print run the same print routine: the same pages, line
+    // for line, with the same date.
+    QFETCH(QString, form);
+    QFETCH(int, minimumPages);
+    fillEveryReport(*m_db);
+    test::ScriptedPrintSetup setup;
+    ScriptedPreview preview;
+    ReportWindow* w = openReport(form);
+    QVERIFY(w);
+    w->setToday(QDate(1997, 7, 4));
+    for (int i = 0; i < w->definition().selectors.size(); ++i) {
+        auto* list = w->findChild<QComboBox*>(w->definition().selectors.at(i).objectName);
+        QVERIFY(list->count() > 0);
+        QVERIFY(w->choose(i, list->itemText(0)));
+    }
+    QTest::mouseClick(w->findChild<QPushButton*>("cmdPreview"), Qt::LeftButton);
+    QCOMPARE(preview.shown, 1);
+    QCOMPARE(preview.parent, static_cast<QWidget*>(w));
+    QCOMPARE(setup.asked, 0);
+    QVERIFY(preview.printer.ended());
+    QVERIFY2(preview.printer.pageCount() >= minimumPages,
+             qPrintable(QString::number(preview.printer.pageCount())));
+
+    QTest::mouseClick(w->findChild<QPushButton*>("cmdPrint"), Qt::LeftButton);
+    QCOMPARE(setup.asked, 1);
+    QCOMPARE(pages(preview.printer), pages(setup.printer));
+    QCOMPARE(preview.printer.pageCount(), setup.printer.pageCount());
+    // The window's date, as Print prints it.
+    QVERIFY(pages(preview.printer).join('\n').contains(asOfText(QDate(1997, 7, 4)).mid(6)));
+}
+
+void TestReportWindow::systemPreviewUsesTheSetupPrinter()
+{
+    // The program's preview is Qt's print preview on the printer the
+    // printer-setup dialog sets up: its paper, and so its pages.
+    QPrinter* printer = systemPrintSetup().printer();
+    QVERIFY(printer);
+    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
+                                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    const ReportDefinition* def = findReport("frmRptTeamsSum");
+    QVERIFY(def);
+    ReportGrid grid(2, 3);
+    grid.setCell(0, 0, "Velmora Teams report");
+    grid.setCell(1, 0, "League A");
+    for (int i = 0; i < 150; ++i)
+        grid.addRow({QString("Team %1").arg(i), "Dayton, Ohio"});
+
+    QWidget parent;
+    int painted = 0;
+    qreal paintedWidth = 0;
+    bool wasPreviewDialog = false;
+    int previewPages = -1;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        wasPreviewDialog = dialog != nullptr;
+        if (!dialog)
+            return;
+        if (auto* view = dialog->findChild<QPrintPreviewWidget*>()) {
+            view->updatePreview();
+            previewPages = view->pageCount();
+        }
+        dialog->reject();
+    });
+    showPrintPreview(&parent, [&](ReportPrinter& out) {
+        ++painted;
+        paintedWidth = out.metrics().printableWidth();
+        printReport(grid, def->print, out, QDate(1997, 7, 4));
+    });
+    QVERIFY(wasPreviewDialog);
+    QVERIFY(painted >= 1);
+    // Laid out on the set-up's paper, landscape Letter.
+    const PrintMetrics onPrinter(printer->pageLayout(), printer->resolution());
+    QCOMPARE(paintedWidth, onPrinter.printableWidth());
+    QVERIFY(onPrinter.printableWidth() > PrintMetrics(defaultReportPage(), printer->resolution())
+                                             .printableWidth());
+    // As many pages as the print routine gives on that page.
+    CapturePrinter capture(printer->pageLayout(), printer->resolution());
+    QVERIFY(printReport(grid, def->print, capture, QDate(1997, 7, 4)));
+    QVERIFY(capture.pageCount() >= 2);
+    QCOMPARE(previewPages, capture.pageCount());
+}
+
+void TestReportWindow::exportWritesTheRows()
+{
+    fill(*m_db);
+    test::ScriptedFileChooser chooser;
+    test::ScriptedMessenger messages;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("teams.csv");
+    chooser.answers << path;
+    ReportWindow* w = openReport("frmRptTeams");
+    QVERIFY(w);
+    QVERIFY(w->choose(0, "League A"));
+    QTest::mouseClick(w->findChild<QPushButton*>("cmdExport"), Qt::LeftButton);
+
+    QCOMPARE(chooser.asked.size(), 1);
+    QCOMPARE(chooser.asked.first().purpose, shell::FileRequest::Purpose::Save);
+    QCOMPARE(chooser.asked.first().filter, QStringLiteral("CSV files (*.csv)"));
+    QVERIFY(chooser.asked.first().suggested.endsWith(".csv"));
+    QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.lastText()));
+    const QByteArray written = readAll(path);
+    QVERIFY(!written.startsWith("\xEF\xBB\xBF"));
+    QString error;
+    const QList<QStringList> rows = test::parseCsv(written, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    // The grid's rows after its title rows, as shown.
+    QCOMPARE(rows, w->grid().rows().mid(3));
+    QVERIFY(rows.size() >= 3);
+    QCOMPARE(rows.first().size(), 2);
+}
+
+void TestReportWindow::exportCancelledWritesNothing()
+{
+    fill(*m_db);
+    test::ScriptedFileChooser chooser;  // no answer: the user cancels
+    test::ScriptedMessenger messages;
+    // Nothing may land in the working folder under the suggested name.
+    QTemporaryDir dir;
+    const QString working = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    ReportWindow* w = openReport("frmRptTeams");
+    QVERIFY(w);
+    QVERIFY(w->choose(0, "League A"));
+    const QStringList before = QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    QTest::mouseClick(w->findChild<QPushButton*>("cmdExport"), Qt::LeftButton);
+    QCOMPARE(chooser.asked.size(), 1);
+    QVERIFY(messages.shown.isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
+    QVERIFY(!QFile::exists(dir.filePath(chooser.asked.first().suggested)));
+    QDir::setCurrent(working);
+}
+
+void TestReportWindow::exportUnwritable_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("missing folder") << "missing";
+    QTest::newRow("read-only file") << "readonly";
+}
+
+void TestReportWindow::exportUnwritable()
+{
+    QFETCH(QString, target);
+    fill(*m_db);
+    QTemporaryDir dir;
+    const QByteArray before("kept\r\n");
+    QString path;
+    std::unique_ptr<test::ReadOnlyFile> lock;
+    if (target == "missing") {
+        path = dir.filePath("gone/teams.csv");
+    } else {
+        path = dir.filePath("teams.csv");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(before);
+        f.close();
+        lock = std::make_unique<test::ReadOnlyFile>(path);
+        if (!lock->made())
+            QSKIP("the file cannot be made read-only here");
+    }
+    const QStringList namesBefore =
+        QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    test::ScriptedFileChooser chooser;
+    chooser.answers << path;
+    test::ScriptedMessenger messages;
+    ReportWindow* w = openReport("frmRptTeams");
+    QVERIFY(w);
+    QVERIFY(w->choose(0, "League A"));
+    QTest::mouseClick(w->findChild<QPushButton*>("cmdExport"), Qt::LeftButton);
+
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown.first().icon, shell::MessageIcon::Stop);
+    const QString text = messages.lastText();
+    const QString head = "The file " + QDir::toNativeSeparators(path) + " cannot be written:\n";
+    QVERIFY2(text.startsWith(head), qPrintable(text));
+    QVERIFY2(!text.mid(head.size()).trimmed().isEmpty(), qPrintable(text));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+             namesBefore);
+    if (target == "readonly")
+        QCOMPARE(readAll(path), before);
+    else
+        QVERIFY(!QFile::exists(path));
+    // The window stays, and another try is possible.
+    QVERIFY(m_window);
+    QVERIFY(w->findChild<QPushButton*>("cmdExport")->isEnabled());
+}
+
+void TestReportWindow::exportLeadersByPlayer()
+{
+    // A report of statistics lines exports a row per player with a column
+    // per figure, not its lines.
+    fillEveryReport(*m_db);
+    test::ScriptedFileChooser chooser;
+    test::ScriptedMessenger messages;
+    QTemporaryDir dir;
+    chooser.answers << dir.filePath("leaders.csv");
+    ReportWindow* w = openReport("frmRptBatLeaders");
+    QVERIFY(w);
+    QVERIFY(w->choose(0, "League A"));
+    QVERIFY(w->choose(1, "At Bats"));
+    QTest::mouseClick(w->findChild<QPushButton*>("cmdExport"), Qt::LeftButton);
+    QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.lastText()));
+    QString error;
+    const QList<QStringList> rows = test::parseCsv(readAll(dir.filePath("leaders.csv")), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(rows.size(), 1 + 20);
+    QCOMPARE(rows.first().mid(0, 4), (QStringList{"Player", "Team", "Inn", "AB"}));
+    const int ab = rows.first().indexOf("AB");
+    const int hits = rows.first().indexOf("Hits");
+    for (const QStringList& row : rows.mid(1)) {
+        QCOMPARE(row.size(), rows.first().size());
+        QCOMPARE(row.at(1), QStringLiteral("Tigers"));
+        QCOMPARE(row.at(ab), QStringLiteral("4"));
+        QCOMPARE(row.at(hits), QStringLiteral("1"));
+    }
+    QCOMPARE(rows.at(1).first(), QStringLiteral("Pat  Player00"));
 }
 
 QTEST_MAIN(TestReportWindow)

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/CsvParse.h"
 #include "support/ScheduleFixture.h"
 #include "support/TestDatabase.h"
 
@@ -35,6 +36,7 @@ struct Run {
     int code = -1;
     QString out;
     QString err;
+    QByteArray bytes;  // the standard output as written
 };
 
 Run run(const QString& name, const QStringList& args, const QString& workingDir)
@@ -48,7 +50,8 @@ Run run(const QString& name, const QStringList& args, const QString& workingDir)
         return r;
     r.status = p.exitStatus();
     r.code = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.bytes = p.readAllStandardOutput();
+    r.out = QString::fromUtf8(r.bytes);
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
 }
@@ -75,6 +78,10 @@ private slots:
     void unknownOption_data();
     void unknownOption();
     void createdbMakesAFile();
+    void csvOnStandardOutput_data();
+    void csvOnStandardOutput();
+    void csvIntoFile();
+    void csvUnwritableFile();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -230,6 +237,108 @@ void TestReportTools::createdbMakesAFile()
     QCOMPARE(r.code, 1);
     QVERIFY(keep.open(QIODevice::ReadOnly));
     QCOMPARE(keep.readAll(), QByteArray("keep"));
+}
+
+// Two teams, one of them with a comma and a quote in its fields and a
+// Bear with letters beyond ASCII, and a game between them.
+void fillForCsv(velmora::test::TestDatabase& t)
+{
+    fill(t);
+    t.exec("INSERT INTO tbTeam (League, Team, City, State, Sponsor) VALUES (?,?,?,?,?)",
+           {"League A", QStringLiteral("Bären"), "Xenia", "Ohio", "Joe's \"Diner\", Inc."});
+    t.exec("INSERT INTO tbFields (League, Field) VALUES ('League A', 'Park')");
+    QVERIFY(velmora::test::scheduleGame(
+        t, "League A",
+        velmora::test::game("Tigers", QStringLiteral("Bären"), "Park",
+                            QDateTime(QDate(1997, 6, 15), QTime(19, 30)), true, 5, 3)));
+}
+
+// The rows the tool prints, after the report's title rows, as cells.
+QList<QStringList> rowsAfterTitles(const QString& out, int titleRows)
+{
+    QList<QStringList> rows;
+    const QStringList lines = out.split('\n');
+    for (int i = titleRows; i < lines.size() - 1; ++i)
+        rows << lines.at(i).split('\t');
+    return rows;
+}
+
+void TestReportTools::csvOnStandardOutput_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("titleRows");
+    QTest::addColumn<QStringList>("header");
+    QTest::newRow("teams") << "frmRptTeams" << 3 << QStringList();
+    QTest::newRow("schedule") << "frmRptScheduleLeague" << 4 << QStringList{"", "Home", "Visitor"};
+    QTest::newRow("standings") << "frmRptStandingsLeague" << 4
+                               << QStringList{"", "Wins", "Losses", "PCT.", "GB"};
+}
+
+void TestReportTools::csvOnStandardOutput()
+{
+    // --csv writes the report's table instead of its rows; read back, it
+    // is the rows the tool prints without it, under the column headings.
+    QFETCH(QString, form);
+    QFETCH(int, titleRows);
+    QFETCH(QStringList, header);
+    velmora::test::TestDatabase t;
+    fillForCsv(t);
+    const Run rows = run("velmora-reportrows", {t.path(), form, "League A", "--date", "2024-05-01"},
+                         m_dir->path());
+    QVERIFY2(rows.code == 0, qPrintable(rows.err));
+    // The switch may stand before the database: what follows it stays a
+    // selection value.
+    const Run csv = run("velmora-reportrows",
+                        {"--csv", t.path(), form, "League A", "--date", "2024-05-01"},
+                        m_dir->path());
+    QCOMPARE(csv.status, QProcess::NormalExit);
+    QVERIFY2(csv.code == 0, qPrintable(csv.err));
+    QVERIFY(!csv.bytes.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(!csv.bytes.contains('\t'));
+    QString error;
+    QList<QStringList> read = velmora::test::parseCsv(csv.bytes, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error + "\n" + csv.out));
+    if (!header.isEmpty())
+        QCOMPARE(read.takeFirst(), header);
+    const QList<QStringList> expected = rowsAfterTitles(rows.out, titleRows);
+    QVERIFY(expected.size() >= 2);
+    QCOMPARE(read, expected);
+}
+
+void TestReportTools::csvIntoFile()
+{
+    velmora::test::TestDatabase t;
+    fillForCsv(t);
+    const QString path = m_dir->filePath("teams.csv");
+    const Run r = run("velmora-reportrows",
+                      {t.path(), "frmRptTeams", "League A", "--csv=" + path}, m_dir->path());
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    // The rows are printed as usual beside the file.
+    QVERIFY(r.out.contains("Tigers"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QString error;
+    const QList<QStringList> read = velmora::test::parseCsv(bytes, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(read, rowsAfterTitles(r.out, 3));
+    // The sponsor's comma and quotes, and the team's name, as written.
+    QVERIFY2(bytes.contains(",\"Joe's \"\"Diner\"\", Inc.\"\r\n"), bytes.constData());
+    QVERIFY(bytes.contains("B\xC3\xA4ren"));
+}
+
+void TestReportTools::csvUnwritableFile()
+{
+    velmora::test::TestDatabase t;
+    fillForCsv(t);
+    const QString path = m_dir->filePath("missing/teams.csv");
+    const Run r = run("velmora-reportrows",
+                      {t.path(), "frmRptTeams", "League A", "--csv=" + path}, m_dir->path());
+    QCOMPARE(r.status, QProcess::NormalExit);
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.startsWith("cannot write " + path + ": "), qPrintable(r.err));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestReportTools)

@@ -44,6 +44,8 @@ private slots:
     void opensTheReviewOverTheScreen_data();
     void opensTheReviewOverTheScreen();
     void refusesAnUnknownReview();
+    void picturesAReportPreview();
+    void previewNeedsAFilledReport();
 };
 
 void TestScreenshotTool::opensTheReviewOverTheScreen_data()
@@ -81,6 +83,40 @@ void TestScreenshotTool::refusesAnUnknownReview()
     QCOMPARE(r.code, 2);
     QVERIFY(r.err.contains("no review umpiring"));
     QVERIFY(!QFile::exists(png));
+}
+
+void TestScreenshotTool::picturesAReportPreview()
+{
+    velmora::test::TestDatabase d;
+    velmora::test::fillReviewGame(d);
+    d.db().close();
+    QTemporaryDir dir;
+    const QString png = dir.filePath("preview.png");
+    const Run r = screenshot({d.path(), "0", png, "--report", "frmRptTeams", "--select", "East",
+                              "--preview"});
+    QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
+    QVERIFY2(r.out.contains("preview shown"), qPrintable(r.out));
+    const QImage picture(png);
+    QVERIFY(!picture.isNull());
+    QVERIFY(picture.width() > 300 && picture.height() > 300);
+}
+
+void TestScreenshotTool::previewNeedsAFilledReport()
+{
+    // Without the report's choices there are no pages to show.
+    velmora::test::TestDatabase d;
+    velmora::test::fillReviewGame(d);
+    d.db().close();
+    QTemporaryDir dir;
+    const QString png = dir.filePath("preview.png");
+    const Run r = screenshot({d.path(), "0", png, "--report", "frmRptTeams", "--preview"});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains("nothing to preview"), qPrintable(r.err));
+    QVERIFY(!QFile::exists(png));
+
+    const Run unknown = screenshot({d.path(), "0", png, "--report", "frmRptNoSuch"});
+    QCOMPARE(unknown.code, 2);
+    QVERIFY(unknown.err.contains("no report frmRptNoSuch"));
 }
 
 QTEST_GUILESS_MAIN(TestScreenshotTool)

@@ -1,6 +1,7 @@
 // velmora-reportrows: the grid rows of any report for a database file and a
 // selection, one row a line with a tab between cells; optionally the report
-// printed into a PDF file or a picture of its window.
+// printed into a PDF file or a picture of its window, or its table as CSV
+// (--csv on standard output instead of the rows, --csv=FILE into a file).
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -11,10 +12,12 @@
 #include <QPointer>
 #include <QTextStream>
 #include <QTimer>
+#include <cstdio>
 #include <memory>
 
 #include "reports/PrintReport.h"
 #include "reports/ReportCatalog.h"
+#include "reports/ReportExport.h"
 #include "reports/ReportGrid.h"
 #include "reports/ReportWindow.h"
 #include "shell/ModCommon.h"
@@ -98,6 +101,29 @@ int screenshot(const reports::ReportDefinition& def, const QString& dbPath,
     return 0;
 }
 
+// "--csv" takes its file only as "--csv=FILE", so that a selection value
+// after a bare "--csv" stays a selection value: the option's value is taken
+// out here and the parser sees a plain switch.
+struct CsvRequest {
+    bool wanted = false;
+    QString file;  // empty: standard output
+};
+
+CsvRequest takeCsvOption(QStringList& arguments)
+{
+    CsvRequest csv;
+    for (QString& a : arguments) {
+        if (a == QLatin1String("--csv")) {
+            csv.wanted = true;
+        } else if (a.startsWith(QLatin1String("--csv="))) {
+            csv.wanted = true;
+            csv.file = a.mid(6);
+            a = QStringLiteral("--csv");
+        }
+    }
+    return csv;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -136,10 +162,16 @@ int main(int argc, char* argv[])
     QCommandLineOption picture(QStringLiteral("screenshot"),
                                QStringLiteral("Open the report window instead and save a picture of it."),
                                QStringLiteral("file.png"));
-    parser.addOptions({list, date, pdf, picture});
+    QCommandLineOption csvOption(
+        QStringLiteral("csv"),
+        QStringLiteral("Write the report's table as CSV instead of the rows; --csv=FILE writes it "
+                       "into FILE and prints the rows as usual."));
+    parser.addOptions({list, date, pdf, picture, csvOption});
 
     QTextStream out(stdout);
-    if (!parser.parse(QCoreApplication::arguments())) {
+    QStringList arguments = QCoreApplication::arguments();
+    const CsvRequest csv = takeCsvOption(arguments);
+    if (!parser.parse(arguments)) {
         err() << "velmora-reportrows: " << parser.errorText() << '\n' << usageLine(parser) << '\n';
         return 2;
     }
@@ -196,9 +228,32 @@ int main(int argc, char* argv[])
         return 1;
     }
     const reports::ReportGrid& grid = run.grid;
-    for (const QString& row : grid.tabbedRows())
-        out << row << '\n';
-    out.flush();
+    if (csv.wanted) {
+        const reports::ExportRun table = reports::exportTable(*def, db, selection, grid);
+        if (!table.result.ok()) {
+            err() << "cannot make " << def->formName << ": " << table.result.message << '\n';
+            return 1;
+        }
+        if (csv.file.isEmpty()) {
+            const QByteArray text = reports::csvText(table.table);
+            if (std::fwrite(text.constData(), 1, size_t(text.size()), stdout) != size_t(text.size())
+                || std::fflush(stdout) != 0) {
+                err() << "cannot write the standard output\n";
+                return 1;
+            }
+        } else {
+            QString reason;
+            if (!reports::writeCsvFile(table.table, csv.file, &reason)) {
+                err() << "cannot write " << csv.file << ": " << reason << '\n';
+                return 1;
+            }
+        }
+    }
+    if (!csv.wanted || !csv.file.isEmpty()) {
+        for (const QString& row : grid.tabbedRows())
+            out << row << '\n';
+        out.flush();
+    }
 
     if (parser.isSet(pdf) && !reports::printReportToPdf(grid, def->print, parser.value(pdf), today)) {
         err() << "cannot write " << parser.value(pdf) << '\n';

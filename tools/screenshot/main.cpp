@@ -5,12 +5,17 @@
 //                      [--choose cboLeagues=Name]... [--pick Entry]
 //                      [--review batting|pitching|fielding
 //                       --league Name --team Name --game "Game text"]
-// With --review the game's review window is opened over the screen.
+//                      [--report frmRptName [--select Entry]... [--preview]]
+// With --review the game's review window is opened over the screen; with
+// --report a report window, its lists chosen in order, and with --preview
+// its print preview over it.
 // Run it under a display (xvfb-run -s "-screen 0 800x600x24" ...); on a
 // platform that cannot grab its screen the window alone is saved.
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
 #include <QCommandLineParser>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -21,6 +26,8 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include "reports/ReportCatalog.h"
+#include "reports/ReportWindow.h"
 #include "reports/Reports.h"
 #include "screens/GameReview.h"
 #include "screens/Screens.h"
@@ -100,7 +107,15 @@ int main(int argc, char* argv[])
                             QStringLiteral("name"));
     QCommandLineOption game(QStringLiteral("game"), QStringLiteral("The reviewed game's game text."),
                             QStringLiteral("text"));
-    parser.addOptions({choose, pick, review, league, team, game});
+    QCommandLineOption report(QStringLiteral("report"),
+                              QStringLiteral("Open a report window over the screen."),
+                              QStringLiteral("form"));
+    QCommandLineOption select(QStringLiteral("select"),
+                              QStringLiteral("Choose an entry of the report's next list, in order."),
+                              QStringLiteral("entry"));
+    QCommandLineOption preview(QStringLiteral("preview"),
+                               QStringLiteral("Show the report's print preview and picture it."));
+    parser.addOptions({choose, pick, review, league, team, game, report, select, preview});
     parser.process(app);
     const QStringList args = parser.positionalArguments();
     if (args.size() != 3) {
@@ -119,6 +134,12 @@ int main(int argc, char* argv[])
                                                     {QStringLiteral("fielding"), screens::ReviewKind::Fielding}};
     if (parser.isSet(review) && !kinds.contains(parser.value(review))) {
         err() << "no review " << parser.value(review) << "; batting, pitching or fielding\n";
+        return 2;
+    }
+    const reports::ReportDefinition* reportDef =
+        parser.isSet(report) ? reports::findReport(parser.value(report)) : nullptr;
+    if (parser.isSet(report) && !reportDef) {
+        err() << "no report " << parser.value(report) << '\n';
         return 2;
     }
     if (!store::Location::isServerUrl(args.at(0)) && !QFileInfo(args.at(0)).isFile()) {
@@ -169,9 +190,53 @@ int main(int argc, char* argv[])
     if (parser.isSet(review))
         reviewWindow = screens::showGameReview(kinds.value(parser.value(review)), parser.value(league),
                                                parser.value(team), parser.value(game), screen);
+    reports::ReportWindow* reportWindow = nullptr;
+    if (reportDef) {
+        reportWindow = reports::ReportWindow::open(*reportDef, screen);
+        settle(300);
+        const QStringList entries = parser.values(select);
+        for (int i = 0; i < entries.size(); ++i)
+            if (!reportWindow->choose(i, entries.at(i))) {
+                err() << "no entry \"" << entries.at(i) << "\" in list " << i + 1 << " of "
+                      << reportDef->formName << '\n';
+                return 1;
+            }
+    }
     settle(500);
 
     QScreen* display = screen->screen();
+    if (reportWindow && parser.isSet(preview)) {
+        // The preview is modal: it is pictured from inside its own event
+        // loop, then closed.
+        auto* button = reportWindow->findChild<QPushButton*>(QStringLiteral("cmdPreview"));
+        if (!button || !button->isEnabled()) {
+            err() << "the report has nothing to preview: choose every list with --select\n";
+            return 1;
+        }
+        bool saved = false;
+        bool shown = false;
+        QTimer::singleShot(1500, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            shown = dialog != nullptr;
+            QPixmap picture = display->grabWindow(0);
+            if (picture.isNull() && dialog)
+                picture = dialog->grab();
+            saved = picture.save(args.at(2));
+            if (auto* d = qobject_cast<QDialog*>(dialog))
+                d->reject();
+        });
+        button->click();
+        QTextStream out(stdout);
+        out << (shown ? "preview shown\n" : "no preview came up\n");
+        screen->RecordChanged = false;
+        reportWindow->close();
+        screen->close();
+        if (!saved) {
+            err() << "cannot write " << args.at(2) << '\n';
+            return 1;
+        }
+        return shown ? 0 : 1;
+    }
     QTextStream out(stdout);
     out << "screen " << display->geometry().width() << 'x' << display->geometry().height()
         << ", window " << screen->frameGeometry().width() << 'x' << screen->frameGeometry().height()
@@ -186,9 +251,11 @@ int main(int argc, char* argv[])
     }
     QPixmap picture = display->grabWindow(0);
     if (picture.isNull())
-        picture = screen->grab();
+        picture = (reportWindow ? static_cast<QWidget*>(reportWindow) : screen)->grab();
     screen->RecordChanged = false;
     const bool saved = picture.save(args.at(2));
+    if (reportWindow)
+        reportWindow->close();
     if (reviewWindow)
         reviewWindow->close();
     screen->close();
