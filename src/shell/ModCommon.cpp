@@ -6,8 +6,10 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include "shell/DataEntryScreen.h"
+#include "shell/DatabaseLocation.h"
 #include "shell/Messenger.h"
 #include "shell/Navigation.h"
 #include "shell/NavigationBar.h"
@@ -55,11 +57,21 @@ store::Database& dbLeague()
     return db;
 }
 
+namespace {
+
+DatabaseLocation programDatabase()
+{
+    return databaseLocation(QCoreApplication::applicationDirPath(),
+                            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+}  // namespace
+
 QString databasePath()
 {
     if (!pathOverride().isEmpty())
         return pathOverride();
-    return QDir(QCoreApplication::applicationDirPath()).filePath(store::kDatabaseFileName);
+    return programDatabase().path;
 }
 
 void setDatabasePath(const QString& path)
@@ -69,6 +81,9 @@ void setDatabasePath(const QString& path)
 
 store::StoreResult OpenDatabaseFile()
 {
+    if (pathOverride().isEmpty())
+        if (const store::StoreResult made = prepareDatabaseFile(programDatabase()); !made.ok())
+            return made;
     return dbLeague().open(databasePath());
 }
 
