@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
   fonts-liberation fonts-dejavu-core fonts-urw-base35
   poppler-utils
+  dpkg-dev binutils
 )
 
 missing=()
