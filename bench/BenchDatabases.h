@@ -11,7 +11,7 @@
 #include "gendb/Generator.h"
 #include "store/Database.h"
 #include "store/Schema.h"
-#include "support/GameLog.h"
+#include "season/GameLog.h"
 
 namespace velmora::bench {
 
@@ -19,7 +19,7 @@ namespace velmora::bench {
 // went on `out`. False (with the reason told) when it could not be made.
 inline bool makeSeason1997(const QString& path, QTextStream& out)
 {
-    const QString folder = test::seasonDataFolder();
+    const QString folder = tools::seasonDataFolder();
     if (const auto r = store::createDatabaseFile(path); !r.ok()) {
         out << "cannot make " << path << ": " << r.message << "\n";
         return false;
@@ -29,10 +29,10 @@ inline bool makeSeason1997(const QString& path, QTextStream& out)
         out << "cannot open " << path << ": " << r.message << "\n";
         return false;
     }
-    test::LoadedGameLog loaded;
+    tools::LoadedGameLog loaded;
     QElapsedTimer t;
     t.start();
-    const auto r = test::loadGameLog(db, folder + "/GL1997.TXT", folder + "/parkcode.txt", &loaded);
+    const auto r = tools::loadGameLog(db, folder + "/GL1997.TXT", folder + "/parkcode.txt", &loaded);
     if (!r.ok()) {
         out << "cannot load the 1997 season from " << folder << ": " << r.message << "\n";
         return false;

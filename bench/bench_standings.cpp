@@ -29,7 +29,7 @@
 #include "reports/ReportCatalog.h"
 #include "store/Database.h"
 #include "store/Schema.h"
-#include "support/GameLog.h"
+#include "season/GameLog.h"
 
 using namespace velmora;
 

@@ -9,6 +9,8 @@ packages=(
   fonts-liberation fonts-dejavu-core fonts-urw-base35
   poppler-utils
   libqt6sql6-psql postgresql
+
+  dpkg-dev binutils
 )
 
 missing=()

@@ -6,9 +6,11 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include "shell/DataEntryScreen.h"
 #include "shell/DataLocation.h"
+#include "shell/DatabaseLocation.h"
 #include "shell/Messenger.h"
 #include "shell/Navigation.h"
 #include "shell/NavigationBar.h"
@@ -56,13 +58,23 @@ store::Database& dbLeague()
     return db;
 }
 
+namespace {
+
+DatabaseLocation programDatabase()
+{
+    return databaseLocation(QCoreApplication::applicationDirPath(),
+                            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+}  // namespace
+
 QString databasePath()
 {
     if (!pathOverride().isEmpty())
         return pathOverride();
     if (const QString remembered = rememberedLocation(); !remembered.isEmpty())
         return remembered;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(store::kDatabaseFileName);
+    return programDatabase().path;
 }
 
 void setDatabasePath(const QString& path)
@@ -84,8 +96,12 @@ QHash<QString, QString>& passwords()
 store::StoreResult OpenDatabaseFile()
 {
     store::Location where = store::Location::parse(databasePath());
-    if (!where.isServer())
+    if (!where.isServer()) {
+        if (pathOverride().isEmpty() && rememberedLocation().isEmpty())
+            if (const store::StoreResult made = prepareDatabaseFile(programDatabase()); !made.ok())
+                return made;
         return dbLeague().open(where);
+    }
     const QString account = where.text();
     if (where.password.isEmpty() && passwords().contains(account))
         where.password = passwords().value(account);
@@ -110,9 +126,7 @@ store::StoreResult OpenDatabaseFile()
 store::StoreResult switchDataLocation(const QString& location)
 {
     const QString before = pathOverride();
-    const QString beside =
-        QDir(QCoreApplication::applicationDirPath()).filePath(store::kDatabaseFileName);
-    pathOverride() = location.isEmpty() ? beside : location;
+    pathOverride() = location.isEmpty() ? programDatabase().path : location;
     const store::StoreResult opened = OpenDatabaseFile();
     if (!opened.ok()) {
         const QString where = store::Location::parse(databasePath()).display();

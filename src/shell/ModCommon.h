@@ -31,14 +31,16 @@ namespace modCommon {
 
 // The one program-wide connection to the database file.
 store::Database& dbLeague();
-// The file OpenDatabaseFile opens: VLMRA.mdb in the program's folder, unless
-// a test has pointed it elsewhere.
+// The file OpenDatabaseFile opens: VLMRA.mdb in the program's folder, or in
+// the user's data folder when the program's folder cannot be written (see
+// databaseLocation), unless a test has pointed it elsewhere.
 QString databasePath();
 void setDatabasePath(const QString& path);
 // Opens the database file anew (start-up and every report window). The
 // connection open before serves until the new one is open and checked; when
 // the new one fails, the old one stays open and in use, and the engine's
-// error is returned.
+// error is returned. A file in the user's data folder is made, empty, the
+// first time.
 //
 // On a server that asks for a password the libpq password file does not
 // give, the user is asked for it once per run (see DataLocation.h).

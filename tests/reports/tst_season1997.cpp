@@ -13,7 +13,7 @@
 #include "reports/ReportCatalog.h"
 #include "reports/ReportGrid.h"
 #include "reports/StatisticsFigures.h"
-#include "support/GameLog.h"
+#include "season/GameLog.h"
 #include "support/TestDatabase.h"
 
 using namespace velmora;
@@ -282,7 +282,7 @@ private:
 
 void TestSeason1997::initTestCase()
 {
-    const QString folder = test::seasonDataFolder();
+    const QString folder = tools::seasonDataFolder();
     QVERIFY2(QFile::exists(folder + "/retrosplits_teams-1997.csv"),
              "the 1997 season data was not found in tests/data/mlb1997 "
              "(or in the folder VELMORA_MLB1997 names)");

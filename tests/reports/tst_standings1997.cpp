@@ -15,7 +15,7 @@
 #include "reports/ReportGrid.h"
 #include "shell/DateFormats.h"
 #include "store/Database.h"
-#include "support/GameLog.h"
+#include "season/GameLog.h"
 #include "support/TestDatabase.h"
 
 using namespace velmora;
@@ -40,12 +40,12 @@ QList<QHash<QString, QString>> readCsv(const QString& path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         return rows;
-    const QStringList header = test::splitCsvLine(QString::fromUtf8(f.readLine()).trimmed());
+    const QStringList header = tools::splitCsvLine(QString::fromUtf8(f.readLine()).trimmed());
     while (!f.atEnd()) {
         const QString line = QString::fromUtf8(f.readLine()).trimmed();
         if (line.isEmpty())
             continue;
-        const QStringList values = test::splitCsvLine(line);
+        const QStringList values = tools::splitCsvLine(line);
         QHash<QString, QString> row;
         for (int i = 0; i < header.size() && i < values.size(); ++i)
             row.insert(header.at(i), values.at(i));
@@ -138,7 +138,7 @@ private:
     void leagues();
 
     std::unique_ptr<test::TestDatabase> m_db;
-    test::LoadedGameLog m_loaded;
+    tools::LoadedGameLog m_loaded;
     QList<QStringList> m_log;                 // the game log's lines, as fields
     QHash<QString, QString> m_parks;          // park code -> name in the park codes
     QHash<QString, QList<Club>> m_published;  // Teams.csv by league code
@@ -146,7 +146,7 @@ private:
 
 void TestStandings1997::initTestCase()
 {
-    const QString folder = test::seasonDataFolder();
+    const QString folder = tools::seasonDataFolder();
     for (const char* file : {"GL1997.TXT", "parkcode.txt", "databank_Teams_1997.csv"})
         QVERIFY2(QFile::exists(folder + '/' + file),
                  qPrintable(QStringLiteral("%1 was not found in tests/data/mlb1997 (or in the "
@@ -154,7 +154,7 @@ void TestStandings1997::initTestCase()
                                 .arg(file)));
 
     m_db = std::make_unique<test::TestDatabase>();
-    const store::StoreResult r = test::loadGameLog(m_db->db(), folder + "/GL1997.TXT",
+    const store::StoreResult r = tools::loadGameLog(m_db->db(), folder + "/GL1997.TXT",
                                                    folder + "/parkcode.txt", &m_loaded);
     QVERIFY2(r.ok(), qPrintable(r.message));
 
@@ -170,7 +170,7 @@ void TestStandings1997::initTestCase()
     while (!log.atEnd()) {
         const QString line = QString::fromUtf8(log.readLine()).trimmed();
         if (!line.isEmpty())
-            m_log.append(test::splitCsvLine(line));
+            m_log.append(tools::splitCsvLine(line));
     }
     for (const auto& p : readCsv(folder + "/parkcode.txt"))
         m_parks.insert(p.value("PARKID"), p.value("NAME"));
@@ -257,7 +257,7 @@ void TestStandings1997::leagueSchedule()
         if (g.at(4) != code && g.at(7) != code)
             continue;
         const QString date = shell::longDate(QDate::fromString(g.at(0), "yyyyMMdd"));
-        const QString field = test::fieldName(m_parks.value(g.at(16)), fieldSize);
+        const QString field = tools::fieldName(m_parks.value(g.at(16)), fieldSize);
         expected << QStringList{date, field, g.at(6), g.at(3)}.join('|');
         dateAndField.insert(date + '|' + field);
     }
@@ -322,7 +322,7 @@ void TestStandings1997::fieldNames()
     QFETCH(QString, park);
     QFETCH(int, size);
     QFETCH(QString, field);
-    QCOMPARE(test::fieldName(park, size), field);
+    QCOMPARE(tools::fieldName(park, size), field);
 }
 
 void TestStandings1997::gameStarts_data()
@@ -344,7 +344,7 @@ void TestStandings1997::gameStarts()
     QFETCH(bool, night);
     QFETCH(QString, number);
     QFETCH(QTime, start);
-    QCOMPARE(test::gameStart(night, number), start);
+    QCOMPARE(tools::gameStart(night, number), start);
 }
 
 void TestStandings1997::csvLines_data()
@@ -362,7 +362,7 @@ void TestStandings1997::csvLines()
 {
     QFETCH(QString, line);
     QFETCH(QStringList, fields);
-    QCOMPARE(test::splitCsvLine(line), fields);
+    QCOMPARE(tools::splitCsvLine(line), fields);
 }
 
 void TestStandings1997::unreadableLogWritesNothing_data()
@@ -399,10 +399,10 @@ void TestStandings1997::unreadableLogWritesNothing()
     log.close();
 
     test::TestDatabase t("unreadable");
-    test::LoadedGameLog loaded;
+    tools::LoadedGameLog loaded;
     loaded.games = -1;
     const store::StoreResult r =
-        test::loadGameLog(t.db(), log.fileName(), parks.fileName(), &loaded);
+        tools::loadGameLog(t.db(), log.fileName(), parks.fileName(), &loaded);
     QVERIFY(!r.ok());
     QVERIFY2(r.message.contains(message), qPrintable(r.message));
     QCOMPARE(loaded.games, -1);
@@ -414,7 +414,7 @@ void TestStandings1997::unreadableLogWritesNothing()
     log.write("\"19970401\",\"0\",\"Tue\",\"AAA\",\"AL\",1,\"BBB\",\"AL\",1,4,11,51,\"D\",\"\","
               "\"\",\"\",\"PK01\"\n");
     log.close();
-    QVERIFY(test::loadGameLog(t.db(), log.fileName(), parks.fileName(), &loaded).ok());
+    QVERIFY(tools::loadGameLog(t.db(), log.fileName(), parks.fileName(), &loaded).ok());
     QCOMPARE(loaded.records, 2);
     QCOMPARE(t.text("SELECT Game || '/' || HomeVisitors || '/' || RunsFor || '-' || RunsAgainst "
                     "|| '/' || Field || '/' || Date || ' ' || Time FROM tbSchedule WHERE Team = "

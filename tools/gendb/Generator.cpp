@@ -11,9 +11,9 @@
 #include "BoxScore.h"
 #include "NameLists.h"
 #include "Rng.h"
-#include "RowWriter.h"
 #include "store/Database.h"
 #include "store/GameText.h"
+#include "store/RowWriter.h"
 #include "store/Schema.h"
 #include "store/Transaction.h"
 
@@ -101,7 +101,7 @@ struct League {
 struct Context {
     const GeneratorOptions& options;
     Rng rng;
-    std::unique_ptr<RowWriter> league, team, field, roster, schedule, batting, pitching, fielding;
+    std::unique_ptr<store::RowWriter> league, team, field, roster, schedule, batting, pitching, fielding;
     qint64 playedGames = 0;
 };
 
@@ -567,43 +567,43 @@ StoreResult Generator::generate(const QString& path)
         result = db.open(path);
         if (result.ok()) {
             Context cx{m_options, Rng(m_options.seed), {}, {}, {}, {}, {}, {}, {}, {}, 0};
-            cx.league = std::make_unique<RowWriter>(
+            cx.league = std::make_unique<store::RowWriter>(
                 db, "tbLeague",
                 QStringList{"League", "Address1", "Address2", "City", "State", "ZipCode",
                             "President", "Telephone", "Innings", "Notes"});
-            cx.team = std::make_unique<RowWriter>(
+            cx.team = std::make_unique<store::RowWriter>(
                 db, "tbTeam",
                 QStringList{"League", "Team", "Manager", "Address1", "Address2", "City", "State",
                             "ZipCode", "Telephone", "Sponsor", "Notes"});
-            cx.field = std::make_unique<RowWriter>(
+            cx.field = std::make_unique<store::RowWriter>(
                 db, "tbFields",
                 QStringList{"League", "Field", "Address1", "Address2", "City", "State", "Notes"});
-            cx.roster = std::make_unique<RowWriter>(
+            cx.roster = std::make_unique<store::RowWriter>(
                 db, "tbRoster",
                 QStringList{"League", "Team", "Player", "FirstName", "Initial", "LastName",
                             "Address1", "Address2", "City", "State", "ZipCode", "Telephone",
                             "Number", "MainPos", "BirthMonth", "BirthDay", "BirthYear", "Notes"});
-            cx.schedule = std::make_unique<RowWriter>(
+            cx.schedule = std::make_unique<store::RowWriter>(
                 db, "tbSchedule",
                 QStringList{"League", "Team", "Game", "Opponent", "Field", "Year", "Month", "Day",
                             "Hour", "Minute", "AmPm", "HomeVisitors", "Date", "Time", "RunsFor",
                             "RunsAgainst", "Notes", "NotesII"});
-            cx.batting = std::make_unique<RowWriter>(
+            cx.batting = std::make_unique<store::RowWriter>(
                 db, "tbBatting",
                 QStringList{"League", "Team", "Game", "Player", "Date", "Time", "Notes",
                             "Innings", "AB", "B1", "B2", "B3", "HR", "BB", "SAC", "HBP", "OBE",
                             "FC", "GO", "FO", "K", "Runs", "RBI", "SB", "CS"});
-            cx.pitching = std::make_unique<RowWriter>(
+            cx.pitching = std::make_unique<store::RowWriter>(
                 db, "tbPitching",
                 QStringList{"League", "Team", "Game", "Player", "Date", "Time", "Notes",
                             "Innings", "Thirds", "BATTERS", "SO", "GO", "FO", "BB", "HBP", "OBE",
                             "B1", "B2", "B3", "HR", "Runs", "ER", "Balks", "WP", "Win", "Loss",
                             "Save", "BlownSave", "ND", "START", "CompleteGame"});
-            cx.fielding = std::make_unique<RowWriter>(
+            cx.fielding = std::make_unique<store::RowWriter>(
                 db, "tbFielding",
                 QStringList{"League", "Team", "Game", "Player", "Position", "Date", "Time",
                             "Notes", "ASSISTS", "PUTOUTS", "Errors"});
-            for (const RowWriter* w : {cx.league.get(), cx.team.get(), cx.field.get(),
+            for (const store::RowWriter* w : {cx.league.get(), cx.team.get(), cx.field.get(),
                                        cx.roster.get(), cx.schedule.get(), cx.batting.get(),
                                        cx.pitching.get(), cx.fielding.get()})
                 if (result.ok() && !w->prepared().ok())

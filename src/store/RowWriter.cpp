@@ -1,18 +1,16 @@
-#include "RowWriter.h"
+#include "store/RowWriter.h"
 
 #include <QSqlError>
 
 #include "store/Database.h"
 #include "store/Schema.h"
 
-namespace velmora::tools {
+namespace velmora::store {
 
-using store::StoreResult;
-
-RowWriter::RowWriter(const store::Database& db, const QString& table, const QStringList& columns)
+RowWriter::RowWriter(const Database& db, const QString& table, const QStringList& columns)
     : m_table(table), m_columns(columns), m_query(db.connection())
 {
-    const store::TableDef* def = store::findTable(table);
+    const TableDef* def = findTable(table);
     if (!def) {
         m_prepared = StoreResult::engine(QStringLiteral("no such table: %1").arg(table));
         return;
@@ -20,10 +18,10 @@ RowWriter::RowWriter(const store::Database& db, const QString& table, const QStr
     QStringList quoted, marks;
     for (const QString& column : columns) {
         int size = -1;
-        for (const store::ColumnDef& c : def->columns) {
+        for (const ColumnDef& c : def->columns) {
             if (c.name.compare(column, Qt::CaseInsensitive) == 0) {
-                const bool text = c.type == store::ColumnType::Text
-                                  || c.type == store::ColumnType::LongText;
+                const bool text = c.type == ColumnType::Text
+                                  || c.type == ColumnType::LongText;
                 size = text ? c.size : 0;
                 break;
             }
@@ -41,7 +39,7 @@ RowWriter::RowWriter(const store::Database& db, const QString& table, const QStr
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(def->name, quoted.join(", "), marks.join(", "));
     if (!m_query.prepare(sql))
-        m_prepared = store::Database::classify(m_query.lastError());
+        m_prepared = Database::classify(m_query.lastError());
 }
 
 StoreResult RowWriter::write(const QVariantList& values)
@@ -67,9 +65,9 @@ StoreResult RowWriter::write(const QVariantList& values)
             m_query.bindValue(int(i), v);
     }
     if (!m_query.exec())
-        return store::Database::classify(m_query.lastError());
+        return Database::classify(m_query.lastError());
     ++m_rows;
     return StoreResult::success();
 }
 
-}  // namespace velmora::tools
+}  // namespace velmora::store

@@ -9,24 +9,22 @@
 #include "store/StoreResult.h"
 
 namespace velmora::store {
-class Database;
-}
 
-namespace velmora::tools {
+class Database;
 
 // Adds rows to one table through a single prepared INSERT, bound anew for
-// every row: hundreds of thousands of rows go in within seconds inside one
+// every row, for the tools that fill a whole database file: hundreds of thousands of rows go in within seconds inside one
 // transaction. Every text is checked against the column's defined size
 // before it is written, so a value that would not fit is reported with its
 // table and column rather than as the engine's bare check failure.
 class RowWriter {
 public:
-    RowWriter(const store::Database& db, const QString& table, const QStringList& columns);
+    RowWriter(const Database& db, const QString& table, const QStringList& columns);
 
     // The outcome of preparing the statement; write() fails the same way.
-    const store::StoreResult& prepared() const { return m_prepared; }
+    const StoreResult& prepared() const { return m_prepared; }
     // values are in the order of the columns given to the constructor.
-    store::StoreResult write(const QVariantList& values);
+    StoreResult write(const QVariantList& values);
     qint64 rowsWritten() const { return m_rows; }
 
 private:
@@ -34,8 +32,8 @@ private:
     QStringList m_columns;
     QList<int> m_sizes;  // 0 for columns that are not sized texts
     QSqlQuery m_query;
-    store::StoreResult m_prepared;
+    StoreResult m_prepared;
     qint64 m_rows = 0;
 };
 
-}  // namespace velmora::tools
+}  // namespace velmora::store
