@@ -8,7 +8,7 @@
 namespace velmora::store {
 
 RowWriter::RowWriter(const Database& db, const QString& table, const QStringList& columns)
-    : m_table(table), m_columns(columns), m_query(db.connection())
+    : m_db(db), m_table(table), m_columns(columns), m_query(db.connection())
 {
     const TableDef* def = findTable(table);
     if (!def) {
@@ -38,8 +38,8 @@ RowWriter::RowWriter(const Database& db, const QString& table, const QStringList
     // Table and column names come from the schema, never from input.
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(def->name, quoted.join(", "), marks.join(", "));
-    if (!m_query.prepare(sql))
-        m_prepared = Database::classify(m_query.lastError());
+    if (!m_query.prepare(dialect::statement(db.engine(), sql)))
+        m_prepared = db.outcome(m_query.lastError());
 }
 
 StoreResult RowWriter::write(const QVariantList& values)
@@ -62,10 +62,10 @@ StoreResult RowWriter::write(const QVariantList& values)
         if (v.typeId() == QMetaType::QString && v.toString().isNull())
             m_query.bindValue(int(i), QStringLiteral(""));
         else
-            m_query.bindValue(int(i), v);
+            m_query.bindValue(int(i), dialect::bindable(m_db.engine(), v));
     }
     if (!m_query.exec())
-        return Database::classify(m_query.lastError());
+        return m_db.outcome(m_query.lastError());
     ++m_rows;
     return StoreResult::success();
 }

@@ -28,6 +28,7 @@ public:
     qint64 rowsWritten() const { return m_rows; }
 
 private:
+    const Database& m_db;
     QString m_table;
     QStringList m_columns;
     QList<int> m_sizes;  // 0 for columns that are not sized texts
