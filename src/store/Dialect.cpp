@@ -331,8 +331,12 @@ StoreResult classify(Engine engine, const QSqlError& error)
     StoreResult r = StoreResult::engine(text);
     if (code == QLatin1String("40001") || code == QLatin1String("40P01"))
         r.engineCode = StoreResult::kConflictCode;
-    else if (code == QLatin1String("55P03") || code == QLatin1String("57014"))
+    else if (code == QLatin1String("55P03") || code == QLatin1String("57014")) {
+        // Another user holds what this statement needs, longer than the
+        // wait allows: told as the file engine tells a locked file.
         r.engineCode = StoreResult::kBusyCode;
+        r.message = QStringLiteral("the data base is locked by another user (%1)").arg(text);
+    }
     else if (code == QLatin1String("25006"))
         r.engineCode = StoreResult::kReadOnlyCode;
     else if (code == QLatin1String("42501"))

@@ -44,9 +44,12 @@ StoreResult LeadersTables::refill(const Database& db, const Refill& refill, cons
                                         "%1 FROM %2 WHERE League = ? GROUP BY Player, Team")
                              .arg(refill.sums, refill.source),
                          {league});
-        if (!sums.ok())
-            return StoreResult::engine(
-                QStringLiteral("The rows of %1 could not be read.").arg(refill.source));
+        if (!sums.ok()) {
+            const StoreResult met = tx.firstFailure();
+            return met.ok() ? StoreResult::engine(
+                                  QStringLiteral("The rows of %1 could not be read.").arg(refill.source))
+                            : met;
+        }
         constexpr int kFirstSum = 3;
         struct Player {
             QString team;

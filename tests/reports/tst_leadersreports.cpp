@@ -419,6 +419,8 @@ void TestLeadersReports::unknownCategoryTouchesNothing()
 
 void TestLeadersReports::playerWithoutRosterRow()
 {
+    if (velmora::test::onServer())
+        QSKIP("a line without its roster row cannot be stored on a server, which always checks relationships");
     m_db->exec("PRAGMA foreign_keys = OFF");
     m_db->exec("DELETE FROM tbRoster WHERE Player = 'Glove, Gil '");
     m_db->exec("PRAGMA foreign_keys = ON");
@@ -429,6 +431,8 @@ void TestLeadersReports::playerWithoutRosterRow()
 
 void TestLeadersReports::refusedRowChangesNothing()
 {
+    if (velmora::test::onServer())
+        QSKIP("a refused write is made with a trigger of the file engine");
     QVERIFY(run(*m_db, "frmRptPitLeaders", kLeague, "Wins").result.ok());
     const QStringList before = workRows(*m_db, "tbPitLeaders");
     QCOMPARE(before.size(), 5);

@@ -304,6 +304,8 @@ void TestScheduleReports::standingsWithoutLimitOfTeams()
 
 void TestScheduleReports::standingsWriteRefused()
 {
+    if (velmora::test::onServer())
+        QSKIP("a refused write is made with a trigger of the file engine");
     test::TestDatabase t;
     leagues(t, {"Ants", "Bears"});
     QVERIFY(add(t, parseGame("Ants 5-3 Bears", 0)));
@@ -367,6 +369,8 @@ void TestScheduleReports::standingsShownAgain_data()
 
 void TestScheduleReports::standingsShownAgain()
 {
+    if (velmora::test::onServer())
+        QSKIP("the writes are watched with triggers of the file engine");
     // Showing the same standings again writes nothing; anything else that
     // the table does not hold yet is written.
     QFETCH(QString, change);

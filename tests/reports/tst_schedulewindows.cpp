@@ -17,6 +17,7 @@
 #include "reports/ReportWindow.h"
 #include "reports/Reports.h"
 #include "shell/ModCommon.h"
+#include "store/ReportQuery.h"
 #include "support/FileLock.h"
 #include "support/ReportWindowTest.h"
 #include "support/ScheduleFixture.h"
@@ -62,9 +63,11 @@ QStringList entries(const QComboBox* box)
     return out;
 }
 
-QStringList standingsRows(test::TestDatabase& t)
+// The rows of the standings work table the report windows fill: the
+// program's connection's own.
+QStringList standingsRows(test::TestDatabase&)
 {
-    QSqlQuery q(t.db().connection());
+    QSqlQuery q(shell::modCommon::dbLeague().connection());
     q.exec("SELECT League, Team, Wins, Losses FROM tbStandings ORDER BY rowid");
     QStringList out;
     while (q.next())
@@ -259,8 +262,10 @@ void TestScheduleWindows::standingsWriteFails()
 
     std::unique_ptr<test::FileLock> lock;
     if (cause == "trigger") {
-        QVERIFY(m_db->exec("CREATE TRIGGER refuse BEFORE INSERT ON tbStandings "
-                           "BEGIN SELECT RAISE(ABORT, 'disk quota exceeded'); END"));
+        QVERIFY(shell::modCommon::dbLeague()
+                    .exec("CREATE TEMP TRIGGER refuse BEFORE INSERT ON tbStandings "
+                          "BEGIN SELECT RAISE(ABORT, 'disk quota exceeded'); END")
+                    .ok());
     } else {
         lock = std::make_unique<test::FileLock>(m_db->path());
         QVERIFY(lock->held());
@@ -284,7 +289,7 @@ void TestScheduleWindows::standingsWriteFails()
     if (lock) {
         lock.reset();
     } else {
-        QVERIFY(m_db->exec("DROP TRIGGER refuse"));
+        QVERIFY(shell::modCommon::dbLeague().exec("DROP TRIGGER refuse").ok());
     }
     QCOMPARE(standingsRows(*m_db), before);
 

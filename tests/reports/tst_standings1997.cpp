@@ -404,7 +404,7 @@ void TestStandings1997::unreadableLogWritesNothing()
     const store::StoreResult r =
         tools::loadGameLog(t.db(), log.fileName(), parks.fileName(), &loaded);
     QVERIFY(!r.ok());
-    QVERIFY2(r.message.contains(message), qPrintable(r.message));
+    QVERIFY2(r.message.contains(message, Qt::CaseInsensitive), qPrintable(r.message));
     QCOMPARE(loaded.games, -1);
     for (const char* table : {"tbLeague", "tbTeam", "tbFields", "tbSchedule"})
         QCOMPARE(t.count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), 0);

@@ -527,6 +527,8 @@ void TestStatisticsReports::playerWithoutRosterRow_data()
 
 void TestStatisticsReports::playerWithoutRosterRow()
 {
+    if (velmora::test::onServer())
+        QSKIP("a line without its roster row cannot be stored on a server, which always checks relationships");
     QFETCH(QString, form);
     QFETCH(QString, table);
     QFETCH(int, third);

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "screens/FieldScreen.h"
+#include "shell/DataLocation.h"
 #include "shell/ModCommon.h"
 #include "shell/Navigation.h"
 #include "support/ScreenFixture.h"
@@ -112,7 +113,9 @@ void TestField::arrivingWithoutLeague()
     QVERIFY(f.data.exec("INSERT INTO tbFields (League, Field) VALUES ('East', 'Park')"));
     QVERIFY(f.go(shell::kFields));
     QCOMPARE(f.screen()->objectName(), QString("frmField"));
-    QCOMPARE(f.screen()->windowTitle(), QString("Velmora"));
+    QCOMPARE(f.screen()->windowTitle(), velmora::test::onServer()
+                                            ? shell::windowCaption(f.data.path())
+                                            : QString("Velmora"));
     QCOMPARE(f.list()->objectName(), QString("lstFields"));
     QCOMPARE(f.screen()->findChild<QLabel*>("lblHeading")->text(), QString("Field Information"));
     QComboBox* leagues = f.combo("cboLeagues");

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "screens/LeagueScreen.h"
+#include "shell/DataLocation.h"
 #include "shell/ModCommon.h"
 #include "shell/Navigation.h"
 #include "shell/Options.h"
@@ -83,7 +84,10 @@ void TestLeague::emptyDatabase()
     ScreenFixture f;
     QVERIFY(f.go(shell::kLeagues));
     QCOMPARE(f.screen()->objectName(), QString("frmLeague"));
-    QCOMPARE(f.screen()->windowTitle(), QString("Velmora"));
+    // On a server the caption names its database as well.
+    QCOMPARE(f.screen()->windowTitle(), velmora::test::onServer()
+                                            ? shell::windowCaption(f.data.path())
+                                            : QString("Velmora"));
     QCOMPARE(f.navigation(), QString("000000000"));
     for (int m = 0; m < shell::kReportMenuCount; ++m)
         QVERIFY(!f.screen()->reportMenu(m)->isEnabled());
@@ -396,6 +400,8 @@ void TestLeague::refusedDeleteKeepsLeague()
 
 void TestLeague::saveAfterFileBecomesWritable()
 {
+    if (velmora::test::onServer())
+        QSKIP("a read-only file; a server refuses by account: tst_serveraccounts");
     ScreenFixture f;
     test::ReadOnlyFile readOnly(f.data.path());
     if (readOnly.made()) {

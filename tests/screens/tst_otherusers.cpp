@@ -4,6 +4,7 @@
 // the other user is a second connection; on a server, another scorekeeper.
 #include <QtTest>
 
+#include "screens/Screens.h"
 #include "shell/ModCommon.h"
 #include "store/Database.h"
 #include "support/ScreenFixture.h"
@@ -15,6 +16,7 @@ class TestOtherUsers : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { screens::registerScreens(); }
     void changedRecordIsShownAsStored();
     void deletedRecordIsGoneFromTheScreen();
 };
@@ -22,8 +24,8 @@ private slots:
 void TestOtherUsers::changedRecordIsShownAsStored()
 {
     ScreenFixture f;
-    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, City, President, Innings) "
-                        "VALUES ('Central', 'Dayton', 'Ann Able', '09')"));
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, City, State, President, Innings) "
+                        "VALUES ('Central', 'Dayton', 'Ohio', 'Ann Able', '09')"));
     f.go(shell::kLeagues);
     QVERIFY(f.pick("Central"));
 
@@ -59,8 +61,8 @@ void TestOtherUsers::changedRecordIsShownAsStored()
 void TestOtherUsers::deletedRecordIsGoneFromTheScreen()
 {
     ScreenFixture f;
-    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, City, Innings) VALUES "
-                        "('Central', 'Dayton', '09'), ('Pacific', 'Eugene', '07')"));
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, City, State, Innings) VALUES "
+                        "('Central', 'Dayton', 'Ohio', '09'), ('Pacific', 'Eugene', 'Oregon', '07')"));
     f.go(shell::kLeagues);
     QVERIFY(f.pick("Central"));
 

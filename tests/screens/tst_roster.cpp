@@ -7,6 +7,7 @@
 
 #include "screens/RosterRules.h"
 #include "screens/RosterScreen.h"
+#include "shell/DataLocation.h"
 #include "shell/ModCommon.h"
 #include "shell/Navigation.h"
 #include "support/ScreenFixture.h"
@@ -245,7 +246,9 @@ void TestRoster::arrivingShowsLeaguesWithTeams()
     RosterFixture f;
     QVERIFY(f.go(shell::kRosters));
     QCOMPARE(f.screen()->objectName(), QString("frmRoster"));
-    QCOMPARE(f.screen()->windowTitle(), QString("Velmora"));
+    QCOMPARE(f.screen()->windowTitle(), velmora::test::onServer()
+                                            ? shell::windowCaption(f.data.path())
+                                            : QString("Velmora"));
     QCOMPARE(f.list()->objectName(), QString("lstPlayer"));
     // Eastern has no team and is not offered.
     QCOMPARE(f.items("cboLeagues"), QStringList({"Central", "Western"}));

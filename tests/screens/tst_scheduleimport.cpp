@@ -517,6 +517,8 @@ void TestScheduleImport::cancelStoresNothing()
 
 void TestScheduleImport::failingWriteStoresNothing()
 {
+    if (velmora::test::onServer())
+        QSKIP("the write is refused with a trigger of the file engine; a locked league: lockedFileStoresNothing");
     // The third game's row is refused by the file itself, after two games
     // (three rows) were written: the whole import is undone and the line
     // of the failing game is told.
@@ -758,6 +760,8 @@ void TestScheduleImport::guiProgressCancel()
 
 void TestScheduleImport::guiWriteFailure()
 {
+    if (velmora::test::onServer())
+        QSKIP("the write is refused with a trigger of the file engine; a locked league: lockedFileStoresNothing");
     ScreenFixture f;
     seed(f);
     QVERIFY(f.data.exec("CREATE TRIGGER refuse_third BEFORE INSERT ON tbSchedule WHEN NEW.Day = '03' "

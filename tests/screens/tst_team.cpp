@@ -7,6 +7,7 @@
 
 #include "screens/LeagueScreen.h"
 #include "screens/TeamScreen.h"
+#include "shell/DataLocation.h"
 #include "shell/ModCommon.h"
 #include "shell/Navigation.h"
 #include "support/ScreenFixture.h"
@@ -139,7 +140,9 @@ void TestTeam::arrivingWithoutLeague()
     QVERIFY(f.data.exec("INSERT INTO tbTeam (League, Team) VALUES ('East', 'Tigers')"));
     QVERIFY(f.go(shell::kTeams));
     QCOMPARE(f.screen()->objectName(), QString("frmTeam"));
-    QCOMPARE(f.screen()->windowTitle(), QString("Velmora"));
+    QCOMPARE(f.screen()->windowTitle(), velmora::test::onServer()
+                                            ? shell::windowCaption(f.data.path())
+                                            : QString("Velmora"));
     QCOMPARE(f.list()->objectName(), QString("lstTeams"));
     QCOMPARE(f.screen()->findChild<QLabel*>("lblHeading")->text(), QString("Team Information"));
     QComboBox* leagues = f.combo("cboLeagues");
@@ -462,8 +465,9 @@ void TestTeam::failedRenamingChangesNothing()
     f.replaceText("txtTeam", "Lions");
     f.click(1);
     QCOMPARE(f.messages.shown.size(), 1);
-    QCOMPARE(f.data.text("SELECT group_concat(Game, ';') FROM (SELECT Game FROM tbSchedule "
-                         "WHERE League = 'East' AND Opponent = 'Lions' ORDER BY Game)"),
+    QCOMPARE(f.data.texts("SELECT Game FROM tbSchedule "
+                          "WHERE League = 'East' AND Opponent = 'Lions' ORDER BY Game")
+                 .join(';'),
              QString("1997-Jun-15,07:30 PM,Lions;1997-Jun-20,01:05 PM,Lions"));
     QCOMPARE(f.data.count("SELECT count(*) FROM tbSchedule WHERE Opponent = 'Wolves' AND Game LIKE '%Lions'"),
              0);

@@ -52,6 +52,7 @@ public:
     // The file's path, or the server database's URL.
     QString path() const { return m_path; }
     store::Database& db() { return m_db; }
+    const store::Database& db() const { return m_db; }
     // Runs a statement directly (fixtures); a failure fails the running
     // test (see failFixture) and returns false.
     bool exec(const QString& sql, const QVariantList& binds = {});

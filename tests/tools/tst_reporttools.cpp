@@ -155,7 +155,9 @@ void TestReportTools::scheduleReports()
     QVERIFY2(standings.out.contains("  Tigers\t  001\t  000\t  1.000\t  00.0\n"
                                     "  Bears\t  000\t  001\t  0.000\t  01.0\n"),
              qPrintable(standings.out));
-    QCOMPARE(t.count("SELECT COUNT(*) FROM tbStandings"), 2);
+    // The tool's standings were its own connection's: the file's table is
+    // not written.
+    QCOMPARE(t.count("SELECT COUNT(*) FROM main.tbStandings"), 0);
 
     const Run schedule = run("velmora-reportrows",
                              {t.path(), "frmRptScheduleLeague", "League A", "--date", "2024-05-01"},
