@@ -64,7 +64,9 @@ int screenshot(const reports::ReportDefinition& def, const QString& dbPath,
                const QStringList& selection, const QString& picture, const QDate& today,
                QTextStream& out)
 {
-    shell::modCommon::setDatabasePath(QFileInfo(dbPath).absoluteFilePath());
+    shell::modCommon::setDatabasePath(store::Location::isServerUrl(dbPath)
+                                          ? dbPath
+                                          : QFileInfo(dbPath).absoluteFilePath());
     QPointer<reports::ReportWindow> w = reports::ReportWindow::open(def, nullptr);
     if (!w)
         return 1;

@@ -88,7 +88,9 @@ int main(int argc, char* argv[])
         }
     }
 
-    if (const auto made = store::createDatabaseFile(path); !made.ok()) {
+    // A file, or an empty database on a PostgreSQL server given by its URL.
+    const bool server = store::Location::isServerUrl(path);
+    if (const auto made = store::createDatabase(path); !made.ok()) {
         err << "velmora-sample1997: " << made.message << Qt::endl;
         return 1;
     }
@@ -104,7 +106,8 @@ int main(int argc, char* argv[])
     }
     if (!result.ok()) {
         // Nothing was loaded: the empty file would only be mistaken for the sample.
-        QFile::remove(path);
+        if (!server)
+            QFile::remove(path);
         err << "velmora-sample1997: " << result.message << Qt::endl;
         return 1;
     }

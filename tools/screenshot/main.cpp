@@ -150,7 +150,9 @@ int main(int argc, char* argv[])
     shell::installFontSubstitutes();
     screens::registerScreens();
     reports::registerReports();
-    shell::modCommon::setDatabasePath(QFileInfo(args.at(0)).absoluteFilePath());
+    shell::modCommon::setDatabasePath(store::Location::isServerUrl(args.at(0))
+                                          ? args.at(0)
+                                          : QFileInfo(args.at(0)).absoluteFilePath());
     if (const auto opened = shell::modCommon::OpenDatabaseFile(); !opened.ok()) {
         err() << opened.message << '\n';
         return 1;
