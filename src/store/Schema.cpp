@@ -308,75 +308,54 @@ StoreResult createDatabaseFile(const QString& path)
 
 namespace {
 
-StoreResult createOnServer(const Location& where)
+StoreResult createOnServer(const QString& url)
 {
-    if (!QSqlDatabase::isDriverAvailable(dialect::driver(Engine::PostgreSQL)))
-        return StoreResult::engine(
-            QStringLiteral("This computer has no PostgreSQL driver for Qt (package libqt6sql6-psql)."));
-    const QString name = "velmora-create-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    StoreResult result;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(dialect::driver(Engine::PostgreSQL), name);
-        db.setHostName(where.host);
-        if (where.port > 0)
-            db.setPort(where.port);
-        db.setDatabaseName(where.database);
-        db.setUserName(where.user);
-        db.setPassword(where.password);
-        db.setConnectOptions(where.options);
-        if (!db.open()) {
-            result = dialect::classify(Engine::PostgreSQL, db.lastError());
-        } else {
-            QSqlQuery q(db);
-            auto run = [&](const QString& sql) {
-                if (result.ok() && !q.exec(sql))
+    const QString database = Location::parse(url).database;
+    return serverAdmin::onConnection(url, [&](QSqlQuery& q) {
+        StoreResult result;
+        auto run = [&](const QString& sql) {
+            if (result.ok() && !q.exec(sql))
+                result = dialect::classify(Engine::PostgreSQL, q.lastError());
+        };
+        // Never mix the program's tables into a database that holds some
+        // already.
+        if (q.exec(dialect::tablesQuery(Engine::PostgreSQL))) {
+            while (q.next())
+                if (findTable(q.value(0).toString()))
+                    result = StoreResult::engine(
+                        QStringLiteral("The database %1 already holds the table %2; it was not "
+                                       "changed.")
+                            .arg(database, q.value(0).toString()));
+            q.finish();
+        }
+        run(QStringLiteral("BEGIN"));
+        for (const QString& s : schemaStatements(Engine::PostgreSQL))
+            run(s);
+        for (const QString& s : serverAdmin::accountStatements())
+            run(s);
+        if (result.ok()) {
+            q.prepare(QStringLiteral("INSERT INTO tbstates (state) VALUES (?)"));
+            for (const QString& s : statesAndCountries()) {
+                q.addBindValue(s);
+                if (!q.exec()) {
                     result = dialect::classify(Engine::PostgreSQL, q.lastError());
-            };
-            run(QStringLiteral("SET client_min_messages = warning"));
-            // Never mix the program's tables into a database that holds
-            // some already.
-            if (result.ok() && q.exec(dialect::tablesQuery(Engine::PostgreSQL))) {
-                while (q.next())
-                    if (findTable(q.value(0).toString()))
-                        result = StoreResult::engine(
-                            QStringLiteral("The database %1 already holds the table %2; it was not "
-                                           "changed.")
-                                .arg(where.database, q.value(0).toString()));
-                q.finish();
-            }
-            run(QStringLiteral("BEGIN"));
-            for (const QString& s : schemaStatements(Engine::PostgreSQL))
-                run(s);
-            for (const QString& s : serverAdmin::accountStatements())
-                run(s);
-            if (result.ok()) {
-                q.prepare(QStringLiteral("INSERT INTO tbstates (state) VALUES (?)"));
-                for (const QString& s : statesAndCountries()) {
-                    q.addBindValue(s);
-                    if (!q.exec()) {
-                        result = dialect::classify(Engine::PostgreSQL, q.lastError());
-                        break;
-                    }
+                    break;
                 }
             }
-            if (result.ok())
-                run(QStringLiteral("COMMIT"));
-            else
-                q.exec(QStringLiteral("ROLLBACK"));
-            q.finish();
-            db.close();
         }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return result;
+        if (result.ok())
+            run(QStringLiteral("COMMIT"));
+        else
+            q.exec(QStringLiteral("ROLLBACK"));
+        return result;
+    });
 }
 
 }  // namespace
 
 StoreResult createDatabase(const QString& where)
 {
-    const Location at = Location::parse(where);
-    return at.isServer() ? createOnServer(at) : createDatabaseFile(at.path);
+    return Location::isServerUrl(where) ? createOnServer(where) : createDatabaseFile(where);
 }
 
 }  // namespace velmora::store

@@ -19,12 +19,16 @@ QString identifier(const QString& name)
            + QLatin1Char('"');
 }
 
-// Runs work on a connection of its own to the server database at url.
+}  // namespace
+
 StoreResult onConnection(const QString& url, const std::function<StoreResult(QSqlQuery&)>& work)
 {
     const Location at = Location::parse(url);
     if (!at.isServer())
         return StoreResult::engine(QStringLiteral("Not a server URL: %1").arg(url));
+    if (!QSqlDatabase::isDriverAvailable(dialect::driver(Engine::PostgreSQL)))
+        return StoreResult::engine(
+            QStringLiteral("This computer has no PostgreSQL driver for Qt (package libqt6sql6-psql)."));
     const QString name = "velmora-admin-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
     StoreResult result;
     {
@@ -49,6 +53,8 @@ StoreResult onConnection(const QString& url, const std::function<StoreResult(QSq
     QSqlDatabase::removeDatabase(name);
     return result;
 }
+
+namespace {
 
 // Runs one statement, with bound values where it has them.
 StoreResult run(QSqlQuery& q, const QString& sql, const QVariantList& binds = {})

@@ -4,10 +4,18 @@
 
 #include "store/StoreResult.h"
 
+#include <functional>
+
+class QSqlQuery;
+
 namespace velmora::store::serverAdmin {
 
 // Work on a PostgreSQL server as its administrator, given by a connection
 // URL to any database of the server (usually "postgres").
+
+// Runs work on a connection of its own to the server database at url (as
+// the account the URL names), and closes it.
+StoreResult onConnection(const QString& url, const std::function<StoreResult(QSqlQuery&)>& work);
 
 // Makes a new, empty database on the server, ordering text by character
 // codes ("C") as the program does; url receives the new database's URL.
