@@ -380,7 +380,7 @@ bool ReportWindow::reopenDatabase()
     m_print->setEnabled(false);
     setFilled(false);
     shell::showMessage(QStringLiteral("The data base %1 cannot be opened:\n%2")
-                           .arg(QDir::toNativeSeparators(shell::modCommon::databasePath()),
+                           .arg(shell::modCommon::databaseShown(),
                                 opened.message),
                        shell::MessageIcon::Stop);
     close();

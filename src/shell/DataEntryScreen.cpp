@@ -212,7 +212,7 @@ void DataEntryScreen::buildMenus(const QString& helpForm)
     QAction* dataBase = options->addAction(QStringLiteral("Data Base..."));
     dataBase->setObjectName(QStringLiteral("mnuDataBase"));
     connect(dataBase, &QAction::triggered, this, [this] {
-        if (const std::optional<QString> chosen = chooseDataLocation(this, modCommon::databasePath()))
+        if (const std::optional<QString> chosen = chooseDataLocation(this, modCommon::databaseShown()))
             modCommon::switchDataLocation(*chosen);
     });
 

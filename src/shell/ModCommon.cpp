@@ -77,6 +77,11 @@ QString databasePath()
     return programDatabase().path;
 }
 
+QString databaseShown()
+{
+    return QDir::toNativeSeparators(store::Location::parse(databasePath()).text());
+}
+
 void setDatabasePath(const QString& path)
 {
     pathOverride() = path;

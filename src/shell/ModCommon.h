@@ -36,6 +36,9 @@ store::Database& dbLeague();
 // databaseLocation), unless a test has pointed it elsewhere.
 QString databasePath();
 void setDatabasePath(const QString& path);
+// databasePath() as the user is shown it: a server's URL never with a
+// password.
+QString databaseShown();
 // Opens the database file anew (start-up and every report window). The
 // connection open before serves until the new one is open and checked; when
 // the new one fails, the old one stays open and in use, and the engine's

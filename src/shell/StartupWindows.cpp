@@ -176,7 +176,7 @@ void TitleWindow::onTimer()
     const store::StoreResult opened = modCommon::OpenDatabaseFile();
     if (!opened.ok()) {
         showMessage(QStringLiteral("The data base %1 cannot be opened:\n%2\n\nVelmora will end now.")
-                        .arg(QDir::toNativeSeparators(modCommon::databasePath()), opened.message),
+                        .arg(modCommon::databaseShown(), opened.message),
                     MessageIcon::Stop);
         endProgram(1);
         close();

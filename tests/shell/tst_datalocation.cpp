@@ -98,6 +98,12 @@ void TestDataLocation::passwordIsNeverRemembered()
     QVERIFY(!file.readAll().contains("s3cret-word"));
     // The program opens what it remembered.
     QCOMPARE(shell::modCommon::databasePath(), remembered);
+    // A password given on the command line is never shown in a message.
+    shell::modCommon::setDatabasePath(
+        QStringLiteral("postgresql://tom:s3cret-word@db.example.org/eastleague"));
+    QVERIFY2(!shell::modCommon::databaseShown().contains(QLatin1String("s3cret-word")),
+             qPrintable(shell::modCommon::databaseShown()));
+    QVERIFY(shell::modCommon::databaseShown().contains(QLatin1String("eastleague")));
 }
 
 void TestDataLocation::switchingKeepsTheOpenDataWhenTheNewCannotOpen()
@@ -121,6 +127,16 @@ void TestDataLocation::switchingKeepsTheOpenDataWhenTheNewCannotOpen()
     QCOMPARE(dbLeague().path(), first.path());
     QCOMPARE(shell::modCommon::databasePath(), first.path());
     QVERIFY(shell::rememberedLocation().isEmpty());
+
+    // Nor does a failed switch show a password given in the URL.
+    messages.clear();
+    QVERIFY(!shell::modCommon::switchDataLocation(
+                 QStringLiteral("postgresql://nobody:s3cret-word@/none?host=/nonexistent-folder"))
+                 .ok());
+    QVERIFY(messages.lastText().contains(QLatin1String("cannot be opened")));
+    QVERIFY2(!messages.lastText().contains(QLatin1String("s3cret-word")),
+             qPrintable(messages.lastText()));
+    QCOMPARE(dbLeague().path(), first.path());
 }
 
 void TestDataLocation::switchingOpensAndRemembersTheNewData()
