@@ -17,6 +17,7 @@
 #include "shell/Navigation.h"
 #include "store/Database.h"
 #include "store/ScheduleTable.h"
+#include "support/TestDatabase.h"
 
 using velmora::store::ScheduleTable;
 using velmora::tools::Generator;
@@ -42,8 +43,9 @@ GeneratorOptions fixtureOptions()
 const QStringList kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-// Runs every check over the rows of one file: a digest of the statistics and
-// schedule rows in key order.
+// A digest of the roster, schedule and statistics rows of one database (a
+// file or a server URL). The rows are sorted here, not by the engine, so that
+// the two engines' orders of names that differ only in case do not matter.
 QByteArray digestOf(const QString& path)
 {
     velmora::store::Database db(QStringLiteral("gendb-digest"));
@@ -60,9 +62,19 @@ QByteArray digestOf(const QString& path)
                                 "Position"}) {
             if (!q.exec(QString::fromLatin1(sql)))
                 return {};
-            while (q.next())
+            QList<QByteArray> rows;
+            while (q.next()) {
+                QByteArray row;
+                // A server's table shows its row identity as a column of
+                // its own, which a file keeps hidden.
                 for (int c = 0; c < q.record().count(); ++c)
-                    hash.addData(q.value(c).toString().toUtf8() + '\t');
+                    if (q.record().fieldName(c).compare(QLatin1String("rowid"), Qt::CaseInsensitive) != 0)
+                        row += q.value(c).toString().toUtf8() + '\t';
+                rows << row;
+            }
+            std::sort(rows.begin(), rows.end());
+            for (const QByteArray& row : std::as_const(rows))
+                hash.addData(row + '\n');
         }
     }
     db.close();
@@ -97,6 +109,7 @@ private slots:
     void everyScreenIsOffered();
 
     void sameSeedGivesTheSameFile();
+    void serverGetsTheSameRows();
     void refusesAnExistingFile();
     void refusesBadOptions_data();
     void refusesBadOptions();
@@ -507,6 +520,40 @@ void TestGenDb::sameSeedGivesTheSameFile()
     QVERIFY(!da.isEmpty());
     QCOMPARE(digestOf(b), da);
     QVERIFY(digestOf(c) != da);
+}
+
+// On a server the tool fills an empty database with the rows it writes into
+// a file, and refuses a database that already holds a league's tables.
+void TestGenDb::serverGetsTheSameRows()
+{
+    if (!velmora::test::onServer())
+        QSKIP("needs the test server (the suite's postgresql run)");
+    const QString tool = QCoreApplication::applicationDirPath() + QStringLiteral("/velmora-gendb");
+    const QString file = m_dir.filePath(QStringLiteral("server-twin.mdb"));
+    const QString url = velmora::test::makeServerDatabase(false);
+    QVERIFY(!url.isEmpty());
+    const QStringList options{QStringLiteral("--small"), QStringLiteral("--seed"),
+                              QStringLiteral("5")};
+
+    for (const QString& where : {file, url}) {
+        QProcess process;
+        process.start(tool, QStringList{where} + options);
+        QVERIFY(process.waitForFinished(120000));
+        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+        // The server's URL is shown without a password.
+        QVERIFY(!process.readAllStandardOutput().contains("velmora-test-password"));
+    }
+    const QByteArray onFile = digestOf(file);
+    QVERIFY(!onFile.isEmpty());
+    QCOMPARE(digestOf(url), onFile);
+
+    QProcess again;
+    again.start(tool, QStringList{url} + options + QStringList{QStringLiteral("--seed"),
+                                                                 QStringLiteral("6")});
+    QVERIFY(again.waitForFinished(120000));
+    QCOMPARE(again.exitCode(), 1);
+    QVERIFY(!again.readAllStandardError().isEmpty());
+    QCOMPARE(digestOf(url), onFile);
 }
 
 void TestGenDb::refusesAnExistingFile()

@@ -556,7 +556,7 @@ StoreResult Generator::generate(const QString& path)
     m_counts = GeneratedCounts{};
     if (const QString problem = checkOptions(m_options); !problem.isEmpty())
         return StoreResult::engine(problem);
-    if (auto r = store::createDatabaseFile(path); !r.ok())
+    if (auto r = store::createDatabase(path); !r.ok())
         return r;
 
     StoreResult result;

@@ -1,8 +1,8 @@
-// Creates a new Velmora database file full of made-up but consistent league
+// Creates a new Velmora database full of made-up but consistent league
 // records, for trying the program and timing it on large volumes.
-//   velmora-gendb <path> [--leagues N] [--teams-per-league N]
+//   velmora-gendb <path|postgresql://...> [--leagues N] [--teams-per-league N]
 //                 [--players-per-team N] [--games-per-team N] [--seed N] [--small]
-// An existing file is never overwritten.
+// An existing file is never overwritten; a server database must be empty.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +10,7 @@
 #include <QTextStream>
 
 #include "gendb/Generator.h"
+#include "store/Dialect.h"
 
 namespace {
 
@@ -39,12 +40,13 @@ int main(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Creates a new database file filled with made-up leagues, teams, fields, "
+        QStringLiteral("Creates a new database (a file, or an empty server database given by its URL) filled with made-up leagues, teams, fields, "
                        "rosters, a season of games and their batting, pitching and fielding "
                        "figures."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("path"),
-                                 QStringLiteral("The database file to create (must not exist)."));
+                                 QStringLiteral("The database file to create (must not exist), or the "
+                                                "postgresql:// URL of an empty server database."));
     const QList<QCommandLineOption> numbers{
         {QStringLiteral("leagues"), QStringLiteral("Number of leagues."), QStringLiteral("N")},
         {QStringLiteral("teams-per-league"), QStringLiteral("Teams in each league."),
@@ -68,7 +70,7 @@ int main(int argc, char* argv[])
 
     const QStringList paths = parser.positionalArguments();
     if (paths.size() != 1) {
-        err << "velmora-gendb: give exactly one path of a database file to create.\n"
+        err << "velmora-gendb: give exactly one database file to create or server URL.\n"
             << parser.helpText();
         return 2;
     }
@@ -121,7 +123,10 @@ int main(int argc, char* argv[])
         return 1;
     }
     const auto& c = generator.counts();
-    out << "Created " << QDir::toNativeSeparators(path) << " in " << timer.elapsed() << " ms\n"
+    using velmora::store::Location;
+    const QString shown = Location::isServerUrl(path) ? Location::parse(path).display()
+                                                      : QDir::toNativeSeparators(path);
+    out << "Created " << shown << " in " << timer.elapsed() << " ms\n"
         << "  leagues " << c.leagues << ", teams " << c.teams << ", fields " << c.fields
         << ", players " << c.players << "\n"
         << "  schedule rows " << c.scheduleRows << " (" << c.playedGames << " games played)\n"
