@@ -214,6 +214,20 @@ QList<HelpText> buildTexts()
             "own font.",
             "The font size stays at 8 points whatever font you choose.",
             "The Fonts menu shows a check mark beside the font in use.",
+            "Data Base:",
+            "Data Base... chooses where Velmora keeps the league's records: the file beside "
+            "the program, which needs nothing set up, or a league's shared data base on a "
+            "PostgreSQL server, given by its address, for example "
+            "postgresql://scorer@club.example.org/league. Unlike the font and the colour, "
+            "this choice is kept for the next time.",
+            "Velmora never keeps a server's password: it uses the server's own password file "
+            "or service file, or asks for the password once each time Velmora starts.",
+            "The title of the window names the server's data base in use. When the server "
+            "cannot be reached, Velmora says why and goes on with the data base it had.",
+            "On a league's server, the secretary may change everything; a team's scorekeeper "
+            "may change only the results and the batting, pitching and fielding lines of his "
+            "own team. The server refuses anything else; Velmora shows the refusal and keeps "
+            "what you typed.",
         }));
         h.subject = QStringLiteral("Fonts");
         h.secondSubject = QStringLiteral("Colors");
