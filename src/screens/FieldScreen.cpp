@@ -29,27 +29,16 @@ FieldScreen::FieldScreen(QWidget* parent)
                                              [](const QStringList&) { return LeagueTable::all(); });
     cboLeagues = league.list;
 
-    txtField = lineEdit(QStringLiteral("txtField"));
-    txtAddress1 = lineEdit(QStringLiteral("txtAddress1"));
-    txtAddress2 = lineEdit(QStringLiteral("txtAddress2"));
-    txtCity = lineEdit(QStringLiteral("txtCity"));
-    cboState = stateList();
-    txtNotes = notesBox();
-    txtAddress2->setAccessibleName(QStringLiteral("Field Address line 2"));
-
-    addField(QStringLiteral("Field Name"), txtField);
-    addField(QStringLiteral("Field Address"), txtAddress1);
-    addField(txtAddress2);
-    addField(QStringLiteral("City"), txtCity);
-    addField(QStringLiteral("State or Country"), cboState);
-    addNotesRow(txtNotes);
-
-    bindColumn(txtField, QStringLiteral("Field"));
-    bindColumn(txtAddress1, QStringLiteral("Address1"));
-    bindColumn(txtAddress2, QStringLiteral("Address2"));
-    bindColumn(txtCity, QStringLiteral("City"));
-    bindColumn(cboState, QStringLiteral("State"));
-    bindColumn(txtNotes, QStringLiteral("Notes"));
+    using F = shell::FieldDecl;
+    declareFields(FieldTable::kTable,
+                  {F::nameOf("txtField", "Field Name", "Field").mustHave(),
+                   F::text("txtAddress1", "Field Address", "Address1"),
+                   F::secondLine("txtAddress2", "Field Address line 2", "Address2"),
+                   F::text("txtCity", "City", "City").mustHave(),
+                   F::state().mustHave(),
+                   F::notes()});
+    txtField = field<QLineEdit>("txtField");
+    cboState = field<QComboBox>("cboState");
 
     // The fields keep what was typed before a league was chosen: it can be
     // added for the league once a further edit turns Add on.
@@ -58,19 +47,10 @@ FieldScreen::FieldScreen(QWidget* parent)
     league.enable = boundControls();
     league.focus = txtField;
 
-    nameBox(txtField, txtAddress1);
-    plainBox(txtAddress1, txtAddress2);
-    plainBox(txtAddress2, txtCity);
-    plainBox(txtCity, cboState);
-    plainBox(cboState, txtNotes);
     // Installed after the key rule, so it sees every key, Enter included.
     cboState->installEventFilter(this);
     if (cboState->lineEdit())
         cboState->lineEdit()->installEventFilter(this);
-
-    const QList<QWidget*> order{cboLeagues, txtField, txtAddress1, txtAddress2, txtCity, cboState, txtNotes};
-    for (int i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
 }
 
 bool FieldScreen::eventFilter(QObject* watched, QEvent* e)
@@ -91,11 +71,7 @@ bool FieldScreen::eventFilter(QObject* watched, QEvent* e)
 void FieldScreen::FillFieldList()
 {
     if (!SizesLoaded) {
-        const QString& table = FieldTable::kTable;
-        setMaxLength(txtField, table, QStringLiteral("Field"));
-        setMaxLength(txtAddress1, table, QStringLiteral("Address1"));
-        setMaxLength(txtAddress2, table, QStringLiteral("Address2"));
-        setMaxLength(txtCity, table, QStringLiteral("City"));
+        applyColumnSizes();
         cboLeagues->setFocus();
         SizesLoaded = true;
     }
@@ -145,12 +121,8 @@ void FieldScreen::SaveRecord(Action action)
         ClearEntry();
         return;
     }
-    if (txtField->text().trimmed().isEmpty())
-        return ShowRequiredMessage(txtField);
-    if (txtCity->text().trimmed().isEmpty())
-        return ShowRequiredMessage(txtCity);
-    if (cboState->currentText().trimmed().isEmpty())
-        return ShowRequiredMessage(cboState);
+    if (QWidget* missing = firstMissingField())
+        return ShowRequiredMessage(missing);
 
     const store::StoreResult stored = store::runSave(dbLeague(), [&] {
         // "Park" and "park" are one field, also in a file made before the

@@ -31,11 +31,7 @@ private:
 
     QComboBox* cboLeagues;
     QLineEdit* txtField;
-    QLineEdit* txtAddress1;
-    QLineEdit* txtAddress2;
-    QLineEdit* txtCity;
     QComboBox* cboState;
-    QPlainTextEdit* txtNotes;
 };
 
 }  // namespace velmora::screens

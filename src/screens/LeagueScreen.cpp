@@ -18,73 +18,29 @@ LeagueScreen::LeagueScreen(QWidget* parent)
     : DataEntryScreen(shell::kLeagues, QStringLiteral("frmLeague"), QStringLiteral("League Information"),
                       QStringLiteral("lstLeagues"), QStringLiteral("frmHelpLeague"), parent)
 {
-    txtLeague = lineEdit(QStringLiteral("txtLeague"));
-    txtAddress1 = lineEdit(QStringLiteral("txtAddress1"));
-    txtAddress2 = lineEdit(QStringLiteral("txtAddress2"));
-    txtCity = lineEdit(QStringLiteral("txtCity"));
-    cboState = stateList();
-    txtZipCode = lineEdit(QStringLiteral("txtZipCode"));
-    txtPresident = lineEdit(QStringLiteral("txtPresident"));
-    txtAreaCode = lineEdit(QStringLiteral("txtAreaCode"));
-    txtPrefix = lineEdit(QStringLiteral("txtPrefix"));
-    txtExtension = lineEdit(QStringLiteral("txtExtension"));
-    cboInnings = figureList(QStringLiteral("cboInnings"), 20, 1);
-    txtNotes = notesBox();
-
-    txtAddress2->setAccessibleName(QStringLiteral("League Address line 2"));
-    txtZipCode->setMaximumWidth(80);
-
-    addField(QStringLiteral("League Name"), txtLeague);
-    addField(QStringLiteral("League Address"), txtAddress1);
-    addField(txtAddress2);
-    addField(QStringLiteral("City"), txtCity);
-    addField(QStringLiteral("State or Country"), cboState);
-    addField(QStringLiteral("Zip Code"), txtZipCode, Qt::AlignLeft);
-    addField(QStringLiteral("President"), txtPresident);
-    addTelephoneRow(txtAreaCode, txtPrefix, txtExtension);
-    addField(QStringLiteral("Innings in a Game"), cboInnings, Qt::AlignLeft);
-    addNotesRow(txtNotes);
-
-    bindColumn(txtLeague, QStringLiteral("League"));
-    bindColumn(txtAddress1, QStringLiteral("Address1"));
-    bindColumn(txtAddress2, QStringLiteral("Address2"));
-    bindColumn(txtCity, QStringLiteral("City"));
-    bindColumn(cboState, QStringLiteral("State"));
-    bindColumn(txtZipCode, QStringLiteral("ZipCode"));
-    bindColumn(txtPresident, QStringLiteral("President"));
-    bindTelephone(txtAreaCode, txtPrefix, txtExtension);
-    bindColumn(cboInnings, QStringLiteral("Innings"));
-    bindColumn(txtNotes, QStringLiteral("Notes"));
-
-    nameBox(txtLeague, txtAddress1);
-    plainBox(txtAddress1, txtAddress2);
-    plainBox(txtAddress2, txtCity);
-    plainBox(txtCity, cboState);
-    plainBox(cboState, txtZipCode);
-    digitBox(txtZipCode, 5, txtPresident);
-    plainBox(txtPresident, txtAreaCode);
-    digitBox(txtAreaCode, 3, txtPrefix);
-    digitBox(txtPrefix, 3, txtExtension);
-    digitBox(txtExtension, 4, cboInnings);
-    plainBox(cboInnings, txtNotes);
-
-    const QList<QWidget*> order{txtLeague,    txtAddress1, txtAddress2, txtCity,
-                                cboState,     txtZipCode,  txtPresident, txtAreaCode,
-                                txtPrefix,    txtExtension, cboInnings, txtNotes};
-    for (int i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
+    using F = shell::FieldDecl;
+    declareFields(LeagueTable::kTable,
+                  {F::nameOf("txtLeague", "League Name", "League").mustHave(),
+                   F::text("txtAddress1", "League Address", "Address1"),
+                   F::secondLine("txtAddress2", "League Address line 2", "Address2"),
+                   F::text("txtCity", "City", "City"),
+                   // A state is required only together with a city.
+                   F::state().mustHaveWith("txtCity"),
+                   F::digits("txtZipCode", "Zip Code", "ZipCode", 5).aligned(Qt::AlignLeft),
+                   F::text("txtPresident", "President", "President"),
+                   F::telephone(),
+                   F::figures("cboInnings", "Innings in a Game", "Innings", 20, 1)
+                       .mustHave()
+                       .aligned(Qt::AlignLeft),
+                   F::notes()});
+    txtLeague = field<QLineEdit>("txtLeague");
+    field<QLineEdit>("txtZipCode")->setMaximumWidth(80);
 }
 
 void LeagueScreen::FillLeagueList()
 {
     if (!SizesLoaded) {
-        const QString& table = LeagueTable::kTable;
-        setMaxLength(txtLeague, table, QStringLiteral("League"));
-        setMaxLength(txtAddress1, table, QStringLiteral("Address1"));
-        setMaxLength(txtAddress2, table, QStringLiteral("Address2"));
-        setMaxLength(txtCity, table, QStringLiteral("City"));
-        setMaxLength(txtZipCode, table, QStringLiteral("ZipCode"));
-        setMaxLength(txtPresident, table, QStringLiteral("President"));
+        applyColumnSizes();
         txtLeague->setFocus();
         SizesLoaded = true;
     }
@@ -126,13 +82,8 @@ void LeagueScreen::SaveRecord(Action action)
         ClearEntry();
         return;
     }
-    if (txtLeague->text().trimmed().isEmpty())
-        return ShowRequiredMessage(txtLeague);
-    // A state is required only together with a city.
-    if (!txtCity->text().trimmed().isEmpty() && cboState->currentText().trimmed().isEmpty())
-        return ShowRequiredMessage(cboState);
-    if (cboInnings->currentText().isEmpty())
-        return ShowRequiredMessage(cboInnings);
+    if (QWidget* missing = firstMissingField())
+        return ShowRequiredMessage(missing);
 
     const store::StoreResult stored = store::runSave(dbLeague(), [&] {
         // "Western" and "western" are one league, also in a file made before

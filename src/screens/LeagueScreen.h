@@ -30,17 +30,6 @@ private:
     QString LoadedLeagueName;  // the loaded league's name as it was when loaded
 
     QLineEdit* txtLeague;
-    QLineEdit* txtAddress1;
-    QLineEdit* txtAddress2;
-    QLineEdit* txtCity;
-    QComboBox* cboState;
-    QLineEdit* txtZipCode;
-    QLineEdit* txtPresident;
-    QLineEdit* txtAreaCode;
-    QLineEdit* txtPrefix;
-    QLineEdit* txtExtension;
-    QComboBox* cboInnings;
-    QPlainTextEdit* txtNotes;
 };
 
 }  // namespace velmora::screens

@@ -27,43 +27,20 @@ TeamScreen::TeamScreen(QWidget* parent)
                                              [](const QStringList&) { return LeagueTable::all(); });
     cboLeagues = league.list;
 
-    txtTeam = lineEdit(QStringLiteral("txtTeam"));
-    txtManager = lineEdit(QStringLiteral("txtManager"));
-    txtAddress1 = lineEdit(QStringLiteral("txtAddress1"));
-    txtAddress2 = lineEdit(QStringLiteral("txtAddress2"));
-    txtCity = lineEdit(QStringLiteral("txtCity"));
-    cboState = stateList();
-    txtZipCode = lineEdit(QStringLiteral("txtZipCode"));
-    txtAreaCode = lineEdit(QStringLiteral("txtAreaCode"));
-    txtPrefix = lineEdit(QStringLiteral("txtPrefix"));
-    txtExtension = lineEdit(QStringLiteral("txtExtension"));
-    txtSponsor = lineEdit(QStringLiteral("txtSponsor"));
-    txtNotes = notesBox();
-
-    txtAddress2->setAccessibleName(QStringLiteral("Manager/Team Address line 2"));
-    txtZipCode->setMaximumWidth(80);
-
-    addField(QStringLiteral("Team Name"), txtTeam);
-    addField(QStringLiteral("Manager"), txtManager);
-    addField(QStringLiteral("Manager/Team Address"), txtAddress1);
-    addField(txtAddress2);
-    addField(QStringLiteral("City"), txtCity);
-    addField(QStringLiteral("State or Country"), cboState);
-    addField(QStringLiteral("Zip Code"), txtZipCode, Qt::AlignLeft);
-    addTelephoneRow(txtAreaCode, txtPrefix, txtExtension);
-    addField(QStringLiteral("Sponsor"), txtSponsor);
-    addNotesRow(txtNotes);
-
-    bindColumn(txtTeam, QStringLiteral("Team"));
-    bindColumn(txtManager, QStringLiteral("Manager"));
-    bindColumn(txtAddress1, QStringLiteral("Address1"));
-    bindColumn(txtAddress2, QStringLiteral("Address2"));
-    bindColumn(txtCity, QStringLiteral("City"));
-    bindColumn(cboState, QStringLiteral("State"));
-    bindColumn(txtZipCode, QStringLiteral("ZipCode"));
-    bindTelephone(txtAreaCode, txtPrefix, txtExtension);
-    bindColumn(txtSponsor, QStringLiteral("Sponsor"));
-    bindColumn(txtNotes, QStringLiteral("Notes"));
+    using F = shell::FieldDecl;
+    declareFields(TeamTable::kTable,
+                  {F::nameOf("txtTeam", "Team Name", "Team").mustHave(),
+                   F::nameOf("txtManager", "Manager", "Manager"),
+                   F::text("txtAddress1", "Manager/Team Address", "Address1"),
+                   F::secondLine("txtAddress2", "Manager/Team Address line 2", "Address2"),
+                   F::text("txtCity", "City", "City").mustHave(),
+                   F::state().mustHave(),
+                   F::digits("txtZipCode", "Zip Code", "ZipCode", 5).aligned(Qt::AlignLeft),
+                   F::telephone(),
+                   F::text("txtSponsor", "Sponsor", "Sponsor"),
+                   F::notes()});
+    txtTeam = field<QLineEdit>("txtTeam");
+    field<QLineEdit>("txtZipCode")->setMaximumWidth(80);
 
     // Choosing a league, also the same one again, starts a fresh entry for
     // it, with the fields open.
@@ -71,37 +48,12 @@ TeamScreen::TeamScreen(QWidget* parent)
     league.clearOn = false;
     league.enable = boundControls();
     league.focus = txtTeam;
-
-    nameBox(txtTeam, txtManager);
-    nameBox(txtManager, txtAddress1);
-    plainBox(txtAddress1, txtAddress2);
-    plainBox(txtAddress2, txtCity);
-    plainBox(txtCity, cboState);
-    plainBox(cboState, txtZipCode);
-    digitBox(txtZipCode, 5, txtAreaCode);
-    digitBox(txtAreaCode, 3, txtPrefix);
-    digitBox(txtPrefix, 3, txtExtension);
-    digitBox(txtExtension, 4, txtSponsor);
-    plainBox(txtSponsor, txtNotes);
-
-    const QList<QWidget*> order{cboLeagues, txtTeam,     txtManager, txtAddress1, txtAddress2,
-                                txtCity,    cboState,    txtZipCode, txtAreaCode, txtPrefix,
-                                txtExtension, txtSponsor, txtNotes};
-    for (int i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
 }
 
 void TeamScreen::FillTeamList()
 {
     if (!SizesLoaded) {
-        const QString& table = TeamTable::kTable;
-        setMaxLength(txtTeam, table, QStringLiteral("Team"));
-        setMaxLength(txtManager, table, QStringLiteral("Manager"));
-        setMaxLength(txtAddress1, table, QStringLiteral("Address1"));
-        setMaxLength(txtAddress2, table, QStringLiteral("Address2"));
-        setMaxLength(txtCity, table, QStringLiteral("City"));
-        setMaxLength(txtZipCode, table, QStringLiteral("ZipCode"));
-        setMaxLength(txtSponsor, table, QStringLiteral("Sponsor"));
+        applyColumnSizes();
         cboLeagues->setFocus();
         SizesLoaded = true;
     }
@@ -150,12 +102,8 @@ void TeamScreen::SaveRecord(Action action)
         ClearEntry();
         return;
     }
-    if (txtTeam->text().trimmed().isEmpty())
-        return ShowRequiredMessage(txtTeam);
-    if (txtCity->text().trimmed().isEmpty())
-        return ShowRequiredMessage(txtCity);
-    if (cboState->currentText().trimmed().isEmpty())
-        return ShowRequiredMessage(cboState);
+    if (QWidget* missing = firstMissingField())
+        return ShowRequiredMessage(missing);
 
     const StoreResult stored = storeTeam(action);
     if (!stored.ok())

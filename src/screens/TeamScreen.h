@@ -37,17 +37,6 @@ private:
 
     QComboBox* cboLeagues;
     QLineEdit* txtTeam;
-    QLineEdit* txtManager;
-    QLineEdit* txtAddress1;
-    QLineEdit* txtAddress2;
-    QLineEdit* txtCity;
-    QComboBox* cboState;
-    QLineEdit* txtZipCode;
-    QLineEdit* txtAreaCode;
-    QLineEdit* txtPrefix;
-    QLineEdit* txtExtension;
-    QLineEdit* txtSponsor;
-    QPlainTextEdit* txtNotes;
 };
 
 }  // namespace velmora::screens

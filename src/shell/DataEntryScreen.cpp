@@ -1,5 +1,7 @@
 #include "shell/DataEntryScreen.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QAction>
@@ -929,6 +931,180 @@ void DataEntryScreen::clearListSelection()
     const QSignalBlocker block(m_list);
     m_list->clearSelection();
     m_list->setCurrentItem(nullptr);
+}
+
+// --- declared fields -----------------------------------------------------------
+
+FieldDecl FieldDecl::text(const QString& name, const QString& caption, const QString& column)
+{
+    FieldDecl f;
+    f.name = name;
+    f.caption = caption;
+    f.column = column;
+    return f;
+}
+
+FieldDecl FieldDecl::nameOf(const QString& name, const QString& caption, const QString& column)
+{
+    FieldDecl f = text(name, caption, column);
+    f.kind = Kind::Name;
+    return f;
+}
+
+FieldDecl FieldDecl::digits(const QString& name, const QString& caption, const QString& column,
+                            int length)
+{
+    FieldDecl f = text(name, caption, column);
+    f.kind = Kind::Digits;
+    f.length = length;
+    return f;
+}
+
+FieldDecl FieldDecl::secondLine(const QString& name, const QString& accessibleName,
+                                const QString& column)
+{
+    FieldDecl f = text(name, QString(), column);
+    f.accessibleName = accessibleName;
+    return f;
+}
+
+FieldDecl FieldDecl::state()
+{
+    FieldDecl f = text(QStringLiteral("cboState"), QStringLiteral("State or Country"),
+                       QStringLiteral("State"));
+    f.kind = Kind::State;
+    return f;
+}
+
+FieldDecl FieldDecl::figures(const QString& name, const QString& caption, const QString& column,
+                             int last, int first)
+{
+    FieldDecl f = text(name, caption, column);
+    f.kind = Kind::Figures;
+    f.length = last;
+    f.first = first;
+    return f;
+}
+
+FieldDecl FieldDecl::telephone()
+{
+    FieldDecl f = text(QStringLiteral("txtAreaCode"), QStringLiteral("Telephone"),
+                       QStringLiteral("Telephone"));
+    f.kind = Kind::Telephone;
+    return f;
+}
+
+FieldDecl FieldDecl::notes()
+{
+    FieldDecl f = text(QStringLiteral("txtNotes"), QStringLiteral("Notes"), QStringLiteral("Notes"));
+    f.kind = Kind::Notes;
+    return f;
+}
+
+void DataEntryScreen::declareFields(const QString& table, const QList<FieldDecl>& fields)
+{
+    using Kind = FieldDecl::Kind;
+    m_declaredTable = table;
+    // First every box, so that each key rule can name the box after it.
+    QList<QWidget*> order;  // the boxes in tab order (the telephone's three each)
+    for (const FieldDecl& f : fields) {
+        QWidget* box = nullptr;
+        switch (f.kind) {
+        case Kind::Text:
+        case Kind::Name:
+        case Kind::Digits:
+            box = lineEdit(f.name);
+            break;
+        case Kind::State:
+            box = stateList(f.name);
+            break;
+        case Kind::Figures:
+            box = figureList(f.name, f.length, f.first);
+            break;
+        case Kind::Notes:
+            box = notesBox(f.name);
+            break;
+        case Kind::Telephone: {
+            auto* area = lineEdit(QStringLiteral("txtAreaCode"));
+            auto* prefix = lineEdit(QStringLiteral("txtPrefix"));
+            auto* extension = lineEdit(QStringLiteral("txtExtension"));
+            addTelephoneRow(area, prefix, extension);
+            bindTelephone(area, prefix, extension, f.column);
+            m_boxes.insert(prefix->objectName(), prefix);
+            m_boxes.insert(extension->objectName(), extension);
+            order << area << prefix << extension;
+            box = area;
+            break;
+        }
+        }
+        m_boxes.insert(box->objectName(), box);
+        m_declared.append({f, box});
+        if (f.kind == Kind::Telephone)
+            continue;
+        order << box;
+        if (!f.accessibleName.isEmpty())
+            box->setAccessibleName(f.accessibleName);
+        if (f.kind == Kind::Notes)
+            addNotesRow(static_cast<QPlainTextEdit*>(box));
+        else if (f.caption.isEmpty())
+            addField(box);
+        else
+            addField(f.caption, box, f.align);
+        bindColumn(box, f.column);
+    }
+
+    // Enter moves on to the next box; the notes box keeps its own keys.
+    for (int i = 0; i < order.size(); ++i) {
+        QWidget* box = order[i];
+        QWidget* next = order.value(i + 1);
+        const auto it = std::find_if(m_declared.cbegin(), m_declared.cend(),
+                                     [box](const auto& d) { return d.second == box; });
+        const Kind kind = it != m_declared.cend() ? it->first.kind : Kind::Telephone;
+        switch (kind) {
+        case Kind::Name:
+            nameBox(box, next);
+            break;
+        case Kind::Digits:
+            digitBox(static_cast<QLineEdit*>(box), it->first.length, next);
+            break;
+        case Kind::Telephone: {
+            // Area code, prefix and extension: 3, 3 and 4 digits.
+            const QString& n = box->objectName();
+            digitBox(static_cast<QLineEdit*>(box), n == QLatin1String("txtExtension") ? 4 : 3, next);
+            break;
+        }
+        case Kind::Notes:
+            break;
+        default:
+            plainBox(box, next);
+        }
+    }
+
+    const QList<QComboBox*> chain = selectionLists();
+    for (auto it = chain.crbegin(); it != chain.crend(); ++it)
+        order.prepend(*it);
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+void DataEntryScreen::applyColumnSizes()
+{
+    using Kind = FieldDecl::Kind;
+    for (const auto& [f, box] : std::as_const(m_declared))
+        if (f.kind == Kind::Text || f.kind == Kind::Name || f.kind == Kind::Digits)
+            setMaxLength(static_cast<QLineEdit*>(box), m_declaredTable, f.column);
+}
+
+QWidget* DataEntryScreen::firstMissingField() const
+{
+    for (const auto& [f, box] : m_declared) {
+        const bool required =
+            f.required
+            || (!f.requiredWith.isEmpty() && !textOf(m_boxes.value(f.requiredWith)).trimmed().isEmpty());
+        if (required && textOf(box).trimmed().isEmpty())
+            return box;
+    }
+    return nullptr;
 }
 
 void DataEntryScreen::setMaxLength(QLineEdit* w, const QString& table, const QString& column)

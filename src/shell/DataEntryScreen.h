@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 #include <QString>
 #include <QVariant>
@@ -29,6 +30,48 @@ class QVBoxLayout;
 namespace velmora::shell {
 
 class NavigationBar;
+
+// One box of a record as a screen declares it (see
+// DataEntryScreen::declareFields).
+struct FieldDecl {
+    enum class Kind {
+        Text,       // a text box
+        Name,       // a text box holding a name (its own key rule)
+        Digits,     // a text box of digits, `length` of them at most
+        State,      // the editable "State or Country" list
+        Figures,    // a list of two-digit figures `first` .. `length`
+        Notes,      // the notes box, which takes the room left over
+        Telephone,  // the three telephone boxes on the "Telephone" row
+    };
+    Kind kind = Kind::Text;
+    QString name;     // object name ("txtCity"); the telephone's boxes have their own
+    QString caption;  // the label; empty: the box sits under the row before
+    QString column;   // the column it edits
+    int length = 0;
+    int first = 0;
+    QString accessibleName;  // for a box without a caption of its own
+    Qt::Alignment align = {};
+    // Saving refuses an empty box that is required, or required while the
+    // box named here holds text.
+    bool required = false;
+    QString requiredWith;
+
+    static FieldDecl text(const QString& name, const QString& caption, const QString& column);
+    static FieldDecl nameOf(const QString& name, const QString& caption, const QString& column);
+    static FieldDecl digits(const QString& name, const QString& caption, const QString& column,
+                            int length);
+    static FieldDecl secondLine(const QString& name, const QString& accessibleName,
+                                const QString& column);
+    static FieldDecl state();
+    static FieldDecl figures(const QString& name, const QString& caption, const QString& column,
+                             int last, int first = 0);
+    static FieldDecl telephone();
+    static FieldDecl notes();
+
+    FieldDecl& mustHave() { required = true; return *this; }
+    FieldDecl& mustHaveWith(const QString& other) { requiredWith = other; return *this; }
+    FieldDecl& aligned(Qt::Alignment a) { align = a; return *this; }
+};
 
 // What every data-entry screen shares: the navigation bar, the Options,
 // Reports and Help menus, the record list, the four action buttons and
@@ -162,6 +205,24 @@ protected:
     QString choice(int i) const;
 
     // --- the record's controls ---
+    // Builds the record's boxes as declared, top to bottom: each box, its
+    // row and label (whose caption is the box's accessible name), its
+    // binding to its column, its key rule with Enter moving on to the next
+    // declared box, and the tab order from the selection lists through the
+    // boxes. `table` gives the text boxes their lengths (applyColumnSizes).
+    void declareFields(const QString& table, const QList<FieldDecl>& fields);
+    // The declared box of that object name.
+    template <class T>
+    T* field(const QString& name) const
+    {
+        return qobject_cast<T*>(m_boxes.value(name));
+    }
+    // Every declared text box takes the defined size of its column.
+    void applyColumnSizes();
+    // The first declared box that saving requires and that is empty, in
+    // declared order; null when none is.
+    QWidget* firstMissingField() const;
+
     QGridLayout* fieldsGrid() const { return m_fields; }
     QWidget* fieldsPanel() const { return m_fieldsPanel; }
     // A label for a box; its caption becomes the box's accessible name.
@@ -307,6 +368,9 @@ private:
         QLineEdit* extension = nullptr;  // telephone only
     };
     QList<Binding> m_bindings;
+    QString m_declaredTable;
+    QList<std::pair<FieldDecl, QWidget*>> m_declared;
+    QHash<QString, QWidget*> m_boxes;  // every declared box by its object name
     QList<QComboBox*> m_stateLists;
     QHBoxLayout* m_selectionRow = nullptr;
     int m_listsPerRow = 3;  // selection lists on one row above the record list

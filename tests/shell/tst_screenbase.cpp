@@ -1,6 +1,6 @@
 // The pieces of the screen base that screens declare rather than write:
-// the selection chain, the edit policy, and the bindings of check boxes,
-// option buttons and figure lists to their columns.
+// the selection chain, the edit policy, the bindings of check boxes, option
+// buttons and figure lists to their columns, and the record's declared boxes.
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QRadioButton>
@@ -135,6 +135,39 @@ public:
     QComboBox* e;
 };
 
+// A league record's boxes, declared: one of each kind, with a required box,
+// a box required only beside another, and a second address line.
+class DeclaredStandIn : public shell::DataEntryScreen {
+public:
+    DeclaredStandIn() : DataEntryScreen(shell::kTeams, "frmDeclared", "Declared", "lstDeclared", "frmHelpTeam")
+    {
+        addSelectionStep("cboLeagues", "League Name",
+                         [](const QStringList&) { return store::LeagueTable::all(); });
+        using F = shell::FieldDecl;
+        declareFields(store::LeagueTable::kTable,
+                      {F::nameOf("txtLeague", "League Name", "League").mustHave(),
+                       F::text("txtAddress1", "Address", "Address1"),
+                       F::secondLine("txtAddress2", "Address line 2", "Address2"),
+                       F::text("txtCity", "City", "City"),
+                       F::state().mustHaveWith("txtCity"),
+                       F::digits("txtZipCode", "Zip Code", "ZipCode", 5),
+                       F::telephone(),
+                       F::figures("cboInnings", "Innings in a Game", "Innings", 9, 5).mustHave(),
+                       F::notes()});
+    }
+    void ClearEntry() override { setButtons(false, false, false, false); }
+    void fillList() override {}
+    void SaveRecord(Action) override {}
+    void loadRecord(const QString&) override {}
+    QString deletePrompt() const override { return {}; }
+
+    using DataEntryScreen::applyColumnSizes;
+    using DataEntryScreen::field;
+    using DataEntryScreen::firstMissingField;
+    using DataEntryScreen::loadBoundColumns;
+    using DataEntryScreen::writeBoundColumns;
+};
+
 QStringList entries(QComboBox* c)
 {
     QStringList out;
@@ -176,11 +209,14 @@ private slots:
     void editPolicy();
     void buttonsCountAsEdits();
     void bindingsLoadWriteAndClear();
+    void declaredFieldsAreBuiltWhole();
+    void declaredRequiredChecks();
 };
 
 void TestScreenBase::initTestCase()
 {
     shell::modCommon::registerScreen(shell::kPitching, [] { return new StandIn; });
+    shell::modCommon::registerScreen(shell::kTeams, [] { return new DeclaredStandIn; });
 }
 
 void TestScreenBase::selectionListsInRows()
@@ -374,6 +410,98 @@ void TestScreenBase::bindingsLoadWriteAndClear()
     QVERIFY(row.update().ok());
     QCOMPARE(f.rows("SELECT BATTERS, Win, Loss, ND, START, Notes FROM tbPitching"),
              QStringList({"12|0|1|0|0|"}));
+}
+
+void TestScreenBase::declaredFieldsAreBuiltWhole()
+{
+    ScreenFixture f;
+    auto* s = static_cast<DeclaredStandIn*>(f.go(shell::kTeams));
+    QVERIFY(s);
+    const QStringList order{"txtLeague",   "txtAddress1", "txtAddress2", "txtCity",
+                            "cboState",    "txtZipCode",  "txtAreaCode", "txtPrefix",
+                            "txtExtension", "cboInnings", "txtNotes"};
+    for (const QString& name : order)
+        QVERIFY2(s->field<QWidget>(name), qPrintable(name));
+
+    // Each caption names its box; a box without one has its own name.
+    QCOMPARE(s->field<QWidget>("txtLeague")->accessibleName(), QString("League Name"));
+    QCOMPARE(s->field<QWidget>("cboState")->accessibleName(), QString("State or Country"));
+    QCOMPARE(s->field<QWidget>("txtAddress2")->accessibleName(), QString("Address line 2"));
+    QCOMPARE(s->field<QWidget>("txtPrefix")->accessibleName(), QString("Telephone prefix"));
+    QCOMPARE(entries(s->field<QComboBox>("cboInnings")),
+             QStringList({"05", "06", "07", "08", "09"}));
+
+    // Tab runs from the league list through the boxes in declared order;
+    // Enter moves on the same way.
+    auto nameOf = [](QWidget* w) {
+        return w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget()->objectName()
+                                                               : w->objectName();
+    };
+    f.combo("cboLeagues")->setEnabled(true);
+    for (QWidget* w : s->findChildren<QWidget*>())
+        if (order.contains(w->objectName()))
+            w->setEnabled(true);
+    f.combo("cboLeagues")->setFocus();
+    for (const QString& next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(nameOf(f.focused()), next);
+    }
+    for (int i = 0; i + 1 < order.size(); ++i) {
+        s->field<QWidget>(order[i])->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(nameOf(f.focused()), order[i + 1]);
+    }
+    // The name box refuses what a name may not hold; a full digit box
+    // moves on.
+    f.type(f.edit("txtLeague"), "Bob's~");
+    QCOMPARE(f.edit("txtLeague")->text(), QString("Bobs"));
+    f.type(f.edit("txtAreaCode"), "937");
+    QCOMPARE(f.focusedName(), QString("txtPrefix"));
+
+    // The text boxes take their columns' sizes; the telephone's boxes keep
+    // their own lengths.
+    s->applyColumnSizes();
+    const auto& db = shell::modCommon::dbLeague();
+    QCOMPARE(f.edit("txtLeague")->maxLength(), db.columnSize("tbLeague", "League"));
+    QCOMPARE(f.edit("txtCity")->maxLength(), db.columnSize("tbLeague", "City"));
+    QCOMPARE(f.edit("txtZipCode")->maxLength(), db.columnSize("tbLeague", "ZipCode"));
+
+    // Every box is bound to its column, the telephone joined in one.
+    f.replaceText("txtLeague", "North");
+    f.replaceText("txtCity", "Dayton");
+    f.replaceText("txtZipCode", "45402");
+    f.replaceText("txtAreaCode", "937");
+    f.replaceText("txtPrefix", "555");
+    f.replaceText("txtExtension", "0100");
+    f.choose(s->field<QComboBox>("cboInnings"), "07");
+    auto rs = store::LeagueTable::newRecord(shell::modCommon::dbLeague());
+    s->writeBoundColumns(rs);
+    QVERIFY(rs.update().ok());
+    QCOMPARE(f.rows("SELECT League, City, ZipCode, Telephone, Innings FROM tbLeague"),
+             QStringList({"North|Dayton|45402|9375550100|07"}));
+}
+
+void TestScreenBase::declaredRequiredChecks()
+{
+    ScreenFixture f;
+    auto* s = static_cast<DeclaredStandIn*>(f.go(shell::kTeams));
+    QVERIFY(s);
+    auto missing = [s] {
+        QWidget* w = s->firstMissingField();
+        return w ? w->objectName() : QString();
+    };
+    QCOMPARE(missing(), QString("txtLeague"));
+    f.edit("txtLeague")->setText("   ");
+    QCOMPARE(missing(), QString("txtLeague"));  // blanks are no name
+    f.replaceText("txtLeague", "North");
+    // No city: the state may stay empty.
+    QCOMPARE(missing(), QString("cboInnings"));
+    f.replaceText("txtCity", "Dayton");
+    QCOMPARE(missing(), QString("cboState"));
+    s->field<QComboBox>("cboState")->setEditText("Ohio");
+    QCOMPARE(missing(), QString("cboInnings"));
+    f.choose(s->field<QComboBox>("cboInnings"), "09");
+    QCOMPARE(missing(), QString());
 }
 
 QTEST_MAIN(TestScreenBase)
