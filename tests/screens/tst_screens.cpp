@@ -275,7 +275,8 @@ void TestScreens::arrival()
     auto* s = o.f.screen();
     QVERIFY(s);
     QCOMPARE(s->objectName(), o.c.form);
-    QCOMPARE(s->windowTitle(), QString("Velmora"));
+    // On a server the caption names its database as well.
+    QCOMPARE(s->windowTitle(), test::onServer() ? shell::modCommon::windowCaption() : QString("Velmora"));
     QCOMPARE(s->findChild<QLabel*>("lblHeading")->text(), o.c.heading);
     QCOMPARE(o.f.list()->objectName(), o.c.listName);
     QCOMPARE(o.f.listed(), o.c.listedOnArrival());

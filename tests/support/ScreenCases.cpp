@@ -595,7 +595,8 @@ ScreenCase pitchingCase()
     c.dumpSql = QStringLiteral("SELECT * FROM tbPitching ORDER BY League, Team, Game, Player");
     c.storedSql = QStringLiteral(
         "SELECT Innings, Thirds, BATTERS, SO, GO, FO, B1, HR, Runs, ER, "
-        "Win || Loss || Save || BlownSave || ND, START || CompleteGame, Notes, Date, Time "
+        "CAST(Win AS TEXT) || CAST(Loss AS TEXT) || CAST(Save AS TEXT) || CAST(BlownSave AS TEXT) "
+        "|| CAST(ND AS TEXT), CAST(START AS TEXT) || CAST(CompleteGame AS TEXT), Notes, Date, Time "
         "FROM tbPitching WHERE Player = 'Lee, Ann '");
     const QString on = QStringLiteral("|Long relief|1997-06-15|19:30:00");
     c.required = {

@@ -44,11 +44,41 @@ QStringList& serverDatabases()
     return names;
 }
 
+QString testDatabasePrefix()
+{
+    return QStringLiteral("velmora_test_%1_").arg(QCoreApplication::applicationPid());
+}
+
+// Every database this test program made, and their accounts, dropped over
+// one connection: a suite that made hundreds ends without a connection for
+// each.
 void dropServerDatabases()
 {
-    for (const QString& name : std::as_const(serverDatabases()))
-        store::serverAdmin::dropDatabase(serverAdminUrl(), name);
+    const QStringList names = serverDatabases();
     serverDatabases().clear();
+    const auto dropped = store::serverAdmin::onConnection(serverAdminUrl(), [&](QSqlQuery& q) {
+        for (const QString& name : names) {
+            // The names are made above from digits and underscores only.
+            if (!q.exec(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(name)))
+                return store::StoreResult::engine(q.lastError().text());
+        }
+        if (!q.prepare(QStringLiteral("SELECT set_config('velmora.tests', ?, false)")))
+            return store::StoreResult::engine(q.lastError().text());
+        q.addBindValue(testDatabasePrefix());
+        if (!q.exec()
+            || !q.exec(QStringLiteral(R"(DO $$
+DECLARE r record;
+BEGIN
+  FOR r IN SELECT rolname FROM pg_roles
+           WHERE starts_with(rolname, current_setting('velmora.tests')) LOOP
+    EXECUTE format('DROP ROLE IF EXISTS %I', r.rolname);
+  END LOOP;
+END $$)")))
+            return store::StoreResult::engine(q.lastError().text());
+        return store::StoreResult::success();
+    });
+    if (!dropped.ok())
+        qWarning("the test databases could not all be dropped: %s", qPrintable(dropped.message));
 }
 
 }  // namespace
@@ -60,9 +90,7 @@ QString makeServerDatabase(bool withTables)
         failFixture(QStringLiteral("VELMORA_TEST_POSTGRES names no test server"));
         return {};
     }
-    const QString name = QStringLiteral("velmora_test_%1_%2")
-                             .arg(QCoreApplication::applicationPid())
-                             .arg(++counter);
+    const QString name = testDatabasePrefix() + QString::number(++counter);
     QString url;
     auto r = store::serverAdmin::createDatabase(serverAdminUrl(), name, &url);
     if (!r.ok()) {
