@@ -91,10 +91,10 @@ QString playerSums(const char* table, const QStringList& values, const QStringLi
     for (const QString& c : values)
         sums << QStringLiteral("SUM(CAST(\"%1\" AS INTEGER))").arg(c);
     for (const QString& c : flags)
-        sums << QStringLiteral("SUM(\"%1\" <> 0)").arg(c);
+        sums << QStringLiteral("SUM(CASE WHEN \"%1\" <> 0 THEN 1 ELSE 0 END)").arg(c);
     if (appearances)
         sums << QStringLiteral("COUNT(*)");
-    return QStringLiteral("SELECT Player, Team, MAX(Date || ' ' || Time), %1 FROM %2 "
+    return QStringLiteral("SELECT Player, MAX(Team), MAX(Date || ' ' || Time), %1 FROM %2 "
                           "WHERE League = ? GROUP BY Player")
         .arg(sums.join(QStringLiteral(", ")), QLatin1String(table));
 }
@@ -168,8 +168,10 @@ const QList<Case>& cases()
                   teamGames, {}};
         c << Case{"frmRptStandingsLeague", most("League", "tbSchedule"), "tbSchedule", {},
                   "SELECT Team, "
-                  "SUM(CAST(RunsFor AS INTEGER) > CAST(RunsAgainst AS INTEGER)), "
-                  "SUM(CAST(RunsFor AS INTEGER) < CAST(RunsAgainst AS INTEGER)) "
+                  "SUM(CASE WHEN CAST(RunsFor AS INTEGER) > CAST(RunsAgainst AS INTEGER) "
+                  "THEN 1 ELSE 0 END), "
+                  "SUM(CASE WHEN CAST(RunsFor AS INTEGER) < CAST(RunsAgainst AS INTEGER) "
+                  "THEN 1 ELSE 0 END) "
                   "FROM tbSchedule WHERE League = ? GROUP BY Team "
                   "ORDER BY Team COLLATE NOCASE, Team",
                   "tbStandings"};
@@ -234,10 +236,11 @@ int readAll(const store::Database& db, const QString& sql, const QStringList& bi
 {
     QSqlQuery q(db.connection());
     q.setForwardOnly(true);
-    q.prepare(sql);
+    QVariantList values;
     for (const QString& b : binds)
-        q.addBindValue(b);
-    if (!q.exec())
+        values << b;
+    // In the engine's own spelling, as the program's queries are.
+    if (!db.execute(q, sql, values))
         return -1;
     const int columns = q.record().count();
     int rows = 0;
@@ -323,7 +326,7 @@ Tally benchDatabase(const QString& title, const QString& path, const QStringList
         QStringList selection;
         if (!c.mostSql.isEmpty()) {
             QSqlQuery most(db.connection());  // set-up, not timed
-            most.exec(c.mostSql);
+            db.execute(most, c.mostSql);
             if (!most.next()) {
                 out << QString("  %1 no rows in %2: not timed\n").arg(c.form, -32).arg(c.table);
                 ++tally.empty;

@@ -57,7 +57,7 @@ QString aggregateSql(const reports::StatisticsKind& kind)
             sums << "3 * SUM(CAST(" + c + " AS INTEGER))";
             break;
         case reports::CountSource::Add::Flag:
-            sums << "SUM(" + c + " <> 0)";
+            sums << "SUM(CASE WHEN " + c + " <> 0 THEN 1 ELSE 0 END)";
             break;
         case reports::CountSource::Add::One:
             sums << "COUNT(*)";
@@ -127,9 +127,7 @@ int main(int argc, char* argv[])
         const double aggregate = best(kRuns, [&] {
             QSqlQuery q(db.connection());
             q.setForwardOnly(true);
-            q.prepare(sql);
-            q.addBindValue(league);
-            q.exec();
+            db.execute(q, sql, {league});
             const int columns = q.record().count();
             players = 0;
             while (q.next()) {

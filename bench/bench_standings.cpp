@@ -62,9 +62,7 @@ qint64 readAll(const store::Database& db, const QString& sql, const QString& lea
 {
     QSqlQuery q(db.connection());
     q.setForwardOnly(true);
-    q.prepare(sql);
-    q.addBindValue(league);
-    q.exec();
+    db.execute(q, sql, {league});
     const int columns = q.record().count();
     qint64 touched = 0;
     while (q.next())
@@ -89,8 +87,10 @@ const QList<Case>& cases()
     static const QList<Case> list{
         {"frmRptStandingsLeague", "GROUP BY wins and losses",
          QStringLiteral("SELECT Team, "
-                        "SUM(CAST(RunsFor AS INTEGER) > CAST(RunsAgainst AS INTEGER)), "
-                        "SUM(CAST(RunsFor AS INTEGER) < CAST(RunsAgainst AS INTEGER)) "
+                        "SUM(CASE WHEN CAST(RunsFor AS INTEGER) > CAST(RunsAgainst AS INTEGER) "
+                        "THEN 1 ELSE 0 END), "
+                        "SUM(CASE WHEN CAST(RunsFor AS INTEGER) < CAST(RunsAgainst AS INTEGER) "
+                        "THEN 1 ELSE 0 END) "
                         "FROM tbSchedule WHERE League = ? GROUP BY Team"),
          true},
         {"frmRptScheduleLeague", "SELECT * by date, field, time",

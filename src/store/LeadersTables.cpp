@@ -76,11 +76,21 @@ StoreResult LeadersTables::refill(const Database& db, const Refill& refill, cons
         }
     }
 
-    if (auto r = db.execEach(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                 .arg(refill.table, quotedColumns.join(", "), placeholders),
-                             rows);
-        !r.ok())
-        return r;
+    // Many rows a statement: on a server each statement is a trip there and
+    // back, which would cost more than the sums themselves.
+    constexpr qsizetype kRowsPerStatement = 100;
+    const QString head = QStringLiteral("INSERT INTO %1 (%2) VALUES ")
+                             .arg(refill.table, quotedColumns.join(", "));
+    const QString tuple = QLatin1Char('(') + placeholders + QLatin1Char(')');
+    for (qsizetype first = 0; first < rows.size(); first += kRowsPerStatement) {
+        const qsizetype count = qMin(kRowsPerStatement, rows.size() - first);
+        QVariantList values;
+        for (qsizetype i = first; i < first + count; ++i)
+            values += rows.at(i);
+        if (auto r = db.exec(head + QStringList(count, tuple).join(QStringLiteral(", ")), values);
+            !r.ok())
+            return r;
+    }
     return tx.commit();
 }
 

@@ -192,6 +192,7 @@ private slots:
     void refusedRowChangesNothing();
     void lockedFileChangesNothing();
     void countsPastSixteenBits();
+    void everyPlayerOfALargeLeague();
 
 private:
     std::unique_ptr<test::TestDatabase> m_db;
@@ -484,6 +485,34 @@ void TestLeadersReports::countsPastSixteenBits()
     QCOMPARE(headings(r.grid).first(), QStringLiteral("Cy  Cole of the Tigers"));
     QCOMPARE(fields(r.grid, 0).at(1), QStringLiteral("33004"));
     QCOMPARE(m_db->count("SELECT AB FROM tbBatLeaders WHERE Player = 'Cole, Cy '"), 33004);
+}
+
+// More players than the work table takes in one statement: each of them
+// listed once, with his own figures, in one league.
+void TestLeadersReports::everyPlayerOfALargeLeague()
+{
+    constexpr int kPlayers = 237;
+    QVERIFY(m_db->db().connection().transaction());
+    for (int i = 1; i <= kPlayers; ++i) {
+        const QString key = QStringLiteral("Player%1, Pat ").arg(i, 3, 10, QLatin1Char('0'));
+        m_db->exec("INSERT INTO tbRoster (League, Team, Player, FirstName, LastName) "
+                   "VALUES ('League B', 'Owls', ?, 'Pat', ?)",
+                   {key, key.section(',', 0, 0)});
+        m_db->exec("INSERT INTO tbBatting (League, Team, Game, Player, Date, Time, AB, Runs) "
+                   "VALUES ('League B', 'Owls', ?, ?, '1997-06-01', '13:00:00', '04', ?)",
+                   {kJune, key, QStringLiteral("%1").arg(i % 10, 2, 10, QLatin1Char('0'))});
+    }
+    QVERIFY(m_db->db().connection().commit());
+
+    const ReportRun r = run(*m_db, "frmRptBatLeaders", "League B", "Runs");
+    QVERIFY2(r.result.ok(), qPrintable(r.result.message));
+    QCOMPARE(m_db->count("SELECT COUNT(*) FROM tbBatLeaders"), kPlayers + 1);
+    QCOMPARE(m_db->count("SELECT COUNT(DISTINCT Player) FROM tbBatLeaders"), kPlayers + 1);
+    QCOMPARE(m_db->count("SELECT COUNT(*) FROM tbBatLeaders WHERE League <> 'League B'"), 0);
+    QCOMPARE(m_db->count("SELECT SUM(Runs) FROM tbBatLeaders"), (kPlayers / 10) * 45 + 28);
+    QCOMPARE(m_db->count("SELECT Runs FROM tbBatLeaders WHERE Player = 'Player199, Pat '"), 9);
+    QCOMPARE(m_db->count("SELECT AB FROM tbBatLeaders WHERE Player = 'Player101, Pat '"), 4);
+    QCOMPARE(headings(r.grid).size(), kPlayers + 1);
 }
 
 QTEST_GUILESS_MAIN(TestLeadersReports)
