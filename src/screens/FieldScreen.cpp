@@ -108,21 +108,16 @@ void FieldScreen::loadRecord(const QString& text)
     txtField->setFocus();
 }
 
-void FieldScreen::SaveRecord(Action action)
+bool FieldScreen::SaveRecord(Action action)
 {
-    if (action == Action::Delete) {
-        // The store removes the league's games on this field, both rows of
-        // each, with their statistics.
-        const store::StoreResult deleted =
-            store::runSave(dbLeague(), [] { return rsRecord.deleteCurrent(); });
-        if (!deleted.ok())
-            return showSaveFailure(deleted);
-        rsRecord.close();
-        ClearEntry();
-        return;
+    // The store removes the league's games on this field, both rows of
+    // each, with their statistics.
+    if (action == Action::Delete)
+        return finishSave(store::runSave(dbLeague(), [] { return rsRecord.deleteCurrent(); }));
+    if (QWidget* missing = firstMissingField()) {
+        ShowRequiredMessage(missing);
+        return false;
     }
-    if (QWidget* missing = firstMissingField())
-        return ShowRequiredMessage(missing);
 
     const store::StoreResult stored = store::runSave(dbLeague(), [&] {
         // "Park" and "park" are one field, also in a file made before the
@@ -141,10 +136,7 @@ void FieldScreen::SaveRecord(Action action)
         writeBoundColumns(rsRecord);
         return rsRecord.update();
     });
-    if (!stored.ok())
-        return showSaveFailure(stored);
-    rsRecord.close();
-    ClearEntry();
+    return finishSave(stored);
 }
 
 QString FieldScreen::deletePrompt() const

@@ -141,33 +141,39 @@ void FieldingScreen::loadRecord(const QString& text)
     txtNotes->setFocus();
 }
 
-void FieldingScreen::SaveRecord(Action action)
+bool FieldingScreen::SaveRecord(Action action)
 {
     if (action == Action::Delete) {
         if (!deleteRecord())
-            return;
+            return false;
         setButtons(false, false, false, false);
         ClearEntry();
         cboPlayer->setEnabled(true);
         cboPosition->setEnabled(true);
-        return;
+        return true;
     }
     FieldingRules::Entry entry{league(), team(), game(), player(), cboPosition->currentText()};
+    QWidget* missing = nullptr;
     switch (FieldingRules::firstMissing(entry)) {
     case FieldingRules::Selection::None: break;
-    case FieldingRules::Selection::League: return ShowRequiredMessage(cboLeagues);
-    case FieldingRules::Selection::Team: return ShowRequiredMessage(cboTeam);
-    case FieldingRules::Selection::Game: return ShowRequiredMessage(cboGame);
-    case FieldingRules::Selection::Player: return ShowRequiredMessage(cboPlayer);
-    case FieldingRules::Selection::Position: return ShowRequiredMessage(cboPosition);
+    case FieldingRules::Selection::League: missing = cboLeagues; break;
+    case FieldingRules::Selection::Team: missing = cboTeam; break;
+    case FieldingRules::Selection::Game: missing = cboGame; break;
+    case FieldingRules::Selection::Player: missing = cboPlayer; break;
+    case FieldingRules::Selection::Position: missing = cboPosition; break;
+    }
+    if (missing) {
+        ShowRequiredMessage(missing);
+        return false;
     }
     if (!storeRecord(action, player()))
-        return;
+        return false;
     ClearEntry();
     // The league, team, game and player stay: the player's next position,
     // or another player of the game, can follow.
     cboPlayer->setEnabled(true);
     cboPosition->setEnabled(true);
+    return true;
 }
 
 QString FieldingScreen::deletePrompt() const

@@ -70,20 +70,15 @@ void LeagueScreen::loadRecord(const QString& text)
     txtLeague->setFocus();
 }
 
-void LeagueScreen::SaveRecord(Action action)
+bool LeagueScreen::SaveRecord(Action action)
 {
-    if (action == Action::Delete) {
-        // A refused deletion leaves the league on the screen.
-        const store::StoreResult deleted =
-            store::runSave(shell::modCommon::dbLeague(), [] { return rsRecord.deleteCurrent(); });
-        if (!deleted.ok())
-            return showSaveFailure(deleted);
-        rsRecord.close();
-        ClearEntry();
-        return;
+    // A refused deletion leaves the league on the screen.
+    if (action == Action::Delete)
+        return finishSave(store::runSave(dbLeague(), [] { return rsRecord.deleteCurrent(); }));
+    if (QWidget* missing = firstMissingField()) {
+        ShowRequiredMessage(missing);
+        return false;
     }
-    if (QWidget* missing = firstMissingField())
-        return ShowRequiredMessage(missing);
 
     const store::StoreResult stored = store::runSave(dbLeague(), [&] {
         // "Western" and "western" are one league, also in a file made before
@@ -99,10 +94,7 @@ void LeagueScreen::SaveRecord(Action action)
         writeBoundColumns(rsRecord);
         return rsRecord.update();
     });
-    if (!stored.ok())
-        return showSaveFailure(stored);
-    rsRecord.close();
-    ClearEntry();
+    return finishSave(stored);
 }
 
 QString LeagueScreen::deletePrompt() const

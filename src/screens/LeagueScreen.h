@@ -19,7 +19,7 @@ public:
 protected:
     void ClearEntry() override;
     void fillList() override { FillLeagueList(); }
-    void SaveRecord(Action action) override;
+    bool SaveRecord(Action action) override;
     void loadRecord(const QString& text) override;
     QString deletePrompt() const override;
     void clearClicked() override;

@@ -129,23 +129,24 @@ void PlayerLineScreen::loadRecord(const QString& text)
     figureLists().first()->setFocus();
 }
 
-void PlayerLineScreen::SaveRecord(Action action)
+bool PlayerLineScreen::SaveRecord(Action action)
 {
     if (action == Action::Delete) {
         if (!deleteRecord())
-            return;
+            return false;
         setButtons(false, false, false, false);
         ClearEntry();
-        return;
+        return true;
     }
     const StatisticsCheck check = checkLine();
     if (!check.ok()) {
         showCheckFailure(check, statsLists());
-        return;
+        return false;
     }
     if (!storeRecord(action, lblPlayer->text()))
-        return;
+        return false;
     ClearEntry();
+    return true;
 }
 
 QString PlayerLineScreen::deletePrompt() const

@@ -143,10 +143,10 @@ void ResultsScreen::loadRecord(const QString& text)
     cboRunsFor->setFocus();
 }
 
-void ResultsScreen::SaveRecord(Action action)
+bool ResultsScreen::SaveRecord(Action action)
 {
     if (action != Action::Update)
-        return;  // games are added and deleted on the Schedule screen
+        return false;  // games are added and deleted on the Schedule screen
     const QString league = cboLeagues->currentText();
     const QString team = rsRecord.text(QStringLiteral("Team"));
     const QString opponent = rsRecord.text(QStringLiteral("Opponent"));
@@ -162,11 +162,10 @@ void ResultsScreen::SaveRecord(Action action)
             return r;
         return ScheduleTable::recordMirrorResult(dbLeague(), league, opponent, game, team, runsFor, runsAgainst);
     });
-    if (!stored.ok())
-        return showSaveFailure(stored);
-    rsRecord.close();
-    ClearEntry();
+    if (!finishSave(stored))
+        return false;
     m_updated = true;
+    return true;
 }
 
 void ResultsScreen::afterAction()

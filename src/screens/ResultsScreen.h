@@ -29,7 +29,7 @@ public:
 protected:
     void ClearEntry() override;
     void fillList() override { FillGameList(); }
-    void SaveRecord(Action action) override;
+    bool SaveRecord(Action action) override;
     void loadRecord(const QString& text) override;
     QString deletePrompt() const override { return {}; }
     void afterAction() override;

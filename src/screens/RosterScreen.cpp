@@ -272,19 +272,12 @@ void RosterScreen::loadRecord(const QString& text)
     txtFirstName->setFocus();
 }
 
-void RosterScreen::SaveRecord(Action action)
+bool RosterScreen::SaveRecord(Action action)
 {
-    if (action == Action::Delete) {
-        // The player's batting, pitching and fielding rows go with him. A
-        // refused deletion leaves the player on the screen.
-        const store::StoreResult deleted = store::runSave(
-            shell::modCommon::dbLeague(), [] { return rsRecord.deleteCurrent(); });
-        if (!deleted.ok())
-            return showSaveFailure(deleted);
-        rsRecord.close();
-        ClearEntry();
-        return;
-    }
+    // The player's batting, pitching and fielding rows go with him. A
+    // refused deletion leaves the player on the screen.
+    if (action == Action::Delete)
+        return finishSave(store::runSave(dbLeague(), [] { return rsRecord.deleteCurrent(); }));
 
     RosterRules::Entry entry;
     entry.firstName = txtFirstName->text();
@@ -323,7 +316,7 @@ void RosterScreen::SaveRecord(Action action)
             control->setFocus(Qt::OtherFocusReason);
             break;
         }
-        return;
+        return false;
     }
 
     const QString player =
@@ -351,10 +344,7 @@ void RosterScreen::SaveRecord(Action action)
         rsRecord.setValue(QStringLiteral("BirthYear"), txtBirthYear->text());
         return rsRecord.update();
     });
-    if (!stored.ok())
-        return showSaveFailure(stored);
-    rsRecord.close();
-    ClearEntry();
+    return finishSave(stored);
 }
 
 QString RosterScreen::deletePrompt() const

@@ -261,17 +261,18 @@ void ScheduleScreen::loadRecord(const QString& text)
     txtNotes->setFocus();
 }
 
-void ScheduleScreen::SaveRecord(Action action)
+bool ScheduleScreen::SaveRecord(Action action)
 {
     switch (action) {
-    case Action::Add: addGame(); break;
-    case Action::Update: updateNotes(); break;
-    case Action::Delete: deleteGame(); break;
+    case Action::Add: return addGame();
+    case Action::Update: return updateNotes();
+    case Action::Delete: return deleteGame();
     case Action::Clear: break;
     }
+    return false;
 }
 
-void ScheduleScreen::addGame()
+bool ScheduleScreen::addGame()
 {
     ScheduleRules::Entry entry;
     entry.opponent = cboOpponent->currentText();
@@ -308,7 +309,7 @@ void ScheduleScreen::addGame()
             control->setFocus(Qt::OtherFocusReason);
             break;
         }
-        return;
+        return false;
     }
 
     ScheduleTable::NewGame typed;
@@ -337,14 +338,15 @@ void ScheduleScreen::addGame()
             shell::showMessage(ScheduleRules::conflictMessage(conflict), shell::MessageIcon::Stop);
         else
             showSaveFailure(stored);
-        return;
+        return false;
     }
     rsRecord.close();
     ClearEntry();
     m_done = Done::Added;
+    return true;
 }
 
-void ScheduleScreen::updateNotes()
+bool ScheduleScreen::updateNotes()
 {
     // Only the notes of a game can change here; its result, its result
     // notes and the other team's row stay as they are.
@@ -353,14 +355,13 @@ void ScheduleScreen::updateNotes()
         rsRecord.setValue(QStringLiteral("Notes"), txtNotes->toPlainText());
         return rsRecord.update();
     });
-    if (!stored.ok())
-        return showSaveFailure(stored);
-    rsRecord.close();
-    ClearEntry();
+    if (!finishSave(stored))
+        return false;
     m_done = Done::Reopen;
+    return true;
 }
 
-void ScheduleScreen::deleteGame()
+bool ScheduleScreen::deleteGame()
 {
     const QString league = cboLeagues->currentText();
     const QString team = cboTeam->currentText();
@@ -377,11 +378,13 @@ void ScheduleScreen::deleteGame()
         // The game is still stored, as the screen shows it, and can be
         // deleted again.
         rsRecord = picked;
-        return showSaveFailure(deleted);
+        showSaveFailure(deleted);
+        return false;
     }
     rsRecord.close();
     ClearEntry();
     m_done = Done::Reopen;
+    return true;
 }
 
 void ScheduleScreen::importGames()

@@ -34,7 +34,7 @@ public:
 protected:
     void ClearEntry() override;
     void fillList() override { FillGameList(); }
-    void SaveRecord(Action action) override;
+    bool SaveRecord(Action action) override;
     void loadRecord(const QString& text) override;
     QString deletePrompt() const override;
     void afterAction() override;
@@ -49,9 +49,9 @@ private:
     bool teamChosen() const;
     // The record's fields, without the selection lists.
     QList<QWidget*> entryFields() const;
-    void addGame();
-    void updateNotes();
-    void deleteGame();
+    bool addGame();
+    bool updateNotes();
+    bool deleteGame();
     // "Import...": games of the chosen league from a CSV file, checked and
     // reported before anything is stored.
     void importGames();

@@ -91,25 +91,16 @@ void TeamScreen::loadRecord(const QString& text)
     txtTeam->setFocus();
 }
 
-void TeamScreen::SaveRecord(Action action)
+bool TeamScreen::SaveRecord(Action action)
 {
-    if (action == Action::Delete) {
-        // A refused deletion leaves the team on the screen.
-        const StoreResult deleted = deleteTeam();
-        if (!deleted.ok())
-            return showSaveFailure(deleted);
-        rsRecord.close();
-        ClearEntry();
-        return;
+    // A refused deletion leaves the team on the screen.
+    if (action == Action::Delete)
+        return finishSave(deleteTeam());
+    if (QWidget* missing = firstMissingField()) {
+        ShowRequiredMessage(missing);
+        return false;
     }
-    if (QWidget* missing = firstMissingField())
-        return ShowRequiredMessage(missing);
-
-    const StoreResult stored = storeTeam(action);
-    if (!stored.ok())
-        return showSaveFailure(stored);
-    rsRecord.close();
-    ClearEntry();
+    return finishSave(storeTeam(action));
 }
 
 StoreResult TeamScreen::storeTeam(Action action)

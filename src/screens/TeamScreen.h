@@ -21,7 +21,7 @@ public:
 protected:
     void ClearEntry() override;
     void fillList() override { FillTeamList(); }
-    void SaveRecord(Action action) override;
+    bool SaveRecord(Action action) override;
     void loadRecord(const QString& text) override;
     QString deletePrompt() const override;
     void afterAction() override;

@@ -422,17 +422,15 @@ void DataEntryScreen::onActionClicked(int i)
     switch (Action(i)) {
     case Action::Add:
     case Action::Update:
-        SaveRecord(Action(i));
-        if (!isOn(Action::Clear))
+        if (SaveRecord(Action(i)))
             fillList();
         afterAction();
         break;
     case Action::Delete:
         if (!confirmDelete(deletePrompt()))
             return;
-        SaveRecord(Action::Delete);
         // A refused deletion keeps the record on the screen, as it was.
-        if (!isOn(Action::Clear))
+        if (SaveRecord(Action::Delete))
             fillList();
         afterAction();
         break;
@@ -1266,6 +1264,17 @@ void DataEntryScreen::showSaveFailure(const store::StoreResult& result)
                         .arg(result.message),
                     MessageIcon::Stop);
     }
+}
+
+bool DataEntryScreen::finishSave(const store::StoreResult& result)
+{
+    if (!result.ok()) {
+        showSaveFailure(result);
+        return false;
+    }
+    modCommon::rsRecord.close();
+    ClearEntry();
+    return true;
 }
 
 void DataEntryScreen::showStoredRecord()

@@ -162,9 +162,11 @@ protected:
     virtual void ClearEntry() = 0;
     // Refills the record list.
     virtual void fillList() = 0;
-    // Checks and stores; leaves the screen cleared on success, unchanged on
-    // failure.
-    virtual void SaveRecord(Action action) = 0;
+    // Checks and stores (Add, Update) or deletes (Delete). True when the
+    // record was stored or deleted, which leaves the screen cleared; false
+    // when a check or the store refused it, which leaves the input as it
+    // was, told why.
+    virtual bool SaveRecord(Action action) = 0;
     // Loads the record picked from the list.
     virtual void loadRecord(const QString& text) = 0;
     // The delete confirmation text.
@@ -322,6 +324,10 @@ protected:
     // Refills the record list and loads the record shown before as it is
     // stored now; starts a new record when it is gone.
     void showStoredRecord();
+    // Ends a save or deletion the store was asked for: a refusal is told
+    // and the input stays (false); a success closes the record and clears
+    // the screen (true).
+    bool finishSave(const store::StoreResult& result);
     bool confirmDelete(const QString& prompt);
 
     // Runs the button as a click would.

@@ -42,7 +42,7 @@ protected:
         RecordChanged = false;
     }
     void fillList() override {}
-    void SaveRecord(Action) override {}
+    bool SaveRecord(Action) override { return false; }
     void loadRecord(const QString&) override {}
     QString deletePrompt() const override { return {}; }
 };

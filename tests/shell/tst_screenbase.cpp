@@ -86,7 +86,7 @@ public:
         ++fills;
         fillRecordList(store::RosterTable::ofTeam(choice(0), choice(1)));
     }
-    void SaveRecord(Action) override {}
+    bool SaveRecord(Action) override { return false; }
     void loadRecord(const QString&) override {}
     QString deletePrompt() const override { return {}; }
     bool editTurnsOnAdd() const override { return addOnEdit; }
@@ -124,7 +124,7 @@ public:
     }
     void ClearEntry() override { setButtons(false, false, false, false); }
     void fillList() override {}
-    void SaveRecord(Action) override {}
+    bool SaveRecord(Action) override { return false; }
     void loadRecord(const QString&) override {}
     QString deletePrompt() const override { return {}; }
 
@@ -157,7 +157,7 @@ public:
     }
     void ClearEntry() override { setButtons(false, false, false, false); }
     void fillList() override {}
-    void SaveRecord(Action) override {}
+    bool SaveRecord(Action) override { return false; }
     void loadRecord(const QString&) override {}
     QString deletePrompt() const override { return {}; }
 
