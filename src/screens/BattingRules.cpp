@@ -44,11 +44,11 @@ int BattingRules::outcomes(const Line& line)
 StatisticsCheck BattingRules::check(const Line& line)
 {
     if (outcomes(line) != figure(line, AB) || StatisticsRules::count(line.innings) == 0)
-        return {kAtBatsMessage, AB};
+        return StatisticsRules::figureCheck(kAtBatsMessage, AB);
     if (figure(line, RBI) < figure(line, HR))
-        return {kRbiMessage, AB};
+        return StatisticsRules::figureCheck(kRbiMessage, AB);
     if (figure(line, Runs) < figure(line, HR))
-        return {kRunsMessage, AB};
+        return StatisticsRules::figureCheck(kRunsMessage, AB);
     return {};
 }
 

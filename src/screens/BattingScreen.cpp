@@ -15,7 +15,7 @@ BattingScreen::BattingScreen(QWidget* parent)
     cboInnings = addFigure(QStringLiteral("cboInnings"), QStringLiteral("Innings"), QStringLiteral("Innings"),
                            BattingRules::kInningsLast);
     for (int i = 0; i < BattingRules::kFigureCount; ++i)
-        cboStats << addFigure(QStringLiteral("cboStats(%1)").arg(i), BattingRules::captions().at(i),
+        cboStats << addFigure(StatisticsRules::figureListName(i), BattingRules::captions().at(i),
                               BattingRules::columns().at(i), BattingRules::kFigureLast);
     addFigureGrid(figureLists(), 3);
     addImagesRow();

@@ -39,7 +39,7 @@ FieldingScreen::FieldingScreen(QWidget* parent)
     bindColumn(cboPosition, QStringLiteral("Position"));
 
     for (int i = 0; i < FieldingRules::kFigureCount; ++i)
-        cboStats << addFigure(QStringLiteral("cboStats(%1)").arg(i), FieldingRules::captions().at(i),
+        cboStats << addFigure(StatisticsRules::figureListName(i), FieldingRules::captions().at(i),
                               FieldingRules::columns().at(i), FieldingRules::kFigureLast);
     addFigureGrid(cboStats, 3);
     addImagesRow();

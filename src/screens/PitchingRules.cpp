@@ -72,13 +72,13 @@ StatisticsCheck PitchingRules::check(const Line& line)
 {
     const int batters = figure(line, Batters);
     if (outcomes(line) != batters || batters == 0)
-        return {kBattersMessage, Batters};
+        return StatisticsRules::figureCheck(kBattersMessage, Batters);
     if (figure(line, Runs) < figure(line, ER))
-        return {kEarnedRunsMessage, ER};
+        return StatisticsRules::figureCheck(kEarnedRunsMessage, ER);
     if (figure(line, Runs) < figure(line, HR))
-        return {kHomeRunsMessage, ER};
+        return StatisticsRules::figureCheck(kHomeRunsMessage, ER);
     if (line.completeGame && line.decision != Decision::Win && line.decision != Decision::Loss)
-        return {kCompleteGameMessage, ER};
+        return StatisticsRules::figureCheck(kCompleteGameMessage, ER);
     return {};
 }
 

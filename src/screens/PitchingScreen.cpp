@@ -31,7 +31,7 @@ PitchingScreen::PitchingScreen(QWidget* parent)
     cboThirds = addFigure(QStringLiteral("cboThirds"), QStringLiteral("1/3s of Innings"), QStringLiteral("Thirds"),
                           PitchingRules::kThirdsLast);
     for (int i = 0; i < PitchingRules::kFigureCount; ++i)
-        cboStats << addFigure(QStringLiteral("cboStats(%1)").arg(i), PitchingRules::captions().at(i),
+        cboStats << addFigure(StatisticsRules::figureListName(i), PitchingRules::captions().at(i),
                               PitchingRules::columns().at(i), PitchingRules::kFigureLast);
     addFigureGrid(figureLists(), 3);
 

@@ -138,11 +138,8 @@ bool PlayerLineScreen::SaveRecord(Action action)
         ClearEntry();
         return true;
     }
-    const StatisticsCheck check = checkLine();
-    if (!check.ok()) {
-        showCheckFailure(check, statsLists());
-        return false;
-    }
+    if (const StatisticsCheck check = checkLine(); !check.ok())
+        return refuse(check);
     if (!storeRecord(action, lblPlayer->text()))
         return false;
     ClearEntry();

@@ -4,10 +4,7 @@ namespace velmora::screens {
 
 namespace {
 
-RosterRules::Check fail(RosterRules::Problem problem, RosterRules::Field field, int length = 0)
-{
-    return {problem, field, length};
-}
+using shell::CheckResult;
 
 bool blank(const QString& s)
 {
@@ -63,38 +60,43 @@ QStringList RosterRules::daysOfMonth(const QString& month, const QString& yearTe
     return days;
 }
 
+QString RosterRules::birthYearRangeMessage()
+{
+    return QStringLiteral("Birth year must be between\nthe years 1850 and 2050 ....");
+}
+
 RosterRules::Check RosterRules::check(const Entry& e)
 {
     if (blank(e.firstName))
-        return fail(Problem::Required, Field::FirstName);
+        return CheckResult::required(QStringLiteral("txtFirstName"));
     if (blank(e.lastName))
-        return fail(Problem::Required, Field::LastName);
+        return CheckResult::required(QStringLiteral("txtLastName"));
     if (blank(e.birthMonth) && !blank(e.birthYear))
-        return fail(Problem::Required, Field::BirthMonth);
+        return CheckResult::required(QStringLiteral("cboBirthMonth"));
     if (blank(e.birthDay) && !blank(e.birthMonth))
-        return fail(Problem::Required, Field::BirthDay);
+        return CheckResult::required(QStringLiteral("cboBirthDay"));
     if (blank(e.mainPos))
-        return fail(Problem::Required, Field::MainPos);
+        return CheckResult::required(QStringLiteral("cboMainPos"));
     if (!e.zipCode.isEmpty() && e.zipCode.trimmed().size() != 5)
-        return fail(Problem::Length, Field::ZipCode, 5);
+        return CheckResult::length(QStringLiteral("txtZipCode"), 5);
     // A telephone is all three parts or nothing.
     if (!e.areaCode.isEmpty() || !e.prefix.isEmpty() || !e.extension.isEmpty()) {
         if (e.areaCode.trimmed().size() != 3)
-            return fail(Problem::Length, Field::AreaCode, 3);
+            return CheckResult::length(QStringLiteral("txtAreaCode"), 3);
         if (e.prefix.trimmed().size() != 3)
-            return fail(Problem::Length, Field::Prefix, 3);
+            return CheckResult::length(QStringLiteral("txtPrefix"), 3);
         if (e.extension.trimmed().size() != 4)
-            return fail(Problem::Length, Field::Extension, 4);
+            return CheckResult::length(QStringLiteral("txtExtension"), 4);
     }
     const QString year = e.birthYear.trimmed();
     if (!year.isEmpty() && year.size() != 4)
-        return fail(Problem::Length, Field::BirthYear, 4);
+        return CheckResult::length(QStringLiteral("txtBirthYear"), 4);
     if (!year.isEmpty()) {
         // A year that is not a number cannot lie within the range either.
         bool numeric = false;
         const int y = year.toInt(&numeric);
         if (!numeric || y < kFirstBirthYear || y > kLastBirthYear)
-            return fail(Problem::BirthYearRange, Field::BirthYear);
+            return CheckResult::refused(QStringLiteral("txtBirthYear"), birthYearRangeMessage());
     }
     return {};
 }

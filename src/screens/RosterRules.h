@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "shell/CheckResult.h"
+
 namespace velmora::screens {
 
 // The Roster screen's rules that need no window: the composed player name,
@@ -10,34 +12,9 @@ namespace velmora::screens {
 // order in which they are made.
 class RosterRules {
 public:
-    // Where a check failed; the screen puts the focus there.
-    enum class Field {
-        None,
-        FirstName,
-        LastName,
-        BirthMonth,
-        BirthDay,
-        MainPos,
-        ZipCode,
-        AreaCode,
-        Prefix,
-        Extension,
-        BirthYear,
-    };
-    // Which message the failure shows.
-    enum class Problem {
-        None,
-        Required,        // "Information required for this field ...."
-        Length,          // the length message with Check::length
-        BirthYearRange,  // the year lies outside 1850 .. 2050
-    };
-
-    struct Check {
-        Problem problem = Problem::None;
-        Field field = Field::None;
-        int length = 0;  // the expected length, for Problem::Length
-        bool ok() const { return problem == Problem::None; }
-    };
+    // A check's outcome: its message and the box that takes the focus,
+    // by the screen's object names ("txtFirstName", ...).
+    using Check = shell::CheckResult;
 
     // The texts of the boxes and lists the checks look at, as typed.
     struct Entry {
@@ -69,6 +46,9 @@ public:
 
     // Whether the year box's text is a number divisible by four. An empty or
     // non-numeric text is not; there is no century exception, so 1900 is.
+    // Shown for a birth year outside kFirstBirthYear .. kLastBirthYear.
+    static QString birthYearRangeMessage();
+
     static bool isLeapBirthYear(const QString& yearText);
     // The day entries for a month: "01" up to "28", "29", "30" or "31";
     // empty for a text that is not a month name.

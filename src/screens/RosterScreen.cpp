@@ -290,34 +290,8 @@ bool RosterScreen::SaveRecord(Action action)
     entry.areaCode = txtAreaCode->text();
     entry.prefix = txtPrefix->text();
     entry.extension = txtExtension->text();
-    const RosterRules::Check check = RosterRules::check(entry);
-    if (!check.ok()) {
-        QWidget* control = nullptr;
-        switch (check.field) {
-        case RosterRules::Field::None: break;
-        case RosterRules::Field::FirstName: control = txtFirstName; break;
-        case RosterRules::Field::LastName: control = txtLastName; break;
-        case RosterRules::Field::BirthMonth: control = cboBirthMonth; break;
-        case RosterRules::Field::BirthDay: control = cboBirthDay; break;
-        case RosterRules::Field::MainPos: control = cboMainPos; break;
-        case RosterRules::Field::ZipCode: control = txtZipCode; break;
-        case RosterRules::Field::AreaCode: control = txtAreaCode; break;
-        case RosterRules::Field::Prefix: control = txtPrefix; break;
-        case RosterRules::Field::Extension: control = txtExtension; break;
-        case RosterRules::Field::BirthYear: control = txtBirthYear; break;
-        }
-        switch (check.problem) {
-        case RosterRules::Problem::None: break;
-        case RosterRules::Problem::Required: ShowRequiredMessage(control); break;
-        case RosterRules::Problem::Length: ShowLengthMessage(control, check.length); break;
-        case RosterRules::Problem::BirthYearRange:
-            shell::showMessage(QStringLiteral("Birth year must be between\nthe years 1850 and 2050 ...."),
-                               shell::MessageIcon::Information);
-            control->setFocus(Qt::OtherFocusReason);
-            break;
-        }
-        return false;
-    }
+    if (const RosterRules::Check check = RosterRules::check(entry); !check.ok())
+        return refuse(check);
 
     const QString player =
         RosterRules::composePlayerName(txtLastName->text(), txtFirstName->text(), txtInitial->text());

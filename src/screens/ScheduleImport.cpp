@@ -133,35 +133,28 @@ QString readRuns(const QString& text)
     return QStringLiteral("%1").arg(text.toInt(), 2, 10, QLatin1Char('0'));
 }
 
-// The column of the file a check of the screen's fields is about.
-QString columnOf(ScheduleRules::Field field)
+// The column of the file a check of the screen's fields is about, by the
+// object name of the box or list the check names.
+QString columnOf(const QString& control)
 {
-    switch (field) {
-    case ScheduleRules::Field::None: break;
-    case ScheduleRules::Field::Opponent: return kOpponent;
-    case ScheduleRules::Field::Field: return kField;
-    case ScheduleRules::Field::Year:
-    case ScheduleRules::Field::Month:
-    case ScheduleRules::Field::Day: return kDate;
-    case ScheduleRules::Field::Hour:
-    case ScheduleRules::Field::Minute:
-    case ScheduleRules::Field::AmPm: return kTime;
-    case ScheduleRules::Field::HomeVisitors: return kSide;
-    }
-    return {};
+    static const QHash<QString, QString> columns{
+        {QStringLiteral("cboOpponent"), kOpponent},  {QStringLiteral("cboField"), kField},
+        {QStringLiteral("txtBirthYear"), kDate},     {QStringLiteral("cboBirthMonth"), kDate},
+        {QStringLiteral("cboBirthDay"), kDate},      {QStringLiteral("cboHour"), kTime},
+        {QStringLiteral("cboMinute"), kTime},        {QStringLiteral("cboAmPm"), kTime},
+        {QStringLiteral("cboHomeVisitors"), kSide},
+    };
+    return columns.value(control);
 }
 
 QString checkMessage(const ScheduleRules::Check& c)
 {
-    switch (c.problem) {
-    case ScheduleRules::Problem::None: break;
-    case ScheduleRules::Problem::Required:
-        return columnOf(c.field) + QStringLiteral(": ") + shell::DataEntryScreen::requiredMessage();
-    case ScheduleRules::Problem::Length:
-        return columnOf(c.field) + QStringLiteral(": ") + oneLine(shell::DataEntryScreen::lengthMessage(c.length));
-    case ScheduleRules::Problem::YearRange: return oneLine(ScheduleRules::yearRangeMessage());
-    }
-    return {};
+    if (c.ok())
+        return {};
+    // The year's range names its column itself.
+    if (c.message == ScheduleRules::yearRangeMessage())
+        return oneLine(c.message);
+    return columnOf(c.control) + QStringLiteral(": ") + oneLine(c.message);
 }
 
 // The characters the screen's name boxes refuse to take.
@@ -302,7 +295,7 @@ ScheduleImport::Check ScheduleImport::check(const store::Database& db, const QSt
         if (entry.homeVisitors.isEmpty())
             entry.homeVisitors = sideText;
         ScheduleRules::Check screenCheck = ScheduleRules::check(entry);
-        if (screenCheck.problem == ScheduleRules::Problem::Required) {
+        if (screenCheck.message == shell::requiredMessage()) {
             refuse(checkMessage(screenCheck));
             continue;
         }

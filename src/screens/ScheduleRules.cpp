@@ -21,10 +21,7 @@ bool blank(const QString& s)
     return s.trimmed().isEmpty();
 }
 
-ScheduleRules::Check fail(ScheduleRules::Problem problem, ScheduleRules::Field field, int length = 0)
-{
-    return {problem, field, length};
-}
+using shell::CheckResult;
 
 }  // namespace
 
@@ -67,31 +64,31 @@ QStringList ScheduleRules::daysOfMonth(const QString& month, const QString& year
 ScheduleRules::Check ScheduleRules::check(const Entry& e)
 {
     if (blank(e.opponent))
-        return fail(Problem::Required, Field::Opponent);
+        return CheckResult::required(QStringLiteral("cboOpponent"));
     if (blank(e.field))
-        return fail(Problem::Required, Field::Field);
+        return CheckResult::required(QStringLiteral("cboField"));
     if (blank(e.year))
-        return fail(Problem::Required, Field::Year);
+        return CheckResult::required(QStringLiteral("txtBirthYear"));
     if (blank(e.month))
-        return fail(Problem::Required, Field::Month);
+        return CheckResult::required(QStringLiteral("cboBirthMonth"));
     if (blank(e.day))
-        return fail(Problem::Required, Field::Day);
+        return CheckResult::required(QStringLiteral("cboBirthDay"));
     if (blank(e.hour))
-        return fail(Problem::Required, Field::Hour);
+        return CheckResult::required(QStringLiteral("cboHour"));
     if (blank(e.minute))
-        return fail(Problem::Required, Field::Minute);
+        return CheckResult::required(QStringLiteral("cboMinute"));
     if (blank(e.ampm))
-        return fail(Problem::Required, Field::AmPm);
+        return CheckResult::required(QStringLiteral("cboAmPm"));
     if (blank(e.homeVisitors))
-        return fail(Problem::Required, Field::HomeVisitors);
+        return CheckResult::required(QStringLiteral("cboHomeVisitors"));
     const QString year = e.year.trimmed();
     if (year.size() != 4)
-        return fail(Problem::Length, Field::Year, 4);
+        return CheckResult::length(QStringLiteral("txtBirthYear"), 4);
     // A year that is not a number cannot lie within the range either.
     bool numeric = false;
     const int y = year.toInt(&numeric);
     if (!numeric || y < kFirstYear || y > kLastYear)
-        return fail(Problem::YearRange, Field::Year);
+        return CheckResult::refused(QStringLiteral("txtBirthYear"), yearRangeMessage());
     return {};
 }
 

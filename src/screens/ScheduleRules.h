@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "shell/CheckResult.h"
 #include "store/ScheduleTable.h"
 
 namespace velmora::screens {
@@ -12,22 +13,10 @@ namespace velmora::screens {
 // with the order in which they are made.
 class ScheduleRules {
 public:
-    // Where a check failed; the screen puts the focus there.
-    enum class Field { None, Opponent, Field, Year, Month, Day, Hour, Minute, AmPm, HomeVisitors };
-    // Which message the failure shows.
-    enum class Problem {
-        None,
-        Required,   // "Information required for this field ...."
-        Length,     // the length message with Check::length
-        YearRange,  // the year lies outside 1850 .. 2050
-    };
-
-    struct Check {
-        Problem problem = Problem::None;
-        Field field = Field::None;
-        int length = 0;  // the expected length, for Problem::Length
-        bool ok() const { return problem == Problem::None; }
-    };
+    // A check's outcome: its message and the box or list that takes the
+    // focus, by the screen's object names ("cboOpponent", "txtBirthYear"
+    // for the year, ...).
+    using Check = shell::CheckResult;
 
     // The texts of the boxes and lists of a new game, as typed or chosen.
     struct Entry {

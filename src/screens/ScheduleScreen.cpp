@@ -285,32 +285,8 @@ bool ScheduleScreen::addGame()
     entry.ampm = cboAmPm->currentText();
     entry.homeVisitors = cboHomeVisitors->currentText();
     // A refused entry stays on the screen as typed, to be put right.
-    const ScheduleRules::Check check = ScheduleRules::check(entry);
-    if (!check.ok()) {
-        QWidget* control = nullptr;
-        switch (check.field) {
-        case ScheduleRules::Field::None: break;
-        case ScheduleRules::Field::Opponent: control = cboOpponent; break;
-        case ScheduleRules::Field::Field: control = cboField; break;
-        case ScheduleRules::Field::Year: control = txtBirthYear; break;
-        case ScheduleRules::Field::Month: control = cboBirthMonth; break;
-        case ScheduleRules::Field::Day: control = cboBirthDay; break;
-        case ScheduleRules::Field::Hour: control = cboHour; break;
-        case ScheduleRules::Field::Minute: control = cboMinute; break;
-        case ScheduleRules::Field::AmPm: control = cboAmPm; break;
-        case ScheduleRules::Field::HomeVisitors: control = cboHomeVisitors; break;
-        }
-        switch (check.problem) {
-        case ScheduleRules::Problem::None: break;
-        case ScheduleRules::Problem::Required: ShowRequiredMessage(control); break;
-        case ScheduleRules::Problem::Length: ShowLengthMessage(control, check.length); break;
-        case ScheduleRules::Problem::YearRange:
-            shell::showMessage(ScheduleRules::yearRangeMessage(), shell::MessageIcon::Information);
-            control->setFocus(Qt::OtherFocusReason);
-            break;
-        }
-        return false;
-    }
+    if (const ScheduleRules::Check check = ScheduleRules::check(entry); !check.ok())
+        return refuse(check);
 
     ScheduleTable::NewGame typed;
     typed.league = cboLeagues->currentText();

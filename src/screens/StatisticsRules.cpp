@@ -44,4 +44,14 @@ QString StatisticsRules::dropEntry(const QString& tag, const QStringList& entrie
     return {};
 }
 
+StatisticsCheck StatisticsRules::figureCheck(const QString& message, int figure)
+{
+    return StatisticsCheck::refused(figureListName(figure), message);
+}
+
+QString StatisticsRules::figureListName(int figure)
+{
+    return QStringLiteral("cboStats(%1)").arg(figure);
+}
+
 }  // namespace velmora::screens

@@ -3,17 +3,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "shell/CheckResult.h"
+
 namespace velmora::screens {
 
 // The outcome of a statistics screen's checks: the first failed check's
-// message (exact text, information icon) and the figure that gets the
-// focus, as an index into the screen's figure lists (cboStats(i)); ok()
-// when every check passed.
-struct StatisticsCheck {
-    QString message;
-    int focus = -1;
-    bool ok() const { return message.isEmpty(); }
-};
+// message (exact text, information icon) and the figure list that gets the
+// focus (cboStats(i), see StatisticsRules::figureCheck); ok() when every
+// check passed.
+using StatisticsCheck = shell::CheckResult;
 
 // What the Batting, Pitching and Fielding screens share that needs no
 // window: the two-digit counts their lists offer and hold, and the rule for
@@ -32,6 +30,10 @@ public:
     // "00" to "02" sets "02"). Empty when the tag is no number or the list
     // takes no such value: the drop is refused.
     static QString dropEntry(const QString& tag, const QStringList& entries);
+    // A failed check with the focus on the screen's figure list of that
+    // index (its object name "cboStats(i)").
+    static StatisticsCheck figureCheck(const QString& message, int figure);
+    static QString figureListName(int figure);
 };
 
 }  // namespace velmora::screens

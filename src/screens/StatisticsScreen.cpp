@@ -272,13 +272,6 @@ void StatisticsScreen::reviewGame()
 
 // --- checks and storing -----------------------------------------------------------
 
-void StatisticsScreen::showCheckFailure(const StatisticsCheck& check, const QList<QComboBox*>& stats)
-{
-    shell::showMessage(check.message, shell::MessageIcon::Information);
-    if (check.focus >= 0 && check.focus < stats.size())
-        stats[check.focus]->setFocus(Qt::OtherFocusReason);
-}
-
 bool StatisticsScreen::storeRecord(Action action, const QString& player)
 {
     const store::GameText when(game());

@@ -86,9 +86,6 @@ protected:
     void reviewGame();
 
     // --- checks and storing ---
-    // A failed check: its message (information icon), the focus on
-    // figureLists()-relative cboStats(check.focus).
-    void showCheckFailure(const StatisticsCheck& check, const QList<QComboBox*>& stats);
     // Stores the row through the save runner: for Add a new row, for Update
     // the loaded one (rsRecord); writes Team, League, Game, the player, the
     // bound columns, what `more` adds, and Date and Time from the game text.

@@ -1208,12 +1208,20 @@ void DataEntryScreen::setBoundFieldsEnabled(bool on)
 
 QString DataEntryScreen::requiredMessage()
 {
-    return QStringLiteral("Information required for this field ....");
+    return shell::requiredMessage();
 }
 
 QString DataEntryScreen::lengthMessage(int length)
 {
-    return QStringLiteral("Information required for this field must\nbe %1 characters long...").arg(length);
+    return shell::lengthMessage(length);
+}
+
+bool DataEntryScreen::refuse(const CheckResult& check)
+{
+    showMessage(check.message, MessageIcon::Information);
+    if (auto* control = findChild<QWidget*>(check.control))
+        control->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 void DataEntryScreen::ShowRequiredMessage(QWidget* control)

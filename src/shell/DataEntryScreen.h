@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "shell/CheckResult.h"
 #include "shell/KeyFilters.h"
 #include "store/ListQuery.h"
 #include "store/RecordSet.h"
@@ -316,6 +317,9 @@ protected:
     static QString textOf(const QWidget* control);
 
     // Shared messages.
+    // A failed check: its message, then the focus on its control. False,
+    // for a save that stops there.
+    bool refuse(const CheckResult& check);
     void ShowRequiredMessage(QWidget* control);
     void ShowLengthMessage(QWidget* control, int length);
     // The engine refused a save: the duplicate message for a clash with

@@ -172,13 +172,24 @@ void TestRoster::checkOrder_data()
 {
     // first, last, year, month, day, position, zip, area, prefix, extension
     QTest::addColumn<QStringList>("entry");
-    QTest::addColumn<int>("problem");
-    QTest::addColumn<int>("field");
-    QTest::addColumn<int>("length");
-    using P = RosterRules::Problem;
-    using F = RosterRules::Field;
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("control");
+    // What failed, and where the focus goes.
+    enum class P { None, Required, Length, BirthYearRange };
+    enum class F { None, FirstName, LastName, BirthMonth, BirthDay, MainPos, ZipCode, AreaCode, Prefix,
+                   Extension, BirthYear };
     auto row = [](const char* name, QStringList e, P p, F f, int n = 0) {
-        QTest::newRow(name) << e << int(p) << int(f) << n;
+        const QString message =
+            p == P::None       ? QString()
+            : p == P::Required ? QString("Information required for this field ....")
+            : p == P::Length
+                ? QString("Information required for this field must\nbe %1 characters long...").arg(n)
+                : QString("Birth year must be between\nthe years 1850 and 2050 ....");
+        static const QStringList controls{"",           "txtFirstName", "txtLastName",
+                                          "cboBirthMonth", "cboBirthDay", "cboMainPos",
+                                          "txtZipCode",   "txtAreaCode",  "txtPrefix",
+                                          "txtExtension", "txtBirthYear"};
+        QTest::newRow(name) << e << message << controls.at(int(f));
     };
     const QStringList ok{"Ann", "Lee", "", "", "", "Pitcher", "", "", "", ""};
     auto with = [&](std::initializer_list<std::pair<int, const char*>> changes) {
@@ -218,9 +229,8 @@ void TestRoster::checkOrder_data()
 void TestRoster::checkOrder()
 {
     QFETCH(QStringList, entry);
-    QFETCH(int, problem);
-    QFETCH(int, field);
-    QFETCH(int, length);
+    QFETCH(QString, message);
+    QFETCH(QString, control);
     RosterRules::Entry e;
     e.firstName = entry[0];
     e.lastName = entry[1];
@@ -233,10 +243,9 @@ void TestRoster::checkOrder()
     e.prefix = entry[8];
     e.extension = entry[9];
     const RosterRules::Check c = RosterRules::check(e);
-    QCOMPARE(int(c.problem), problem);
-    QCOMPARE(int(c.field), field);
-    QCOMPARE(c.length, length);
-    QCOMPARE(c.ok(), problem == int(RosterRules::Problem::None));
+    QCOMPARE(c.message, message);
+    QCOMPARE(c.control, control);
+    QCOMPARE(c.ok(), message.isEmpty());
 }
 
 // --- screen -----------------------------------------------------------------

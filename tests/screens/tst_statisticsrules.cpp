@@ -184,7 +184,7 @@ void TestStatisticsRules::battingCheck()
     QCOMPARE(check.ok(), message.isEmpty());
     // Every failure puts the focus on Total At Bats.
     if (!check.ok())
-        QCOMPARE(check.focus, int(BattingRules::AB));
+        QCOMPARE(check.control, QString("cboStats(%1)").arg(int(BattingRules::AB)));
 }
 
 void TestStatisticsRules::battingOutcomesLeaveOutRunsAndBases()
@@ -265,7 +265,7 @@ void TestStatisticsRules::pitchingCheck()
     const StatisticsCheck check = PitchingRules::check(line);
     QCOMPARE(check.message, message);
     if (!check.ok())
-        QCOMPARE(check.focus, focus);
+        QCOMPARE(check.control, QString("cboStats(%1)").arg(focus));
 }
 
 void TestStatisticsRules::inningsPitched_data()
