@@ -183,13 +183,12 @@ QString FieldingScreen::deletePrompt() const
 
 void FieldingScreen::clearClicked()
 {
-    shell::modCommon::ClearingList = true;
+    const ClearingGuard clearing;
     ClearEntry();
     cboPosition->setEnabled(true);
     clearListSelection();
     for (QWidget* w : {cboLeagues, cboTeam, cboGame, cboPlayer})
         w->setEnabled(true);
-    shell::modCommon::ClearingList = false;
 }
 
 void FieldingScreen::resetStats()

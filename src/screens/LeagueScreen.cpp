@@ -111,10 +111,9 @@ QString LeagueScreen::deletePrompt() const
 
 void LeagueScreen::clearClicked()
 {
-    shell::modCommon::ClearingList = true;
+    const ClearingGuard clearing;
     ClearEntry();
     clearListSelection();
-    shell::modCommon::ClearingList = false;
 }
 
 }  // namespace velmora::screens

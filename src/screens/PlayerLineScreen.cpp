@@ -153,7 +153,7 @@ QString PlayerLineScreen::deletePrompt() const
 
 void PlayerLineScreen::clearClicked()
 {
-    shell::modCommon::ClearingList = true;
+    const ClearingGuard clearing;
     ClearEntry();
     if (figureLists().first()->isEnabled())
         figureLists().first()->setFocus();
@@ -161,7 +161,6 @@ void PlayerLineScreen::clearClicked()
     clearListSelection();
     setLabelsEnabled(gameChosen(), resetOnAfterClear());
     cboLeagues->setEnabled(true);
-    shell::modCommon::ClearingList = false;
 }
 
 }  // namespace velmora::screens

@@ -180,14 +180,13 @@ void ResultsScreen::afterAction()
 
 void ResultsScreen::clearClicked()
 {
-    shell::modCommon::ClearingList = true;
+    const ClearingGuard clearing;
     ClearEntry();
     clearListSelection();
     rsRecord.close();
     // Another team of the league may be chosen again.
     if (leagueIsChosen())
         cboTeam->setEnabled(true);
-    shell::modCommon::ClearingList = false;
 }
 
 }  // namespace velmora::screens

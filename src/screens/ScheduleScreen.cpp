@@ -461,7 +461,7 @@ void ScheduleScreen::afterAction()
 
 void ScheduleScreen::clearClicked()
 {
-    shell::modCommon::ClearingList = true;
+    const ClearingGuard clearing;
     ClearEntry();
     clearListSelection();
     rsRecord.close();
@@ -471,7 +471,6 @@ void ScheduleScreen::clearClicked()
         chooseAgain(1);
     else
         FillGameList();
-    shell::modCommon::ClearingList = false;
 }
 
 }  // namespace velmora::screens

@@ -440,13 +440,24 @@ void DataEntryScreen::onActionClicked(int i)
     }
 }
 
-void DataEntryScreen::clearClicked()
+DataEntryScreen::ClearingGuard::ClearingGuard()
 {
     modCommon::ClearingList = true;
-    ClearEntry();
-    clearListSelection();
-    fillList();
+}
+
+DataEntryScreen::ClearingGuard::~ClearingGuard()
+{
     modCommon::ClearingList = false;
+}
+
+void DataEntryScreen::clearClicked()
+{
+    {
+        const ClearingGuard clearing;
+        ClearEntry();
+        clearListSelection();
+        fillList();
+    }
     afterAction();
 }
 

@@ -176,6 +176,15 @@ protected:
     virtual void afterAction() {}
     // "Clear": by default clears, removes the list's selection and refills it.
     virtual void clearClicked();
+    // While one lives (through a "Clear"), the record list takes no pick:
+    // what clearing does to the list is no choice of the user's.
+    class ClearingGuard {
+    public:
+        ClearingGuard();
+        ~ClearingGuard();
+        ClearingGuard(const ClearingGuard&) = delete;
+        ClearingGuard& operator=(const ClearingGuard&) = delete;
+    };
     // The Schedule and Results screens never ask the save question.
     virtual bool offersSave() const { return true; }
     // The edit policy: whether an edit of a new record turns "Add" on. On
