@@ -329,6 +329,7 @@ StoreResult createOnServer(const QString& url)
             q.finish();
         }
         run(QStringLiteral("BEGIN"));
+        const bool begun = result.ok();
         for (const QString& s : schemaStatements(Engine::PostgreSQL))
             run(s);
         for (const QString& s : serverAdmin::accountStatements())
@@ -345,7 +346,7 @@ StoreResult createOnServer(const QString& url)
         }
         if (result.ok())
             run(QStringLiteral("COMMIT"));
-        else
+        else if (begun)
             q.exec(QStringLiteral("ROLLBACK"));
         return result;
     });

@@ -43,10 +43,12 @@ StoreResult onConnection(const QString& url, const std::function<StoreResult(QSq
         if (!db.open()) {
             result = dialect::classify(Engine::PostgreSQL, db.lastError());
         } else {
-            QSqlQuery q(db);
-            q.exec(QStringLiteral("SET client_min_messages = warning"));
-            result = work(q);
-            q.finish();
+            {
+                // The statement goes before its connection does.
+                QSqlQuery q(db);
+                q.exec(QStringLiteral("SET client_min_messages = warning"));
+                result = work(q);
+            }
             db.close();
         }
     }
