@@ -38,7 +38,7 @@ struct FieldDecl {
     enum class Kind {
         Text,       // a text box
         Name,       // a text box holding a name (its own key rule)
-        Digits,     // a text box of digits, `length` of them at most
+        Digits,     // a text box of digits; `length` of them typed move on
         State,      // the editable "State or Country" list
         Figures,    // a list of two-digit figures `first` .. `length`
         Notes,      // the notes box, which takes the room left over
