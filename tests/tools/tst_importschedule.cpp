@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/ReadOnlyFile.h"
 #include "support/ScheduleFixture.h"
 #include "support/TestDatabase.h"
 
@@ -48,6 +49,7 @@ private slots:
     void storesAGoodFile();
     void checkStoresNothing();
     void refusedRowsStoreNothing();
+    void unwritableFileStoresNothing();
     void wrongInput_data();
     void wrongInput();
 
@@ -117,6 +119,34 @@ void TestImportSchedule::refusedRowsStoreNothing()
                         "1 game accepted, 2 rows refused.\nNothing stored.\n");
         QCOMPARE(m_db->count(kAllRows), 2);
     }
+}
+
+// Every row is accepted, but the file cannot take the games: exit code 3,
+// said on standard error, and the file as it was.
+void TestImportSchedule::unwritableFileStoresNothing()
+{
+    const QString csv = file("good.csv", "Date,Time,Team,Opponent,Field,HomeOrVisitors\n"
+                                         "1997-06-20,07:30 PM,Tigers,Bears,Park,H\n");
+    const QString path = m_db->path();
+    m_db->db().close();  // the test's own connection lets go of the file
+    QByteArray before;
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        before = f.readAll();
+    }
+    velmora::test::ReadOnlyFile readOnly(path);
+    if (!readOnly.made())
+        QSKIP("this file system cannot make the file read-only for the super-user");
+    const Run r = run({path, "East", csv});
+    readOnly.undo();
+    QCOMPARE(r.status, QProcess::NormalExit);
+    QVERIFY2(r.code == 3, qPrintable(QString::number(r.code) + r.out + r.err));
+    QVERIFY2(r.out.contains("1 game accepted, 0 rows refused."), qPrintable(r.out));
+    QVERIFY2(!r.err.isEmpty(), qPrintable(r.out));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
 }
 
 void TestImportSchedule::wrongInput_data()
