@@ -1,7 +1,5 @@
 #include "shell/DataEntryScreen.h"
 
-#include <algorithm>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QAction>
@@ -944,70 +942,69 @@ void DataEntryScreen::clearListSelection()
 
 // --- declared fields -----------------------------------------------------------
 
-FieldDecl FieldDecl::text(const QString& name, const QString& caption, const QString& column)
+namespace {
+
+FieldDecl declared(FieldDecl::Kind kind, const QString& name, const QString& caption,
+                   const QString& column, int length = 0, int first = 0)
 {
     FieldDecl f;
+    f.kind = kind;
     f.name = name;
     f.caption = caption;
     f.column = column;
+    f.length = length;
+    f.first = first;
     return f;
+}
+
+}  // namespace
+
+FieldDecl FieldDecl::text(const QString& name, const QString& caption, const QString& column)
+{
+    return declared(Kind::Text, name, caption, column);
 }
 
 FieldDecl FieldDecl::nameOf(const QString& name, const QString& caption, const QString& column)
 {
-    FieldDecl f = text(name, caption, column);
-    f.kind = Kind::Name;
-    return f;
+    return declared(Kind::Name, name, caption, column);
 }
 
 FieldDecl FieldDecl::digits(const QString& name, const QString& caption, const QString& column,
                             int length)
 {
-    FieldDecl f = text(name, caption, column);
-    f.kind = Kind::Digits;
-    f.length = length;
-    return f;
+    return declared(Kind::Digits, name, caption, column, length);
 }
 
 FieldDecl FieldDecl::secondLine(const QString& name, const QString& accessibleName,
                                 const QString& column)
 {
-    FieldDecl f = text(name, QString(), column);
+    FieldDecl f = declared(Kind::Text, name, QString(), column);
     f.accessibleName = accessibleName;
     return f;
 }
 
 FieldDecl FieldDecl::state()
 {
-    FieldDecl f = text(QStringLiteral("cboState"), QStringLiteral("State or Country"),
-                       QStringLiteral("State"));
-    f.kind = Kind::State;
-    return f;
+    return declared(Kind::State, QStringLiteral("cboState"), QStringLiteral("State or Country"),
+                    QStringLiteral("State"));
 }
 
 FieldDecl FieldDecl::figures(const QString& name, const QString& caption, const QString& column,
                              int last, int first)
 {
-    FieldDecl f = text(name, caption, column);
-    f.kind = Kind::Figures;
-    f.length = last;
-    f.first = first;
-    return f;
+    return declared(Kind::Figures, name, caption, column, last, first);
 }
 
 FieldDecl FieldDecl::telephone()
 {
-    FieldDecl f = text(QStringLiteral("txtAreaCode"), QStringLiteral("Telephone"),
-                       QStringLiteral("Telephone"));
-    f.kind = Kind::Telephone;
-    return f;
+    return declared(Kind::Telephone, QStringLiteral("txtAreaCode"), QStringLiteral("Telephone"),
+                    QStringLiteral("Telephone"));
 }
 
 FieldDecl FieldDecl::notes()
 {
-    FieldDecl f = text(QStringLiteral("txtNotes"), QStringLiteral("Notes"), QStringLiteral("Notes"));
-    f.kind = Kind::Notes;
-    return f;
+    return declared(Kind::Notes, QStringLiteral("txtNotes"), QStringLiteral("Notes"),
+                    QStringLiteral("Notes"));
 }
 
 void DataEntryScreen::declareFields(const QString& table, const QList<FieldDecl>& fields)
@@ -1015,7 +1012,12 @@ void DataEntryScreen::declareFields(const QString& table, const QList<FieldDecl>
     using Kind = FieldDecl::Kind;
     m_declaredTable = table;
     // First every box, so that each key rule can name the box after it.
-    QList<QWidget*> order;  // the boxes in tab order (the telephone's three each)
+    struct Keys {
+        QWidget* box;
+        Kind kind;    // Name, Digits (with its length) or Notes; else a plain box
+        int length;
+    };
+    QList<Keys> order;  // the boxes in tab order (the telephone's three each)
     for (const FieldDecl& f : fields) {
         QWidget* box = nullptr;
         switch (f.kind) {
@@ -1041,7 +1043,9 @@ void DataEntryScreen::declareFields(const QString& table, const QList<FieldDecl>
             bindTelephone(area, prefix, extension, f.column);
             m_boxes.insert(prefix->objectName(), prefix);
             m_boxes.insert(extension->objectName(), extension);
-            order << area << prefix << extension;
+            // Area code, prefix and extension: 3, 3 and 4 digits.
+            order << Keys{area, Kind::Digits, 3} << Keys{prefix, Kind::Digits, 3}
+                  << Keys{extension, Kind::Digits, 4};
             box = area;
             break;
         }
@@ -1050,7 +1054,7 @@ void DataEntryScreen::declareFields(const QString& table, const QList<FieldDecl>
         m_declared.append({f, box});
         if (f.kind == Kind::Telephone)
             continue;
-        order << box;
+        order << Keys{box, f.kind, f.length};
         if (!f.accessibleName.isEmpty())
             box->setAccessibleName(f.accessibleName);
         if (f.kind == Kind::Notes)
@@ -1063,37 +1067,30 @@ void DataEntryScreen::declareFields(const QString& table, const QList<FieldDecl>
     }
 
     // Enter moves on to the next box; the notes box keeps its own keys.
-    for (int i = 0; i < order.size(); ++i) {
-        QWidget* box = order[i];
-        QWidget* next = order.value(i + 1);
-        const auto it = std::find_if(m_declared.cbegin(), m_declared.cend(),
-                                     [box](const auto& d) { return d.second == box; });
-        const Kind kind = it != m_declared.cend() ? it->first.kind : Kind::Telephone;
-        switch (kind) {
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        const Keys& k = order[i];
+        QWidget* next = i + 1 < order.size() ? order[i + 1].box : nullptr;
+        switch (k.kind) {
         case Kind::Name:
-            nameBox(box, next);
+            nameBox(k.box, next);
             break;
         case Kind::Digits:
-            digitBox(static_cast<QLineEdit*>(box), it->first.length, next);
+            digitBox(static_cast<QLineEdit*>(k.box), k.length, next);
             break;
-        case Kind::Telephone: {
-            // Area code, prefix and extension: 3, 3 and 4 digits.
-            const QString& n = box->objectName();
-            digitBox(static_cast<QLineEdit*>(box), n == QLatin1String("txtExtension") ? 4 : 3, next);
-            break;
-        }
         case Kind::Notes:
             break;
         default:
-            plainBox(box, next);
+            plainBox(k.box, next);
         }
     }
 
-    const QList<QComboBox*> chain = selectionLists();
-    for (auto it = chain.crbegin(); it != chain.crend(); ++it)
-        order.prepend(*it);
-    for (int i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
+    QList<QWidget*> tabOrder;
+    for (QComboBox* list : selectionLists())
+        tabOrder << list;
+    for (const Keys& k : std::as_const(order))
+        tabOrder << k.box;
+    for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i], tabOrder[i + 1]);
 }
 
 void DataEntryScreen::applyColumnSizes()
