@@ -1,14 +1,10 @@
 #include "screens/RosterScreen.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 
 #include "screens/DateLists.h"
 #include "screens/RosterRules.h"
-#include "shell/Messenger.h"
 #include "shell/ModCommon.h"
 #include "store/LeagueTable.h"
 #include "store/RosterTable.h"
@@ -38,108 +34,48 @@ RosterScreen::RosterScreen(QWidget* parent)
     cboLeagues = league.list;
     cboTeam = team.list;
 
-    txtFirstName = lineEdit(QStringLiteral("txtFirstName"));
-    txtInitial = lineEdit(QStringLiteral("txtInitial"));
-    txtLastName = lineEdit(QStringLiteral("txtLastName"));
-    txtBirthYear = lineEdit(QStringLiteral("txtBirthYear"));
-    cboBirthMonth = comboBox(QStringLiteral("cboBirthMonth"));
-    cboBirthMonth->addItems(RosterRules::monthNames());
-    cboBirthMonth->setCurrentIndex(-1);
-    trackEdits(cboBirthMonth);
-    cboBirthDay = comboBox(QStringLiteral("cboBirthDay"));
-    trackEdits(cboBirthDay);
-    cboMainPos = comboBox(QStringLiteral("cboMainPos"));
-    cboMainPos->addItems(RosterRules::mainPositions());
-    cboMainPos->setCurrentIndex(-1);
-    trackEdits(cboMainPos);
-    txtNumber = lineEdit(QStringLiteral("txtNumber"));
-    txtAddress1 = lineEdit(QStringLiteral("txtAddress1"));
-    txtAddress2 = lineEdit(QStringLiteral("txtAddress2"));
-    txtCity = lineEdit(QStringLiteral("txtCity"));
-    cboState = stateList();
-    txtZipCode = lineEdit(QStringLiteral("txtZipCode"));
-    txtAreaCode = lineEdit(QStringLiteral("txtAreaCode"));
-    txtPrefix = lineEdit(QStringLiteral("txtPrefix"));
-    txtExtension = lineEdit(QStringLiteral("txtExtension"));
-    txtNotes = notesBox();
-
-    // Boxes that share a label, or whose label alone says little, get a
-    // fuller accessible name of their own.
-    txtFirstName->setAccessibleName(QStringLiteral("First name"));
-    txtInitial->setAccessibleName(QStringLiteral("Initial"));
-    txtLastName->setAccessibleName(QStringLiteral("Last name"));
-    txtBirthYear->setAccessibleName(QStringLiteral("Birth year"));
-    cboBirthMonth->setAccessibleName(QStringLiteral("Birth month"));
-    cboBirthDay->setAccessibleName(QStringLiteral("Birth day"));
-    txtAddress2->setAccessibleName(QStringLiteral("Address line 2"));
-
-    const int digit = txtNumber->fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    txtNumber->setMaximumWidth(5 * digit + 16);
-    txtInitial->setMaximumWidth(6 * digit + 16);
-    txtBirthYear->setMaximumWidth(7 * digit + 16);
-    txtZipCode->setMaximumWidth(8 * digit + 16);
-
-    auto* name = fieldLine();
-    addToLine(name, QString(), txtFirstName);
-    addToLine(name, QStringLiteral("Initial"), txtInitial);
-    addToLine(name, QStringLiteral("Last "), txtLastName);
-    name->setStretch(0, 3);
-    name->setStretch(name->indexOf(txtLastName), 4);
-    addField(QStringLiteral("Name/First"), txtFirstName, name);
-
-    auto* birth = fieldLine();
-    addToLine(birth, QStringLiteral("Year"), txtBirthYear);
-    addToLine(birth, QStringLiteral("Month"), cboBirthMonth);
-    addToLine(birth, QStringLiteral("Day"), cboBirthDay);
-    birth->addStretch(1);
-    addField(QStringLiteral("Birth Date"), nullptr, birth);
-
-    auto* position = fieldLine();
-    addToLine(position, QString(), cboMainPos);
-    addToLine(position, QStringLiteral("Number"), txtNumber);
-    position->addStretch(1);
-    addField(QStringLiteral("Main Position"), cboMainPos, position);
-
-    addField(QStringLiteral("Address"), txtAddress1);
-    addField(txtAddress2);
-
-    // City and state share a row, and so do the zip code and the
+    // Boxes that share a row, or whose label alone says little, are spoken
+    // by a fuller name of their own. The birth date is loaded by its own
+    // rule (the day list is filled for the month and year first). The
+    // city and state share a row, and so do the zip code and the
     // telephone: the screen fits 800 x 600 with room for the notes.
-    auto* place = fieldLine();
-    addToLine(place, QString(), txtCity);
-    addToLine(place, QStringLiteral("State"), cboState);
-    place->setStretch(0, 1);
-    place->setStretch(place->indexOf(cboState), 1);
-    addField(QStringLiteral("City"), txtCity, place);
+    using F = shell::FieldDecl;
+    declareFields(
+        RosterTable::kTable,
+        {F::nameOf("txtFirstName", "Name/First", "FirstName").spokenAs("First name").stretched(3),
+         F::nameOf("txtInitial", "", "Initial").besideBefore("Initial").spokenAs("Initial").wide(6),
+         F::nameOf("txtLastName", "", "LastName").besideBefore("Last ").spokenAs("Last name").stretched(4),
+         F::digits("txtBirthYear", "Birth Date", "BirthYear", 4)
+             .captioned("Year").spokenAs("Birth year").wide(7).unbound(),
+         F::choice("cboBirthMonth", "", "BirthMonth", RosterRules::monthNames())
+             .besideBefore("Month").spokenAs("Birth month").unbound().keysOfItsOwn(),
+         F::choice("cboBirthDay", "", "BirthDay", {}).besideBefore("Day").spokenAs("Birth day").unbound(),
+         F::choice("cboMainPos", "Main Position", "MainPos", RosterRules::mainPositions()),
+         F::digits("txtNumber", "", "Number", 2).besideBefore("Number").wide(5),
+         F::text("txtAddress1", "Address", "Address1"),
+         F::secondLine("txtAddress2", "Address line 2", "Address2"),
+         F::text("txtCity", "City", "City").stretched(1),
+         F::state().besideBefore("State").stretched(1),
+         F::digits("txtZipCode", "Zip Code", "ZipCode", 5).wide(8),
+         F::telephone().besideBefore("Telephone"),
+         F::notes()});
+    txtFirstName = field<QLineEdit>("txtFirstName");
+    txtInitial = field<QLineEdit>("txtInitial");
+    txtLastName = field<QLineEdit>("txtLastName");
+    txtBirthYear = field<QLineEdit>("txtBirthYear");
+    cboBirthMonth = field<QComboBox>("cboBirthMonth");
+    cboBirthDay = field<QComboBox>("cboBirthDay");
+    cboMainPos = field<QComboBox>("cboMainPos");
+    txtZipCode = field<QLineEdit>("txtZipCode");
+    txtAreaCode = field<QLineEdit>("txtAreaCode");
+    txtPrefix = field<QLineEdit>("txtPrefix");
+    txtExtension = field<QLineEdit>("txtExtension");
 
-    txtAreaCode->setAccessibleName(QStringLiteral("Telephone area code"));
-    txtPrefix->setAccessibleName(QStringLiteral("Telephone prefix"));
-    txtExtension->setAccessibleName(QStringLiteral("Telephone extension"));
-    for (QLineEdit* part : {txtAreaCode, txtPrefix})
-        part->setMaximumWidth(6 * digit + 16);
-    txtExtension->setMaximumWidth(7 * digit + 16);
-    auto* zipAndPhone = fieldLine();
-    addToLine(zipAndPhone, QString(), txtZipCode);
-    addToLine(zipAndPhone, QStringLiteral("Telephone"), txtAreaCode);
-    zipAndPhone->addWidget(txtPrefix);
-    zipAndPhone->addWidget(txtExtension);
-    zipAndPhone->addStretch(1);
-    addField(QStringLiteral("Zip Code"), txtZipCode, zipAndPhone);
-    addNotesRow(txtNotes);
-
-    // The birth-date boxes are loaded by their own rule and not bound.
-    bindColumn(txtFirstName, QStringLiteral("FirstName"));
-    bindColumn(txtInitial, QStringLiteral("Initial"));
-    bindColumn(txtLastName, QStringLiteral("LastName"));
-    bindColumn(txtAddress1, QStringLiteral("Address1"));
-    bindColumn(txtAddress2, QStringLiteral("Address2"));
-    bindColumn(txtCity, QStringLiteral("City"));
-    bindColumn(cboState, QStringLiteral("State"));
-    bindColumn(txtZipCode, QStringLiteral("ZipCode"));
-    bindTelephone(txtAreaCode, txtPrefix, txtExtension);
-    bindColumn(txtNumber, QStringLiteral("Number"));
-    bindColumn(cboMainPos, QStringLiteral("MainPos"));
-    bindColumn(txtNotes, QStringLiteral("Notes"));
+    // After the year's digit rule, so that a key in the year box opens the
+    // month list afresh before the digit rule runs. Every birth year
+    // divisible by four has a 29 February here, 1900 too.
+    m_birthDate = new DateLists(txtBirthYear, cboBirthMonth, cboBirthDay, cboMainPos,
+                                &RosterRules::daysOfMonth, this);
 
     // A league: its teams are offered, "Clear" goes back to the league.
     league.clearsEntry = true;
@@ -150,47 +86,12 @@ RosterScreen::RosterScreen(QWidget* parent)
     // A team: the fields open; the birth month and day wait for a year.
     team.clearsEntry = false;
     team.clearOn = true;
-    for (QWidget* w : recordFields())
+    for (QWidget* w : declaredBoxes())
         if (w != cboBirthMonth && w != cboBirthDay)
             team.enable << w;
     team.disable = {cboTeam};
     team.focus = txtFirstName;
 
-    nameBox(txtFirstName, txtInitial);
-    nameBox(txtInitial, txtLastName);
-    nameBox(txtLastName, txtBirthYear);
-    digitBox(txtBirthYear, 4, cboBirthMonth);
-    // After the digit rule, so that a key in the year box opens the month
-    // list afresh before the digit rule runs. Every birth year divisible by
-    // four has a 29 February here, 1900 too.
-    m_birthDate = new DateLists(txtBirthYear, cboBirthMonth, cboBirthDay, cboMainPos,
-                                &RosterRules::daysOfMonth, this);
-    plainBox(cboBirthDay, cboMainPos);
-    plainBox(cboMainPos, txtNumber);
-    digitBox(txtNumber, 2, txtAddress1);
-    plainBox(txtAddress1, txtAddress2);
-    plainBox(txtAddress2, txtCity);
-    plainBox(txtCity, cboState);
-    plainBox(cboState, txtZipCode);
-    digitBox(txtZipCode, 5, txtAreaCode);
-    digitBox(txtAreaCode, 3, txtPrefix);
-    digitBox(txtPrefix, 3, txtExtension);
-    digitBox(txtExtension, 4, txtNotes);
-
-    const QList<QWidget*> order{cboLeagues,  cboTeam,     txtFirstName, txtInitial,    txtLastName,
-                                txtBirthYear, cboBirthMonth, cboBirthDay, cboMainPos,   txtNumber,
-                                txtAddress1, txtAddress2, txtCity,      cboState,      txtZipCode,
-                                txtAreaCode, txtPrefix,   txtExtension, txtNotes};
-    for (int i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
-}
-
-QList<QWidget*> RosterScreen::recordFields() const
-{
-    return {txtFirstName, txtInitial,  txtLastName, txtBirthYear, cboBirthMonth,
-            cboBirthDay,  cboMainPos,  txtNumber,   txtAddress1,  txtAddress2,
-            txtCity,      cboState,    txtZipCode,  txtAreaCode,  txtPrefix,
-            txtExtension, txtNotes};
 }
 
 bool RosterScreen::teamChosen() const
@@ -201,16 +102,7 @@ bool RosterScreen::teamChosen() const
 void RosterScreen::FillPlayerList()
 {
     if (!SizesLoaded) {
-        const QString& kTable = RosterTable::kTable;
-        setMaxLength(txtFirstName, kTable, QStringLiteral("FirstName"));
-        setMaxLength(txtInitial, kTable, QStringLiteral("Initial"));
-        setMaxLength(txtLastName, kTable, QStringLiteral("LastName"));
-        setMaxLength(txtAddress1, kTable, QStringLiteral("Address1"));
-        setMaxLength(txtAddress2, kTable, QStringLiteral("Address2"));
-        setMaxLength(txtCity, kTable, QStringLiteral("City"));
-        setMaxLength(txtZipCode, kTable, QStringLiteral("ZipCode"));
-        setMaxLength(txtNumber, kTable, QStringLiteral("Number"));
-        setMaxLength(txtBirthYear, kTable, QStringLiteral("BirthYear"));
+        applyColumnSizes();
         cboLeagues->setFocus();
         SizesLoaded = true;
     }
@@ -227,7 +119,7 @@ void RosterScreen::ClearEntry()
     if (!teamChosen()) {
         setButtons(false, false, false, false);
         cboTeam->setEnabled(false);
-        for (QWidget* w : recordFields())
+        for (QWidget* w : declaredBoxes())
             w->setEnabled(false);
     }
     shell::modCommon::EnableNavigation(shell::kRosters);

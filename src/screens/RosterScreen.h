@@ -4,7 +4,6 @@
 
 class QComboBox;
 class QLineEdit;
-class QPlainTextEdit;
 
 namespace velmora::screens {
 
@@ -31,7 +30,6 @@ protected:
 private:
     void FillPlayerList();
     bool teamChosen() const;
-    QList<QWidget*> recordFields() const;
 
     QComboBox* cboLeagues;
     QComboBox* cboTeam;
@@ -42,16 +40,10 @@ private:
     QComboBox* cboBirthMonth;
     QComboBox* cboBirthDay;
     QComboBox* cboMainPos;
-    QLineEdit* txtNumber;
-    QLineEdit* txtAddress1;
-    QLineEdit* txtAddress2;
-    QLineEdit* txtCity;
-    QComboBox* cboState;
     QLineEdit* txtZipCode;
     QLineEdit* txtAreaCode;
     QLineEdit* txtPrefix;
     QLineEdit* txtExtension;
-    QPlainTextEdit* txtNotes;
 
     // The composed name of the player loaded from the list, as loaded.
     QString LoadedPlayerName;

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
@@ -60,64 +59,43 @@ ScheduleScreen::ScheduleScreen(QWidget* parent)
     cboTeam = team.list;
 
     // The opponent: one of the league's other teams, or any name typed.
-    // Choosing one and typing are both edits.
-    cboOpponent = comboBox(QStringLiteral("cboOpponent"), true);
+    // Boxes under one caption are spoken by a fuller name of their own.
+    // The opponent, the field and the date are loaded by their own rules
+    // (the day list holds the month's days), and the opponent and the
+    // field stay after an add, for the next game.
+    using F = shell::FieldDecl;
+    declareFields(
+        ScheduleTable::kTable,
+        {F::nameList("cboOpponent", "Opponent", "Opponent").aligned(Qt::AlignLeft).unbound(),
+         F::choice("cboField", "Field", "Field").aligned(Qt::AlignLeft).unbound(),
+         F::digits("txtBirthYear", "Game Date", "Year", 4).captioned("Year").spokenAs("Game year").wide(7).unbound(),
+         F::choice("cboBirthMonth", "", "Month", RosterRules::monthNames())
+             .besideBefore("Month")
+             .spokenAs("Game month")
+             .unbound()
+             .keysOfItsOwn(),
+         F::choice("cboBirthDay", "", "Day").besideBefore("Day").spokenAs("Game day").unbound(),
+         F::choice("cboHour", "Game Time", "Hour", ScheduleRules::hours()).captioned("Hour").spokenAs("Game hour"),
+         F::choice("cboMinute", "", "Minute", ScheduleRules::minutes()).besideBefore("Minute").spokenAs("Game minute"),
+         F::choice("cboAmPm", "", "AmPm", ScheduleRules::halvesOfDay()).besideBefore("AM / PM"),
+         F::choice("cboHomeVisitors", "Home/Visitors", "HomeVisitors", ScheduleRules::sides())
+             .aligned(Qt::AlignLeft),
+         F::notes()});
+    cboOpponent = field<QComboBox>("cboOpponent");
     cboOpponent->setMinimumContentsLength(30);  // a team's name, whole
-    trackEdits(cboOpponent);
-    trackEdits(cboOpponent->lineEdit());
-    cboField = comboBox(QStringLiteral("cboField"));
-    trackEdits(cboField);
-    txtBirthYear = lineEdit(QStringLiteral("txtBirthYear"));
-    auto fixedList = [this](const QString& name, const QStringList& entries) {
-        QComboBox* w = comboBox(name);
-        w->addItems(entries);
-        w->setCurrentIndex(-1);
-        trackEdits(w);
-        return w;
-    };
-    cboBirthMonth = fixedList(QStringLiteral("cboBirthMonth"), RosterRules::monthNames());
-    cboBirthDay = fixedList(QStringLiteral("cboBirthDay"), {});
-    cboHour = fixedList(QStringLiteral("cboHour"), ScheduleRules::hours());
-    cboMinute = fixedList(QStringLiteral("cboMinute"), ScheduleRules::minutes());
-    cboAmPm = fixedList(QStringLiteral("cboAmPm"), ScheduleRules::halvesOfDay());
-    cboHomeVisitors = fixedList(QStringLiteral("cboHomeVisitors"), ScheduleRules::sides());
-    txtNotes = notesBox();
-
-    // Boxes under one caption get a fuller accessible name of their own.
-    txtBirthYear->setAccessibleName(QStringLiteral("Game year"));
-    cboBirthMonth->setAccessibleName(QStringLiteral("Game month"));
-    cboBirthDay->setAccessibleName(QStringLiteral("Game day"));
-    cboHour->setAccessibleName(QStringLiteral("Game hour"));
-    cboMinute->setAccessibleName(QStringLiteral("Game minute"));
-    cboAmPm->setAccessibleName(QStringLiteral("AM / PM"));
-    const int digit = txtBirthYear->fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    txtBirthYear->setMaximumWidth(7 * digit + 16);
-
-    addField(QStringLiteral("Opponent"), cboOpponent, Qt::AlignLeft);
-    addField(QStringLiteral("Field"), cboField, Qt::AlignLeft);
-    auto* date = fieldLine();
-    addToLine(date, QStringLiteral("Year"), txtBirthYear);
-    addToLine(date, QStringLiteral("Month"), cboBirthMonth);
-    addToLine(date, QStringLiteral("Day"), cboBirthDay);
-    date->addStretch(1);
-    addField(QStringLiteral("Game Date"), nullptr, date);
-    auto* time = fieldLine();
-    addToLine(time, QStringLiteral("Hour"), cboHour);
-    addToLine(time, QStringLiteral("Minute"), cboMinute);
-    addToLine(time, QStringLiteral("AM / PM"), cboAmPm);
-    time->addStretch(1);
-    addField(QStringLiteral("Game Time"), nullptr, time);
-    addField(QStringLiteral("Home/Visitors"), cboHomeVisitors, Qt::AlignLeft);
-    addNotesRow(txtNotes);
-
-    // What a picked game shows, and what clearing empties: the opponent,
-    // the field and the date are loaded by their own rules, and the
-    // opponent and the field stay after an add, for the next game.
-    bindColumn(cboHour, QStringLiteral("Hour"));
-    bindColumn(cboMinute, QStringLiteral("Minute"));
-    bindColumn(cboAmPm, QStringLiteral("AmPm"));
-    bindColumn(cboHomeVisitors, QStringLiteral("HomeVisitors"));
-    bindColumn(txtNotes, QStringLiteral("Notes"));
+    cboField = field<QComboBox>("cboField");
+    txtBirthYear = field<QLineEdit>("txtBirthYear");
+    cboBirthMonth = field<QComboBox>("cboBirthMonth");
+    cboBirthDay = field<QComboBox>("cboBirthDay");
+    cboHour = field<QComboBox>("cboHour");
+    cboMinute = field<QComboBox>("cboMinute");
+    cboAmPm = field<QComboBox>("cboAmPm");
+    cboHomeVisitors = field<QComboBox>("cboHomeVisitors");
+    txtNotes = field<QPlainTextEdit>("txtNotes");
+    // After the year's digit rule, so that a key in the year box opens the
+    // month list afresh before the digit rule runs.
+    m_gameDate = new DateLists(txtBirthYear, cboBirthMonth, cboBirthDay, cboHour, &ScheduleRules::daysOfMonth,
+                               this);
 
     // A league: its teams are offered.
     league.clearsEntry = true;
@@ -130,19 +108,6 @@ ScheduleScreen::ScheduleScreen(QWidget* parent)
     team.chosen = [this] { openEntry(); };
     team.focus = cboOpponent;
 
-    nameBox(cboOpponent, cboField);
-    plainBox(cboField, txtBirthYear);
-    digitBox(txtBirthYear, 4, cboBirthMonth);
-    // After the digit rule, so that a key in the year box opens the month
-    // list afresh before the digit rule runs.
-    m_gameDate = new DateLists(txtBirthYear, cboBirthMonth, cboBirthDay, cboHour, &ScheduleRules::daysOfMonth,
-                               this);
-    plainBox(cboBirthDay, cboHour);
-    plainBox(cboHour, cboMinute);
-    plainBox(cboMinute, cboAmPm);
-    plainBox(cboAmPm, cboHomeVisitors);
-    plainBox(cboHomeVisitors, txtNotes);
-
     // Games of the chosen league from a file.
     cmdImport = addRowButton(QStringLiteral("cmdImport"), QStringLiteral("Import..."));
     cmdImport->setEnabled(false);
@@ -150,10 +115,6 @@ ScheduleScreen::ScheduleScreen(QWidget* parent)
             [this](const QString& text) { cmdImport->setEnabled(!text.trimmed().isEmpty()); });
     connect(cmdImport, &QPushButton::clicked, this, &ScheduleScreen::importGames);
 
-    const QList<QWidget*> order{cboLeagues, cboTeam,   cboOpponent, cboField,  txtBirthYear,    cboBirthMonth,
-                                cboBirthDay, cboHour,  cboMinute,   cboAmPm,   cboHomeVisitors, txtNotes};
-    for (int i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
 }
 
 int ScheduleScreen::importProgressThreshold()
@@ -166,12 +127,6 @@ void ScheduleScreen::setImportProgressThreshold(int rows)
     g_progressThreshold = rows;
 }
 
-QList<QWidget*> ScheduleScreen::entryFields() const
-{
-    return {cboOpponent, cboField,  txtBirthYear, cboBirthMonth,   cboBirthDay,
-            cboHour,     cboMinute, cboAmPm,      cboHomeVisitors, txtNotes};
-}
-
 bool ScheduleScreen::teamChosen() const
 {
     return !cboTeam->currentText().trimmed().isEmpty();
@@ -180,9 +135,7 @@ bool ScheduleScreen::teamChosen() const
 void ScheduleScreen::FillGameList()
 {
     if (!SizesLoaded) {
-        setMaxLength(txtBirthYear, ScheduleTable::kTable, QStringLiteral("Year"));
-        // A typed opponent longer than the column could never be stored.
-        setMaxLength(cboOpponent->lineEdit(), ScheduleTable::kTable, QStringLiteral("Opponent"));
+        applyColumnSizes();
         cboLeagues->setFocus();
         SizesLoaded = true;
     }
@@ -201,7 +154,7 @@ void ScheduleScreen::ClearEntry()
     cboBirthDay->setEnabled(false);
     if (!teamChosen()) {
         setButtons(false, false, false, false);
-        for (QWidget* w : entryFields())
+        for (QWidget* w : declaredBoxes())
             w->setEnabled(false);
     }
     if (!leagueIsChosen())
@@ -216,7 +169,7 @@ void ScheduleScreen::openEntry()
 {
     // The month list opens with a key typed in the year, the day list with
     // a month chosen.
-    for (QWidget* w : entryFields())
+    for (QWidget* w : declaredBoxes())
         if (w != cboBirthMonth && w != cboBirthDay)
             w->setEnabled(true);
     const QString league = cboLeagues->currentText();
@@ -254,7 +207,7 @@ void ScheduleScreen::loadRecord(const QString& text)
     setButtons(false, true, true, true);
     // A game's date, time, opponent, field and side stay as they are: to
     // move a game, delete it and add it again. Its notes can be changed.
-    for (QWidget* w : entryFields())
+    for (QWidget* w : declaredBoxes())
         w->setEnabled(w == txtNotes);
     cboLeagues->setEnabled(false);
     cboTeam->setEnabled(false);

@@ -47,8 +47,6 @@ private:
     // league's other teams, on its fields.
     void openEntry();
     bool teamChosen() const;
-    // The record's fields, without the selection lists.
-    QList<QWidget*> entryFields() const;
     bool addGame();
     bool updateNotes();
     bool deleteGame();

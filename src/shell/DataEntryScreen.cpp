@@ -756,7 +756,7 @@ void DataEntryScreen::addToLine(QHBoxLayout* line, const QString& caption, QWidg
     line->addWidget(box);
 }
 
-void DataEntryScreen::addTelephoneRow(QLineEdit* areaCode, QLineEdit* prefix, QLineEdit* extension)
+void DataEntryScreen::shapeTelephone(QLineEdit* areaCode, QLineEdit* prefix, QLineEdit* extension)
 {
     areaCode->setAccessibleName(QStringLiteral("Telephone area code"));
     prefix->setAccessibleName(QStringLiteral("Telephone prefix"));
@@ -765,6 +765,11 @@ void DataEntryScreen::addTelephoneRow(QLineEdit* areaCode, QLineEdit* prefix, QL
     areaCode->setMaximumWidth(6 * digit + 16);
     prefix->setMaximumWidth(6 * digit + 16);
     extension->setMaximumWidth(7 * digit + 16);
+}
+
+void DataEntryScreen::addTelephoneRow(QLineEdit* areaCode, QLineEdit* prefix, QLineEdit* extension)
+{
+    shapeTelephone(areaCode, prefix, extension);
     auto* phone = new QHBoxLayout;
     phone->setSpacing(6);
     phone->addWidget(areaCode);
@@ -1007,6 +1012,19 @@ FieldDecl FieldDecl::notes()
                     QStringLiteral("Notes"));
 }
 
+FieldDecl FieldDecl::choice(const QString& name, const QString& caption, const QString& column,
+                            const QStringList& entries)
+{
+    FieldDecl f = declared(Kind::Choice, name, caption, column);
+    f.entries = entries;
+    return f;
+}
+
+FieldDecl FieldDecl::nameList(const QString& name, const QString& caption, const QString& column)
+{
+    return declared(Kind::NameList, name, caption, column);
+}
+
 void DataEntryScreen::declareFields(const QString& table, const QList<FieldDecl>& fields)
 {
     using Kind = FieldDecl::Kind;
@@ -1016,8 +1034,10 @@ void DataEntryScreen::declareFields(const QString& table, const QList<FieldDecl>
         QWidget* box;
         Kind kind;    // Name, Digits (with its length) or Notes; else a plain box
         int length;
+        bool own;
     };
     QList<Keys> order;  // the boxes in tab order (the telephone's three each)
+    QList<QList<std::pair<const FieldDecl*, QWidget*>>> rows;
     for (const FieldDecl& f : fields) {
         QWidget* box = nullptr;
         switch (f.kind) {
@@ -1032,6 +1052,22 @@ void DataEntryScreen::declareFields(const QString& table, const QList<FieldDecl>
         case Kind::Figures:
             box = figureList(f.name, f.length, f.first);
             break;
+        case Kind::Choice: {
+            auto* list = comboBox(f.name);
+            list->addItems(f.entries);
+            list->setCurrentIndex(-1);
+            trackEdits(list);
+            box = list;
+            break;
+        }
+        case Kind::NameList: {
+            // Typing a name and choosing one are both edits.
+            auto* list = comboBox(f.name, true);
+            trackEdits(list);
+            trackEdits(list->lineEdit());
+            box = list;
+            break;
+        }
         case Kind::Notes:
             box = notesBox(f.name);
             break;
@@ -1039,39 +1075,48 @@ void DataEntryScreen::declareFields(const QString& table, const QList<FieldDecl>
             auto* area = lineEdit(QStringLiteral("txtAreaCode"));
             auto* prefix = lineEdit(QStringLiteral("txtPrefix"));
             auto* extension = lineEdit(QStringLiteral("txtExtension"));
-            addTelephoneRow(area, prefix, extension);
+            shapeTelephone(area, prefix, extension);
             bindTelephone(area, prefix, extension, f.column);
             m_boxes.insert(prefix->objectName(), prefix);
             m_boxes.insert(extension->objectName(), extension);
             // Area code, prefix and extension: 3, 3 and 4 digits.
-            order << Keys{area, Kind::Digits, 3} << Keys{prefix, Kind::Digits, 3}
-                  << Keys{extension, Kind::Digits, 4};
+            order << Keys{area, Kind::Digits, 3, false} << Keys{prefix, Kind::Digits, 3, false}
+                  << Keys{extension, Kind::Digits, 4, false};
+            m_declaredOrder << area << prefix << extension;
             box = area;
             break;
         }
         }
         m_boxes.insert(box->objectName(), box);
         m_declared.append({f, box});
+        if (f.beside && !rows.isEmpty())
+            rows.last().append({&f, box});
+        else
+            rows.append({{&f, box}});
         if (f.kind == Kind::Telephone)
             continue;
-        order << Keys{box, f.kind, f.length};
+        m_declaredOrder << box;
+        order << Keys{box, f.kind, f.length, f.ownKeys};
         if (!f.accessibleName.isEmpty())
             box->setAccessibleName(f.accessibleName);
-        if (f.kind == Kind::Notes)
-            addNotesRow(static_cast<QPlainTextEdit*>(box));
-        else if (f.caption.isEmpty())
-            addField(box);
-        else
-            addField(f.caption, box, f.align);
-        bindColumn(box, f.column);
+        if (f.digitsWide > 0)
+            box->setMaximumWidth(f.digitsWide * box->fontMetrics().horizontalAdvance(QLatin1Char('0')) + 16);
+        if (f.bound)
+            bindColumn(box, f.column);
     }
+
+    for (const auto& row : std::as_const(rows))
+        addDeclaredRow(row);
 
     // Enter moves on to the next box; the notes box keeps its own keys.
     for (qsizetype i = 0; i < order.size(); ++i) {
         const Keys& k = order[i];
         QWidget* next = i + 1 < order.size() ? order[i + 1].box : nullptr;
+        if (k.own)
+            continue;
         switch (k.kind) {
         case Kind::Name:
+        case Kind::NameList:
             nameBox(k.box, next);
             break;
         case Kind::Digits:
@@ -1093,12 +1138,56 @@ void DataEntryScreen::declareFields(const QString& table, const QList<FieldDecl>
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
 }
 
+void DataEntryScreen::addDeclaredRow(const QList<std::pair<const FieldDecl*, QWidget*>>& row)
+{
+    using Kind = FieldDecl::Kind;
+    const FieldDecl& first = *row.first().first;
+    QWidget* box = row.first().second;
+    if (row.size() == 1 && first.lineCaption.isEmpty()) {
+        if (first.kind == Kind::Telephone) {
+            auto* prefix = m_boxes.value(QStringLiteral("txtPrefix"));
+            auto* extension = m_boxes.value(QStringLiteral("txtExtension"));
+            addTelephoneRow(static_cast<QLineEdit*>(box), static_cast<QLineEdit*>(prefix),
+                            static_cast<QLineEdit*>(extension));
+        } else if (first.kind == Kind::Notes) {
+            addNotesRow(static_cast<QPlainTextEdit*>(box));
+        } else if (first.caption.isEmpty()) {
+            addField(box);
+        } else {
+            addField(first.caption, box, first.align);
+        }
+        return;
+    }
+    // Several boxes on one row, each after its small caption; the row's
+    // label is the first box's own unless that box has a small caption.
+    auto* line = fieldLine();
+    bool stretched = false;
+    for (const auto& [f, w] : row) {
+        addToLine(line, f->lineCaption, w);
+        if (f->kind == Kind::Telephone) {
+            line->addWidget(m_boxes.value(QStringLiteral("txtPrefix")));
+            line->addWidget(m_boxes.value(QStringLiteral("txtExtension")));
+        }
+        if (f->stretch > 0) {
+            line->setStretchFactor(w, f->stretch);
+            stretched = true;
+        }
+    }
+    if (!stretched)
+        line->addStretch(1);
+    addField(first.caption, first.lineCaption.isEmpty() ? box : nullptr, line);
+}
+
 void DataEntryScreen::applyColumnSizes()
 {
     using Kind = FieldDecl::Kind;
-    for (const auto& [f, box] : std::as_const(m_declared))
+    for (const auto& [f, box] : std::as_const(m_declared)) {
         if (f.kind == Kind::Text || f.kind == Kind::Name || f.kind == Kind::Digits)
             setMaxLength(static_cast<QLineEdit*>(box), m_declaredTable, f.column);
+        // A typed name longer than the column could never be stored.
+        else if (f.kind == Kind::NameList)
+            setMaxLength(static_cast<QComboBox*>(box)->lineEdit(), m_declaredTable, f.column);
+    }
 }
 
 QWidget* DataEntryScreen::firstMissingField() const

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -41,17 +42,34 @@ struct FieldDecl {
         Digits,     // a text box of digits; `length` of them typed move on
         State,      // the editable "State or Country" list
         Figures,    // a list of two-digit figures `first` .. `length`
+        Choice,     // a drop-down list of the fixed `entries` (or filled by the screen)
+        NameList,   // an editable list of names the screen fills: a name is typed or chosen
         Notes,      // the notes box, which takes the room left over
         Telephone,  // the three telephone boxes on the "Telephone" row
     };
     Kind kind = Kind::Text;
     QString name;     // object name ("txtCity"); the telephone's boxes have their own
-    QString caption;  // the label; empty: the box sits under the row before
+    // The label of the box's row; empty: the box sits under the row before.
+    QString caption;
     QString column;   // the column it edits
     int length = 0;
     int first = 0;
     QString accessibleName;  // for a box without a caption of its own
     Qt::Alignment align = {};
+    QStringList entries;  // Choice
+    // Several boxes on one row: a box `beside` the one declared before it
+    // joins that box's row, after its own small caption (`lineCaption`,
+    // which may be empty). The first box of such a row may have a small
+    // caption too (the row's label then names the row, not the box).
+    bool beside = false;
+    QString lineCaption;
+    int stretch = 0;      // the box's share of its row's room; none set: the row ends in space
+    int digitsWide = 0;   // at most as wide as this many digits
+    // False: the screen loads, writes and clears the box by a rule of its
+    // own (the column still gives a text box its length).
+    bool bound = true;
+    // The screen gives the box its keys itself (no Enter rule of the base).
+    bool ownKeys = false;
     // Saving refuses an empty box that is required, or required while the
     // box named here holds text.
     bool required = false;
@@ -66,12 +84,27 @@ struct FieldDecl {
     static FieldDecl state();
     static FieldDecl figures(const QString& name, const QString& caption, const QString& column,
                              int last, int first = 0);
+    static FieldDecl choice(const QString& name, const QString& caption, const QString& column,
+                            const QStringList& entries = {});
+    static FieldDecl nameList(const QString& name, const QString& caption, const QString& column);
     static FieldDecl telephone();
     static FieldDecl notes();
 
     FieldDecl& mustHave() { required = true; return *this; }
     FieldDecl& mustHaveWith(const QString& other) { requiredWith = other; return *this; }
     FieldDecl& aligned(Qt::Alignment a) { align = a; return *this; }
+    FieldDecl& besideBefore(const QString& smallCaption = {})
+    {
+        beside = true;
+        lineCaption = smallCaption;
+        return *this;
+    }
+    FieldDecl& captioned(const QString& smallCaption) { lineCaption = smallCaption; return *this; }
+    FieldDecl& stretched(int share) { stretch = share; return *this; }
+    FieldDecl& wide(int digits) { digitsWide = digits; return *this; }
+    FieldDecl& spokenAs(const QString& name) { accessibleName = name; return *this; }
+    FieldDecl& unbound() { bound = false; return *this; }
+    FieldDecl& keysOfItsOwn() { ownKeys = true; return *this; }
 };
 
 // What every data-entry screen shares: the navigation bar, the Options,
@@ -223,6 +256,8 @@ protected:
     // declared box, and the tab order from the selection lists through the
     // boxes. `table` gives the text boxes their lengths (applyColumnSizes).
     void declareFields(const QString& table, const QList<FieldDecl>& fields);
+    // Every declared box, in declared order (the telephone's three each).
+    QList<QWidget*> declaredBoxes() const { return m_declaredOrder; }
     // The declared box of that object name.
     template <class T>
     T* field(const QString& name) const
@@ -264,6 +299,8 @@ protected:
     // The three telephone boxes on one row under the label "Telephone", each
     // with its own accessible name.
     void addTelephoneRow(QLineEdit* areaCode, QLineEdit* prefix, QLineEdit* extension);
+    // The telephone boxes' accessible names and widths, wherever they stand.
+    static void shapeTelephone(QLineEdit* areaCode, QLineEdit* prefix, QLineEdit* extension);
     void addNotesRow(QPlainTextEdit* notes);
     // Several boxes on one row: make a line, then add boxes to it with a
     // caption before each (an empty caption adds the box alone).
@@ -364,6 +401,7 @@ protected:
 
 private:
     void buildMenus(const QString& helpForm);
+    void addDeclaredRow(const QList<std::pair<const FieldDecl*, QWidget*>>& row);
     void onActionClicked(int i);
     void onListPick(QListWidgetItem* item);
     void onStepChosen(size_t step, int index);
@@ -390,6 +428,7 @@ private:
     QString m_declaredTable;
     QList<std::pair<FieldDecl, QWidget*>> m_declared;
     QHash<QString, QWidget*> m_boxes;  // every declared box by its object name
+    QList<QWidget*> m_declaredOrder;
     QList<QComboBox*> m_stateLists;
     QHBoxLayout* m_selectionRow = nullptr;
     int m_listsPerRow = 3;  // selection lists on one row above the record list

@@ -168,6 +168,42 @@ public:
     using DataEntryScreen::writeBoundColumns;
 };
 
+// A player's boxes sharing rows: a name of three parts, a birth date whose
+// year the screen loads itself and whose month list keeps keys of its own,
+// the city beside the telephone.
+class RowsDeclaredStandIn : public shell::DataEntryScreen {
+public:
+    RowsDeclaredStandIn()
+        : DataEntryScreen(shell::kFields, "frmRowsDeclared", "Rows", "lstRows", "frmHelpField")
+    {
+        addSelectionStep("cboLeagues", "League Name",
+                         [](const QStringList&) { return store::LeagueTable::all(); });
+        using F = shell::FieldDecl;
+        declareFields(store::RosterTable::kTable,
+                      {F::nameOf("txtFirstName", "Name/First", "FirstName").spokenAs("First name").stretched(3),
+                       F::nameOf("txtInitial", "", "Initial").besideBefore("Initial").wide(6),
+                       F::nameOf("txtLastName", "", "LastName").besideBefore("Last").stretched(4),
+                       F::digits("txtBirthYear", "Birth Date", "BirthYear", 4).captioned("Year").wide(7).unbound(),
+                       F::choice("cboBirthMonth", "", "BirthMonth", {"Jan", "Feb"})
+                           .besideBefore("Month")
+                           .keysOfItsOwn(),
+                       F::text("txtCity", "City", "City"),
+                       F::telephone().besideBefore("Telephone"),
+                       F::notes()});
+    }
+    void ClearEntry() override { setButtons(false, false, false, false); }
+    void fillList() override {}
+    bool SaveRecord(Action) override { return false; }
+    void loadRecord(const QString&) override {}
+    QString deletePrompt() const override { return {}; }
+
+    using DataEntryScreen::clearBoundColumns;
+    using DataEntryScreen::declaredBoxes;
+    using DataEntryScreen::field;
+    using DataEntryScreen::fieldsPanel;
+    using DataEntryScreen::writeBoundColumns;
+};
+
 QStringList entries(QComboBox* c)
 {
     QStringList out;
@@ -211,12 +247,14 @@ private slots:
     void bindingsLoadWriteAndClear();
     void declaredFieldsAreBuiltWhole();
     void declaredRequiredChecks();
+    void declaredBoxesShareRows();
 };
 
 void TestScreenBase::initTestCase()
 {
     shell::modCommon::registerScreen(shell::kPitching, [] { return new StandIn; });
     shell::modCommon::registerScreen(shell::kTeams, [] { return new DeclaredStandIn; });
+    shell::modCommon::registerScreen(shell::kFields, [] { return new RowsDeclaredStandIn; });
 }
 
 void TestScreenBase::selectionListsInRows()
@@ -502,6 +540,95 @@ void TestScreenBase::declaredRequiredChecks()
     QCOMPARE(missing(), QString("cboInnings"));
     f.choose(s->field<QComboBox>("cboInnings"), "09");
     QCOMPARE(missing(), QString());
+}
+
+void TestScreenBase::declaredBoxesShareRows()
+{
+    ScreenFixture f;
+    auto* s = static_cast<RowsDeclaredStandIn*>(f.go(shell::kFields));
+    QVERIFY(s);
+    s->resize(800, 600);
+    s->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    const QStringList order{"txtFirstName", "txtInitial",  "txtLastName", "txtBirthYear",
+                            "cboBirthMonth", "txtCity",    "txtAreaCode", "txtPrefix",
+                            "txtExtension",  "txtNotes"};
+    QStringList declared;
+    for (QWidget* w : s->declaredBoxes())
+        declared << w->objectName();
+    QCOMPARE(declared, order);
+
+    // A row's boxes stand left to right on one line, each after its small
+    // caption, whose text is the box's name where it has none of its own.
+    auto centreY = [s](const char* name) {
+        QWidget* w = s->field<QWidget>(name);
+        return w->mapTo(s, w->rect().center()).y();
+    };
+    auto left = [s](const char* name) {
+        QWidget* w = s->field<QWidget>(name);
+        return w->mapTo(s, QPoint(0, 0)).x();
+    };
+    for (const char* name : {"txtInitial", "txtLastName"})
+        QCOMPARE(centreY(name), centreY("txtFirstName"));
+    QVERIFY(left("txtFirstName") < left("txtInitial"));
+    QVERIFY(left("txtInitial") < left("txtLastName"));
+    QCOMPARE(centreY("cboBirthMonth"), centreY("txtBirthYear"));
+    QVERIFY(centreY("txtBirthYear") > centreY("txtFirstName"));
+    for (const char* name : {"txtAreaCode", "txtPrefix", "txtExtension"})
+        QCOMPARE(centreY(name), centreY("txtCity"));
+    QCOMPARE(s->field<QWidget>("txtFirstName")->accessibleName(), QString("First name"));
+    QCOMPARE(s->field<QWidget>("txtInitial")->accessibleName(), QString("Initial"));
+    QCOMPARE(s->field<QWidget>("txtLastName")->accessibleName(), QString("Last"));
+    QCOMPARE(s->field<QWidget>("txtBirthYear")->accessibleName(), QString("Year"));
+    QCOMPARE(s->field<QWidget>("txtAreaCode")->accessibleName(), QString("Telephone area code"));
+    QStringList captions;
+    for (QLabel* l : s->fieldsPanel()->findChildren<QLabel*>())
+        if (l->text() == "Birth Date")
+            captions << (l->buddy() ? l->buddy()->objectName() : QString("none"));
+    QCOMPARE(captions, QStringList({"none"}));  // the row's label names no single box
+
+    // Widths in digits, about; shares of a row: the name fills its row, the birth
+    // date's row ends in space.
+    const int digit = s->field<QWidget>("txtInitial")->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    // (measured in the font the boxes were made in, which the screen's
+    // font choice may change a little)
+    QVERIFY(s->field<QWidget>("txtInitial")->width() < 8 * digit + 16);
+    QVERIFY(s->field<QWidget>("txtBirthYear")->width() < 9 * digit + 16);
+    QWidget* last = s->field<QWidget>("txtLastName");
+    QWidget* month = s->field<QWidget>("cboBirthMonth");
+    QWidget* notes = s->field<QWidget>("txtNotes");
+    const int rightEdge = notes->mapTo(s, QPoint(notes->width(), 0)).x();
+    QVERIFY(qAbs(last->mapTo(s, QPoint(last->width(), 0)).x() - rightEdge) <= 2);
+    QVERIFY(month->mapTo(s, QPoint(month->width(), 0)).x() < rightEdge - 100);
+    QVERIFY(s->field<QWidget>("txtFirstName")->width() < last->width());
+
+    // Enter moves on through the declared boxes, past the box the screen
+    // keeps for itself, which gets no rule: Enter there stays.
+    s->field<QWidget>("txtInitial")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(f.focusedName(), QString("txtLastName"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(f.focusedName(), QString("txtBirthYear"));
+    f.type(f.edit("txtBirthYear"), "1971");
+    QCOMPARE(f.focusedName(), QString("cboBirthMonth"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(f.focusedName(), QString("cboBirthMonth"));
+
+    // An unbound box is the screen's own: neither written nor cleared.
+    f.replaceText("txtFirstName", "Ann");
+    f.replaceText("txtLastName", "Lee");
+    auto rs = store::RosterTable::newRecord(shell::modCommon::dbLeague());
+    rs.setValue("League", "East");
+    rs.setValue("Team", "Owls");
+    rs.setValue("Player", "Lee, Ann ");
+    s->writeBoundColumns(rs);
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
+    QVERIFY(f.data.exec("INSERT INTO tbTeam (League, Team) VALUES ('East', 'Owls')"));
+    QVERIFY(rs.update().ok());
+    QCOMPARE(f.rows("SELECT FirstName, LastName, BirthYear FROM tbRoster"), QStringList({"Ann|Lee|"}));
+    s->clearBoundColumns();
+    QCOMPARE(f.edit("txtFirstName")->text(), QString());
+    QCOMPARE(f.edit("txtBirthYear")->text(), QString("1971"));
 }
 
 QTEST_MAIN(TestScreenBase)
