@@ -83,77 +83,22 @@ class TestField : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void arrivingWithoutLeague();
-    void maximumLengths_data();
-    void maximumLengths();
     void choosingLeagueListsFields();
     void choosingLeagueKeepsTypedValues();
     void addStoresAsTyped();
     void sameNameInAnotherLeague();
     void pickLoadsRecord();
-    void clearKeepsLeague();
     void renamingCarriesToGames_data();
     void renamingCarriesToGames();
     void deleteAsksAndRemovesGames();
     void refusedDeleteKeepsField();
     void keyInStateTurnsAddOn();
     void enterOrderAndKeys();
-    void activationGuard();
 };
 
 void TestField::initTestCase()
 {
     shell::modCommon::registerScreen(shell::kFields, [] { return new screens::FieldScreen; });
-}
-
-void TestField::arrivingWithoutLeague()
-{
-    ScreenFixture f;
-    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('West'), ('East')"));
-    QVERIFY(f.data.exec("INSERT INTO tbFields (League, Field) VALUES ('East', 'Park')"));
-    QVERIFY(f.go(shell::kFields));
-    QCOMPARE(f.screen()->objectName(), QString("frmField"));
-    QCOMPARE(f.screen()->windowTitle(), velmora::test::onServer()
-                                            ? shell::windowCaption(f.data.path())
-                                            : QString("Velmora"));
-    QCOMPARE(f.list()->objectName(), QString("lstFields"));
-    QCOMPARE(f.screen()->findChild<QLabel*>("lblHeading")->text(), QString("Field Information"));
-    QComboBox* leagues = f.combo("cboLeagues");
-    QCOMPARE(leagues->count(), 2);
-    QCOMPARE(leagues->itemText(0), QString("East"));
-    QCOMPARE(leagues->itemText(1), QString("West"));
-    QCOMPARE(leagues->currentIndex(), -1);
-    QCOMPARE(leagues->accessibleName(), QString("League Name"));
-    QCOMPARE(f.edit("txtField")->accessibleName(), QString("Field Name"));
-    QCOMPARE(f.edit("txtAddress1")->accessibleName(), QString("Field Address"));
-    QCOMPARE(f.focusedName(), QString("cboLeagues"));
-    QVERIFY(f.listed().isEmpty());
-    QCOMPARE(f.buttons(), QString("0000"));
-    QCOMPARE(f.navigation(), QString("110000000"));
-    for (const char* name : {"txtField", "txtAddress1", "txtAddress2", "txtCity", "cboState", "txtNotes"})
-        QVERIFY2(!f.find(name)->isEnabled(), name);
-    QVERIFY(f.combo("cboState")->count() > 100);
-}
-
-void TestField::maximumLengths_data()
-{
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("column");
-    QTest::newRow("field") << "txtField" << "Field";
-    QTest::newRow("address 1") << "txtAddress1" << "Address1";
-    QTest::newRow("address 2") << "txtAddress2" << "Address2";
-    QTest::newRow("city") << "txtCity" << "City";
-}
-
-void TestField::maximumLengths()
-{
-    QFETCH(QString, box);
-    QFETCH(QString, column);
-    ScreenFixture f;
-    f.go(shell::kFields);
-    const int size = f.data.db().columnSize("tbFields", column);
-    QVERIFY(size > 0);
-    QCOMPARE(f.edit(box)->maxLength(), size);
 }
 
 void TestField::choosingLeagueListsFields()
@@ -276,30 +221,6 @@ void TestField::pickLoadsRecord()
     QVERIFY(f.messages.shown.isEmpty());
     QCOMPARE(f.combo("cboState")->currentText(), QString("Atlantis"));
     QCOMPARE(f.edit("txtAddress1")->text(), QString());
-}
-
-void TestField::clearKeepsLeague()
-{
-    ScreenFixture f;
-    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
-    QVERIFY(f.data.exec("INSERT INTO tbFields (League, Field, City) VALUES ('East', 'Park', 'Ames')"));
-    f.go(shell::kFields);
-    f.choose(f.combo("cboLeagues"), "East");
-    QVERIFY(f.pick("Park"));
-    f.type(f.edit("txtCity"), "x");
-    f.click(3);
-    QVERIFY(f.messages.shown.isEmpty());
-    QVERIFY(f.combo("cboLeagues")->isEnabled());
-    QCOMPARE(f.combo("cboLeagues")->currentText(), QString("East"));
-    QCOMPARE(f.listed(), QStringList({"Park"}));
-    QVERIFY(f.list()->selectedItems().isEmpty());
-    QCOMPARE(f.edit("txtCity")->text(), QString());
-    QCOMPARE(f.buttons(), QString("0000"));
-    QVERIFY(!f.screen()->RecordChanged);
-    QCOMPARE(f.focusedName(), QString("txtField"));
-    QCOMPARE(f.data.text("SELECT City FROM tbFields"), QString("Ames"));
-    QVERIFY(f.pick("Park"));
-    QCOMPARE(f.edit("txtCity")->text(), QString("Ames"));
 }
 
 void TestField::renamingCarriesToGames_data()
@@ -453,26 +374,6 @@ void TestField::enterOrderAndKeys()
     QCOMPARE(f.edit("txtField")->text(), QString("OBrienPark"));
     f.type(f.edit("txtAddress1"), "12-14 O'Hare St");
     QCOMPARE(f.edit("txtAddress1")->text(), QString("12-14 O'Hare St"));
-}
-
-void TestField::activationGuard()
-{
-    ScreenFixture f;
-    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
-    f.go(shell::kFields);
-    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('West')"));
-    shell::modCommon::returnToCurrentForm();
-    QCOMPARE(f.combo("cboLeagues")->count(), 2);
-
-    f.choose(f.combo("cboLeagues"), "West");
-    f.type(f.edit("txtField"), "Oval");
-    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('North')"));
-    shell::modCommon::returnToCurrentForm();
-    QCOMPARE(f.combo("cboLeagues")->count(), 2);
-    QCOMPARE(f.combo("cboLeagues")->currentText(), QString("West"));
-    QCOMPARE(f.edit("txtField")->text(), QString("Oval"));
-    QCOMPARE(f.buttons(), QString("1001"));
-    QVERIFY(f.screen()->RecordChanged);
 }
 
 QTEST_MAIN(TestField)

@@ -122,7 +122,6 @@ class TestSchedule : public QObject {
 private slots:
     void initTestCase();
     void arrival();
-    void maximumLengths();
     void choosingLeagueAndTeam();
     void addingMakesThePairOfRows_data();
     void addingMakesThePairOfRows();
@@ -184,18 +183,6 @@ void TestSchedule::arrival()
     QCOMPARE(itemsOf(f.combo("cboMinute")).last(), QString("59"));
     QCOMPARE(itemsOf(f.combo("cboAmPm")), QStringList({"AM", "PM"}));
     QCOMPARE(itemsOf(f.combo("cboHomeVisitors")), QStringList({"Home", "Visitors"}));
-}
-
-void TestSchedule::maximumLengths()
-{
-    ScreenFixture f;
-    seedLeagues(f);
-    f.go(shell::kSchedules);
-    QCOMPARE(f.edit("txtBirthYear")->maxLength(), 4);
-    const int opponent = f.data.db().columnSize("tbSchedule", "Opponent");
-    QVERIFY(opponent > 0);
-    // A typed opponent longer than the column could never be stored.
-    QCOMPARE(f.combo("cboOpponent")->lineEdit()->maxLength(), opponent);
 }
 
 void TestSchedule::choosingLeagueAndTeam()

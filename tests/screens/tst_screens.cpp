@@ -91,11 +91,12 @@ const ScreenCase& caseOf(const QString& name)
     return *c;
 }
 
-void screenRows()
+void screenRows(const std::function<bool(const ScreenCase&)>& which = {})
 {
     QTest::addColumn<QString>("screen");
     for (const ScreenCase& c : test::screenCases())
-        QTest::newRow(qPrintable(c.name)) << c.name;
+        if (!which || which(c))
+            QTest::newRow(qPrintable(c.name)) << c.name;
 }
 
 // The controls a font or colour choice reaches: text boxes and drop-down
@@ -205,6 +206,23 @@ private slots:
 
     void arrival_data() { screenRows(); }
     void arrival();
+    void beforeTheChainIsChosen_data()
+    {
+        screenRows([](const ScreenCase& c) { return c.hasChain() && !c.navigationOnArrival.isEmpty(); });
+    }
+    void beforeTheChainIsChosen();
+    void boxesTakeTheirColumnsSizes_data()
+    {
+        screenRows([](const ScreenCase& c) { return !c.sizedBoxes.isEmpty(); });
+    }
+    void boxesTakeTheirColumnsSizes();
+    void clearKeepsTheChain_data()
+    {
+        screenRows([](const ScreenCase& c) { return !c.focusAfterClear.isEmpty(); });
+    }
+    void clearKeepsTheChain();
+    void everyBoxIsNamed_data() { screenRows(); }
+    void everyBoxIsNamed();
     void keysDoNotClash_data() { screenRows(); }
     void keysDoNotClash();
     void typingTurnsOnAddAndClear_data() { screenRows(); }
@@ -235,6 +253,11 @@ private slots:
     void closingWithChangesWarns();
     void returnFromReport_data() { screenRows(); }
     void returnFromReport();
+    void returnKeepsTypedNewRecord_data()
+    {
+        screenRows([](const ScreenCase& c) { return c.addsRecords && c.keepsInputOnReturn; });
+    }
+    void returnKeepsTypedNewRecord();
 
     void fitsSmallScreen_data() { screenRows(); }
     void fitsSmallScreen();
@@ -283,6 +306,130 @@ void TestScreens::arrival()
     QCOMPARE(o.f.buttons().left(3), o.c.arrivalButtons);
     QVERIFY(!s->RecordChanged);
     QVERIFY(o.f.messages.shown.isEmpty());
+}
+
+void TestScreens::beforeTheChainIsChosen()
+{
+    // Arriving, nothing is chosen: the chain's first list offers what can
+    // hold the screen's records and has the focus; the record's boxes wait
+    // for the chain (all but those the screen keeps open).
+    QFETCH(QString, screen);
+    const ScreenCase& c = caseOf(screen);
+    ScreenFixture f;
+    c.seed(f.data);
+    auto* s = f.go(c.index);
+    QVERIFY(s);
+    const QList<QComboBox*> chain = s->selectionLists();
+    QComboBox* first = chain.first();
+    QCOMPARE(first->accessibleName(), QString("League Name"));
+    QCOMPARE(f.items(first->objectName()), c.offeredOnArrival);
+    QCOMPARE(first->currentIndex(), -1);
+    QVERIFY(first->isEnabled());
+    for (QComboBox* later : chain.mid(1))
+        QVERIFY2(!later->isEnabled(), qPrintable(later->objectName()));
+    QCOMPARE(f.focusedName(), first->objectName());
+    QVERIFY(f.listed().isEmpty());
+    QCOMPARE(f.buttons(), QString("0000"));
+    QCOMPARE(f.navigation(), c.navigationOnArrival);
+    int boxes = 0;
+    for (QWidget* w : entryControls(s)) {
+        if (chain.contains(qobject_cast<QComboBox*>(w)) || !w->isVisible())
+            continue;
+        QVERIFY2(w->isEnabled() == c.openOnArrival.contains(w->objectName()), qPrintable(w->objectName()));
+        ++boxes;
+    }
+    QVERIFY(boxes > 0);
+    if (auto* state = s->findChild<QComboBox*>("cboState"))
+        QVERIFY(state->count() > 100);
+
+    // Coming back from a report or help window before a league is chosen
+    // starts afresh and sees the leagues as they are now.
+    const QString renamed = QStringLiteral("Aaa ") + c.offeredOnArrival.first();
+    QVERIFY(f.data.exec(QStringLiteral("UPDATE tbLeague SET League = '%1' WHERE League = '%2'")
+                            .arg(renamed, c.offeredOnArrival.first())));
+    shell::modCommon::returnToCurrentForm();
+    QCOMPARE(f.items(first->objectName()).first(), renamed);
+    QVERIFY(!f.items(first->objectName()).contains(c.offeredOnArrival.first()));
+    QCOMPARE(first->currentIndex(), -1);
+}
+
+void TestScreens::boxesTakeTheirColumnsSizes()
+{
+    // A text box takes as many characters as its column holds, and no
+    // more, whichever way they come in; the telephone's parts keep their
+    // own digit counts.
+    QFETCH(QString, screen);
+    const ScreenCase& c = caseOf(screen);
+    ScreenFixture f;
+    c.seed(f.data);
+    QVERIFY(f.go(c.index));
+    for (const Entry& e : c.sizedBoxes) {
+        QWidget* w = f.find(e.control);
+        QVERIFY2(w, qPrintable(e.control));
+        auto* box = qobject_cast<QLineEdit*>(w);
+        if (auto* list = qobject_cast<QComboBox*>(w))
+            box = list->lineEdit();
+        QVERIFY2(box, qPrintable(e.control));
+        if (e.value.isEmpty()) {
+            QCOMPARE(box->maxLength(), QLineEdit().maxLength());
+            continue;
+        }
+        const int size = f.data.db().columnSize(c.table, e.value);
+        QVERIFY2(size > 0, qPrintable(e.value));
+        QVERIFY2(size < QLineEdit().maxLength(), qPrintable(e.value));
+        QCOMPARE(box->maxLength(), size);
+    }
+}
+
+void TestScreens::clearKeepsTheChain()
+{
+    // "Clear" on a loaded and edited record: no question, nothing written,
+    // the chain as chosen, the list as it was without a selection, the
+    // boxes empty and open for a new record; the next pick loads again.
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    const QStringList before = o.dump();
+    const QStringList chosen = o.f.screen()->chainChoices();
+    QVERIFY(o.f.pick(o.c.first));
+    for (QComboBox* list : o.f.screen()->selectionLists())
+        QVERIFY2(!list->isEnabled(), qPrintable(list->objectName()));
+    QCOMPARE(o.f.focusedName(), o.c.focusOnLoad);
+    test::put(o.f, o.c.change);
+    o.f.click(3);
+    QVERIFY(o.f.messages.shown.isEmpty());
+    QCOMPARE(o.dump(), before);
+    QCOMPARE(o.f.screen()->chainChoices(), chosen);
+    if (!chosen.isEmpty())
+        QVERIFY(o.f.screen()->selectionLists().first()->isEnabled());
+    QCOMPARE(o.f.listed(), o.c.listedOnArrival());
+    QVERIFY(o.f.list()->selectedItems().isEmpty());
+    QCOMPARE(o.shown(o.c.change.control), QString());
+    QCOMPARE(o.shown(o.c.firstShows.control), QString());
+    QCOMPARE(o.f.buttons(), QString("0000"));
+    QVERIFY(!o.f.screen()->RecordChanged);
+    QVERIFY(!shell::modCommon::ClearingList);
+    QVERIFY(o.f.find(o.c.focusAfterClear)->isEnabled());
+    QCOMPARE(o.f.focusedName(), o.c.focusAfterClear);
+    QVERIFY(o.f.pick(o.c.first));
+    QCOMPARE(o.shown(o.c.firstShows.control), o.c.firstShows.value);
+}
+
+void TestScreens::everyBoxIsNamed()
+{
+    // Every box a person types in or chooses from has a name for assistive
+    // tools: its label's caption, or a fuller name of its own.
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    int boxes = 0;
+    for (QWidget* w : entryControls(o.f.screen())) {
+        if (!w->isVisible())
+            continue;
+        QVERIFY2(!w->accessibleName().trimmed().isEmpty(), qPrintable(w->objectName()));
+        ++boxes;
+    }
+    QVERIFY(boxes > 0);
+    for (const Entry& e : o.c.spokenNames)
+        QCOMPARE(o.f.find(e.control)->accessibleName(), e.value);
 }
 
 void TestScreens::typingTurnsOnAddAndClear()
@@ -679,9 +826,28 @@ void TestScreens::returnFromReport()
     Opened o(caseOf(screen));
     QVERIFY(o.f.pick(o.c.first));
     test::put(o.f, o.c.change);
+    const QStringList chosen = o.f.screen()->chainChoices();
+    QStringList offered;
+    if (o.c.hasChain())
+        offered = o.f.items(o.f.screen()->selectionLists().first()->objectName());
+    QList<bool> chainOpen;
+    for (QComboBox* list : o.f.screen()->selectionLists())
+        chainOpen << list->isEnabled();
+    auto* before = o.f.screen();
+    QVERIFY(o.f.data.exec("INSERT INTO tbLeague (League) VALUES ('Aaa new league')"));
     shell::modCommon::returnToCurrentForm();
     QCOMPARE(o.f.messages.shown.size(), 0);
+    QCOMPARE(o.f.screen(), before);
     if (o.c.keepsInputOnReturn) {
+        // The chain stays as chosen and as open or locked as it was: its
+        // lists are not filled again.
+        QCOMPARE(o.f.screen()->chainChoices(), chosen);
+        if (o.c.hasChain())
+            QCOMPARE(o.f.items(o.f.screen()->selectionLists().first()->objectName()), offered);
+        QList<bool> chainNow;
+        for (QComboBox* list : o.f.screen()->selectionLists())
+            chainNow << list->isEnabled();
+        QCOMPARE(chainNow, chainOpen);
         QCOMPARE(o.shown(o.c.change.control), o.c.change.value);
         QCOMPARE(o.shown(o.c.firstShows.control), o.c.firstShows.value);
         QCOMPARE(o.f.buttons(), o.c.loadedButtons);
@@ -692,6 +858,20 @@ void TestScreens::returnFromReport()
         QCOMPARE(o.f.buttons(), QString("0000"));
         QVERIFY(!o.f.screen()->RecordChanged);
     }
+}
+
+void TestScreens::returnKeepsTypedNewRecord()
+{
+    // A new record half typed is still there after a report or help
+    // window, with Add on.
+    QFETCH(QString, screen);
+    Opened o(caseOf(screen));
+    o.typeNew({});
+    shell::modCommon::returnToCurrentForm();
+    QVERIFY(o.f.messages.shown.isEmpty());
+    QCOMPARE(o.shown(o.c.touch.control), o.c.touch.value);
+    QCOMPARE(o.f.buttons(), QString("1001"));
+    QVERIFY(o.f.screen()->RecordChanged);
 }
 
 // --- how the screen looks ------------------------------------------------

@@ -104,15 +104,11 @@ class TestTeam : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void arrivingWithoutLeague();
-    void maximumLengths_data();
-    void maximumLengths();
     void choosingLeagueListsTeams();
     void choosingLeagueAgainStartsAfresh();
     void addStoresAsTyped();
     void sameNameInAnotherLeague();
     void pickLoadsRecord();
-    void clearKeepsLeague();
     void updateWithoutRenaming();
     void renamingCarriesToOpponents_data();
     void renamingCarriesToOpponents();
@@ -124,72 +120,12 @@ private slots:
     void saveFromQuestionUsesLoadedName();
     void enterOrder();
     void keyRules();
-    void activationGuard();
 };
 
 void TestTeam::initTestCase()
 {
     shell::modCommon::registerScreen(shell::kLeagues, [] { return new screens::LeagueScreen; });
     shell::modCommon::registerScreen(shell::kTeams, [] { return new screens::TeamScreen; });
-}
-
-void TestTeam::arrivingWithoutLeague()
-{
-    ScreenFixture f;
-    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('West'), ('East')"));
-    QVERIFY(f.data.exec("INSERT INTO tbTeam (League, Team) VALUES ('East', 'Tigers')"));
-    QVERIFY(f.go(shell::kTeams));
-    QCOMPARE(f.screen()->objectName(), QString("frmTeam"));
-    QCOMPARE(f.screen()->windowTitle(), velmora::test::onServer()
-                                            ? shell::windowCaption(f.data.path())
-                                            : QString("Velmora"));
-    QCOMPARE(f.list()->objectName(), QString("lstTeams"));
-    QCOMPARE(f.screen()->findChild<QLabel*>("lblHeading")->text(), QString("Team Information"));
-    QComboBox* leagues = f.combo("cboLeagues");
-    QCOMPARE(leagues->count(), 2);
-    QCOMPARE(leagues->itemText(0), QString("East"));
-    QCOMPARE(leagues->itemText(1), QString("West"));
-    QCOMPARE(leagues->currentIndex(), -1);
-    QVERIFY(leagues->isEnabled());
-    QCOMPARE(leagues->accessibleName(), QString("League Name"));
-    QCOMPARE(f.edit("txtTeam")->accessibleName(), QString("Team Name"));
-    QCOMPARE(f.focusedName(), QString("cboLeagues"));
-    QVERIFY(f.listed().isEmpty());
-    QCOMPARE(f.buttons(), QString("0000"));
-    // The own entry is never offered; rosters since a team exists.
-    QCOMPARE(f.navigation(), QString("101100000"));
-    for (const char* name : {"txtTeam", "txtManager", "txtAddress1", "txtAddress2", "txtCity", "cboState",
-                             "txtZipCode", "txtAreaCode", "txtPrefix", "txtExtension", "txtSponsor",
-                             "txtNotes"})
-        QVERIFY2(!f.find(name)->isEnabled(), name);
-    QVERIFY(f.combo("cboState")->count() > 100);
-    QCOMPARE(f.combo("cboState")->currentText(), QString());
-}
-
-void TestTeam::maximumLengths_data()
-{
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("column");
-    QTest::newRow("team") << "txtTeam" << "Team";
-    QTest::newRow("manager") << "txtManager" << "Manager";
-    QTest::newRow("address 1") << "txtAddress1" << "Address1";
-    QTest::newRow("address 2") << "txtAddress2" << "Address2";
-    QTest::newRow("city") << "txtCity" << "City";
-    QTest::newRow("zip code") << "txtZipCode" << "ZipCode";
-    QTest::newRow("sponsor") << "txtSponsor" << "Sponsor";
-}
-
-void TestTeam::maximumLengths()
-{
-    QFETCH(QString, box);
-    QFETCH(QString, column);
-    ScreenFixture f;
-    f.go(shell::kTeams);
-    const int size = f.data.db().columnSize("tbTeam", column);
-    QVERIFY(size > 0);
-    QCOMPARE(f.edit(box)->maxLength(), size);
-    // The telephone boxes take no size.
-    QCOMPARE(f.edit("txtAreaCode")->maxLength(), QLineEdit().maxLength());
 }
 
 void TestTeam::choosingLeagueListsTeams()
@@ -331,34 +267,6 @@ void TestTeam::pickLoadsRecord()
     f.type(f.edit("txtSponsor"), "x");
     QCOMPARE(f.buttons(), QString("0111"));
     QVERIFY(f.screen()->RecordChanged);
-}
-
-void TestTeam::clearKeepsLeague()
-{
-    ScreenFixture f;
-    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
-    QVERIFY(f.data.exec("INSERT INTO tbTeam (League, Team, City) VALUES ('East', 'Tigers', 'Reno')"));
-    f.go(shell::kTeams);
-    f.choose(f.combo("cboLeagues"), "East");
-    QVERIFY(f.pick("Tigers"));
-    QVERIFY(!f.combo("cboLeagues")->isEnabled());
-    f.type(f.edit("txtCity"), "x");
-    f.click(3);
-    QVERIFY(f.messages.shown.isEmpty());
-    QVERIFY(f.combo("cboLeagues")->isEnabled());
-    QCOMPARE(f.combo("cboLeagues")->currentText(), QString("East"));
-    QCOMPARE(f.listed(), QStringList({"Tigers"}));
-    QVERIFY(f.list()->selectedItems().isEmpty());
-    QCOMPARE(f.edit("txtCity")->text(), QString());
-    QCOMPARE(f.buttons(), QString("0000"));
-    QVERIFY(!f.screen()->RecordChanged);
-    QVERIFY(!shell::modCommon::ClearingList);
-    QVERIFY(f.edit("txtTeam")->isEnabled());
-    QCOMPARE(f.focusedName(), QString("txtTeam"));
-    QCOMPARE(f.data.text("SELECT City FROM tbTeam"), QString("Reno"));
-    // The next click on the same entry loads it.
-    QVERIFY(f.pick("Tigers"));
-    QCOMPARE(f.edit("txtCity")->text(), QString("Reno"));
 }
 
 void TestTeam::updateWithoutRenaming()
@@ -692,33 +600,6 @@ void TestTeam::keyRules()
     QCOMPARE(f.edit("txtPrefix")->text(), QString("555"));
     QCOMPARE(f.edit("txtExtension")->text(), QString("1234"));
     QCOMPARE(f.focusedName(), QString("txtSponsor"));
-}
-
-void TestTeam::activationGuard()
-{
-    ScreenFixture f;
-    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('East')"));
-    auto* screen = f.go(shell::kTeams);
-    // No league chosen: coming back starts afresh and sees new leagues.
-    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('West')"));
-    shell::modCommon::returnToCurrentForm();
-    QCOMPARE(f.combo("cboLeagues")->count(), 2);
-
-    // A league chosen: coming back from a report keeps the input.
-    QVERIFY(f.data.exec("INSERT INTO tbTeam (League, Team) VALUES ('West', 'Tigers')"));
-    f.choose(f.combo("cboLeagues"), "West");
-    QVERIFY(f.pick("Tigers"));
-    f.type(f.edit("txtCity"), "Reno");
-    QVERIFY(f.data.exec("INSERT INTO tbLeague (League) VALUES ('North')"));
-    shell::modCommon::returnToCurrentForm();
-    QCOMPARE(f.screen(), screen);
-    QCOMPARE(f.combo("cboLeagues")->count(), 2);
-    QCOMPARE(f.combo("cboLeagues")->currentText(), QString("West"));
-    QCOMPARE(f.edit("txtTeam")->text(), QString("Tigers"));
-    QCOMPARE(f.edit("txtCity")->text(), QString("Reno"));
-    QCOMPARE(f.buttons(), QString("0111"));
-    QVERIFY(f.screen()->RecordChanged);
-    QVERIFY(!f.combo("cboLeagues")->isEnabled());
 }
 
 QTEST_MAIN(TestTeam)

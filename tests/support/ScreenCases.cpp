@@ -69,6 +69,12 @@ ScreenCase leagueCase()
     };
     c.keepsInputOnReturn = false;
     c.elsewhere = shell::kTeams;
+    c.navigationOnArrival = QStringLiteral("011000000");
+    c.sizedBoxes = {{"txtLeague", "League"},       {"txtPresident", "President"}, {"txtAddress1", "Address1"},
+                    {"txtAddress2", "Address2"},   {"txtCity", "City"},           {"txtZipCode", "ZipCode"},
+                    {"txtAreaCode", ""},           {"txtPrefix", ""},             {"txtExtension", ""}};
+    c.focusOnLoad = QStringLiteral("txtLeague");
+    c.focusAfterClear = QStringLiteral("txtLeague");
     return c;
 }
 
@@ -121,6 +127,16 @@ ScreenCase teamCase()
         {"city before state", {{"txtTeam", "Lions"}}, "txtCity", req, ""},
     };
     c.elsewhere = shell::kLeagues;
+    c.offeredOnArrival = QStringList{"East", "West"};
+    c.navigationOnArrival = QStringLiteral("101100000");
+    c.sizedBoxes = {{"txtTeam", "Team"},         {"txtManager", "Manager"}, {"txtAddress1", "Address1"},
+                    {"txtAddress2", "Address2"}, {"txtCity", "City"},       {"txtZipCode", "ZipCode"},
+                    {"txtSponsor", "Sponsor"},   {"txtAreaCode", ""},       {"txtPrefix", ""},
+                    {"txtExtension", ""}};
+    c.focusOnLoad = QStringLiteral("txtTeam");
+    c.spokenNames = {{"txtTeam", "Team Name"}, {"txtAddress2", "Manager/Team Address line 2"},
+                     {"txtPrefix", "Telephone prefix"}};
+    c.focusAfterClear = QStringLiteral("txtTeam");
     return c;
 }
 
@@ -173,6 +189,13 @@ ScreenCase fieldCase()
         {"city before state", {{"txtField", "Meadow"}}, "txtCity", req, ""},
     };
     c.elsewhere = shell::kLeagues;
+    c.offeredOnArrival = QStringList{"East", "West"};
+    c.navigationOnArrival = QStringLiteral("110000000");
+    c.sizedBoxes = {{"txtField", "Field"}, {"txtAddress1", "Address1"}, {"txtAddress2", "Address2"},
+                    {"txtCity", "City"}};
+    c.focusOnLoad = QStringLiteral("txtField");
+    c.spokenNames = {{"txtField", "Field Name"}, {"txtAddress1", "Field Address"}};
+    c.focusAfterClear = QStringLiteral("txtField");
     return c;
 }
 
@@ -267,6 +290,18 @@ ScreenCase rosterCase()
         rosterRow("2050", "Ann", "Lee", "2050", "Dec", "31", "Pitcher", "", "||", "", ""),
     };
     c.elsewhere = shell::kLeagues;
+    // Eastern has no team and is not offered.
+    c.offeredOnArrival = QStringList{"Western"};
+    c.navigationOnArrival = QStringLiteral("111000000");
+    c.sizedBoxes = {{"txtFirstName", "FirstName"}, {"txtInitial", "Initial"},    {"txtLastName", "LastName"},
+                    {"txtAddress1", "Address1"},   {"txtAddress2", "Address2"},  {"txtCity", "City"},
+                    {"txtZipCode", "ZipCode"},     {"txtNumber", "Number"},      {"txtBirthYear", "BirthYear"},
+                    {"txtAreaCode", ""},           {"txtPrefix", ""},            {"txtExtension", ""}};
+    c.focusOnLoad = QStringLiteral("txtFirstName");
+    c.spokenNames = {{"txtFirstName", "First name"}, {"txtLastName", "Last name"},
+                     {"cboBirthMonth", "Birth month"}, {"txtNumber", "Number"},
+                     {"cboState", "State"}, {"txtExtension", "Telephone extension"}};
+    c.focusAfterClear = QStringLiteral("txtFirstName");
     return c;
 }
 
@@ -404,6 +439,13 @@ ScreenCase scheduleCase()
     c.sampleList = QStringLiteral("cboOpponent");
     c.sampleBox = QStringLiteral("txtBirthYear");
     c.sampleText = QStringLiteral("1997");
+    c.offeredOnArrival = QStringList{"East", "West"};
+    c.navigationOnArrival = QStringLiteral("111101000");
+    c.sizedBoxes = {{"txtBirthYear", "Year"}, {"cboOpponent", "Opponent"}};
+    c.focusAfterClear = QStringLiteral("cboOpponent");
+    c.focusOnLoad = QStringLiteral("txtNotes");
+    c.spokenNames = {{"cboOpponent", "Opponent"}, {"txtBirthYear", "Game year"}, {"cboHour", "Game hour"},
+                     {"cboAmPm", "AM / PM"}, {"cboHomeVisitors", "Home/Visitors"}};
     return c;
 }
 
@@ -445,6 +487,10 @@ ScreenCase resultsCase()
     c.notes = QStringLiteral("txtNotesII");
     c.sampleList.clear();
     c.sampleBox.clear();
+    c.offeredOnArrival = QStringList{"East"};
+    c.navigationOnArrival = QStringLiteral("111110000");
+    // The result notes are always open; the runs wait for a game.
+    c.openOnArrival = QStringList{"txtNotesII"};
     return c;
 }
 
@@ -547,6 +593,8 @@ ScreenCase battingCase()
     c.sampleList.clear();
     c.sampleBox.clear();
     c.elsewhere = shell::kLeagues;
+    c.offeredOnArrival = QStringList{"Western"};
+    c.navigationOnArrival = QStringLiteral("111111011");
     return c;
 }
 
@@ -628,6 +676,8 @@ ScreenCase pitchingCase()
     c.sampleList.clear();
     c.sampleBox.clear();
     c.elsewhere = shell::kLeagues;
+    c.offeredOnArrival = QStringList{"Western"};
+    c.navigationOnArrival = QStringLiteral("111111101");
     return c;
 }
 
@@ -684,6 +734,8 @@ ScreenCase fieldingCase()
     c.sampleList.clear();
     c.sampleBox.clear();
     c.elsewhere = shell::kLeagues;
+    c.offeredOnArrival = QStringList{"Western"};
+    c.navigationOnArrival = QStringLiteral("111111110");
     return c;
 }
 

@@ -150,6 +150,29 @@ struct ScreenCase {
     QString sampleBox = QStringLiteral("txtCity");
     QString sampleText = QStringLiteral("Wyoming");
 
+    // --- before the chain is chosen, and the text boxes ---
+    // What the chain's first list offers on arrival, in order (only the
+    // leagues that can hold the screen's records); empty on a screen
+    // without a chain.
+    QStringList offeredOnArrival;
+    // The navigation bar on arrival (see ScreenFixture::navigation).
+    QString navigationOnArrival;
+    // The boxes open before the chain is chosen (every other box waits).
+    QStringList openOnArrival;
+    // Text boxes and the columns of `table` whose defined sizes they take
+    // (an editable list: the box it is typed in); an empty column: the box
+    // takes no size of a column (the telephone's parts).
+    QList<Entry> sizedBoxes;
+    // Where the focus goes once a record is loaded from the list, and once
+    // "Clear" has emptied the screen.
+    QString focusOnLoad;
+    QString focusAfterClear;
+    // Boxes whose accessible names say more than "has one": a caption of
+    // the box's own, or a fuller name where the label serves several boxes.
+    QList<Entry> spokenNames;
+
+    bool hasChain() const { return !offeredOnArrival.isEmpty(); }
+
     // What the record list shows once `open` has run.
     QStringList listedOnArrival() const;
     // The refusing edit, its message and its focus (see refusingEdit).

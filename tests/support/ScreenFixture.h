@@ -188,6 +188,15 @@ struct ScreenFixture {
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, r.center());
         return true;
     }
+    // The entries of a drop-down list, in order.
+    QStringList items(const QString& comboName) const
+    {
+        QStringList out;
+        QComboBox* c = combo(comboName);
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i);
+        return out;
+    }
     QStringList listed() const
     {
         QStringList out;
