@@ -96,7 +96,7 @@ T* any(const QList<T*>& list)
 
 DataEntryScreen* screen()
 {
-    return qobject_cast<DataEntryScreen*>(CurrentForm);
+    return qobject_cast<DataEntryScreen*>(CurrentForm());
 }
 
 bool isStatisticsScreen(int index)
@@ -625,8 +625,8 @@ int main(int argc, char* argv[])
         out << "cannot open the database: " << opened.message << Qt::endl;
         return 1;
     }
-    shell::modCommon::FontChoice = 1;
-    shell::modCommon::ColorChoice = 0;
+    shell::modCommon::FontChoice() = 1;
+    shell::modCommon::ColorChoice() = 0;
     shell::modCommon::GoToScreen(shell::kLeagues);
     settle();
     if (!screen()) {
@@ -673,9 +673,9 @@ int main(int argc, char* argv[])
         delete s;
     }
     settle();
-    shell::modCommon::rsRecord.close();
-    shell::modCommon::rsWork.close();
-    shell::modCommon::rsExtra.close();
+    shell::modCommon::rsRecord().close();
+    shell::modCommon::rsWork().close();
+    shell::modCommon::rsExtra().close();
     shell::setMessenger(nullptr);
     store::Database::setQueryFailureHandler({});
     shell::modCommon::dbLeague().release();

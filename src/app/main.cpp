@@ -6,11 +6,14 @@
 #include "shell/ModCommon.h"
 #include "shell/Options.h"
 #include "shell/PixmapCache.h"
+#include "shell/Session.h"
 #include "shell/StartupWindows.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // What the windows share while the program runs.
+    velmora::shell::Session session;
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(

@@ -94,14 +94,14 @@ void FieldScreen::ClearEntry()
 
 void FieldScreen::loadRecord(const QString& text)
 {
-    rsRecord = FieldTable::load(dbLeague(), cboLeagues->currentText(), text);
-    if (rsRecord.eof()) {
-        rsRecord.close();
+    rsRecord() = FieldTable::load(dbLeague(), cboLeagues->currentText(), text);
+    if (rsRecord().eof()) {
+        rsRecord().close();
         return;
     }
     LoadedFieldName = text;
-    setComboText(cboLeagues, rsRecord.text(QStringLiteral("League")));
-    loadBoundColumns(rsRecord);
+    setComboText(cboLeagues, rsRecord().text(QStringLiteral("League")));
+    loadBoundColumns(rsRecord());
     RecordChanged = false;
     cboLeagues->setEnabled(false);
     setButtons(false, true, true, true);
@@ -113,7 +113,7 @@ bool FieldScreen::SaveRecord(Action action)
     // The store removes the league's games on this field, both rows of
     // each, with their statistics.
     if (action == Action::Delete)
-        return finishSave(store::runSave(dbLeague(), [] { return rsRecord.deleteCurrent(); }));
+        return finishSave(store::runSave(dbLeague(), [] { return rsRecord().deleteCurrent(); }));
     if (QWidget* missing = firstMissingField()) {
         ShowRequiredMessage(missing);
         return false;
@@ -128,13 +128,13 @@ bool FieldScreen::SaveRecord(Action action)
             !clash.ok())
             return clash;
         if (action == Action::Add)
-            rsRecord = FieldTable::newRecord(dbLeague());
+            rsRecord() = FieldTable::newRecord(dbLeague());
         else
-            rsRecord.edit();
+            rsRecord().edit();
         // A changed name renames the field; the league's games on it follow.
-        rsRecord.setValue(QStringLiteral("League"), cboLeagues->currentText());
-        writeBoundColumns(rsRecord);
-        return rsRecord.update();
+        rsRecord().setValue(QStringLiteral("League"), cboLeagues->currentText());
+        writeBoundColumns(rsRecord());
+        return rsRecord().update();
     });
     return finishSave(stored);
 }

@@ -121,13 +121,13 @@ void FieldingScreen::positionChosen(int index)
 
 void FieldingScreen::loadRecord(const QString& text)
 {
-    rsRecord = store::StatisticsTables::loadFielding(dbLeague(), league(), team(), game(), player(), text);
-    if (rsRecord.eof()) {
-        rsRecord.close();
+    rsRecord() = store::StatisticsTables::loadFielding(dbLeague(), league(), team(), game(), player(), text);
+    if (rsRecord().eof()) {
+        rsRecord().close();
         ClearEntry();
         setButtons(true, false, false, true);
     } else {
-        loadBoundColumns(rsRecord);
+        loadBoundColumns(rsRecord());
         setButtons(false, true, true, true);
     }
     RecordChanged = false;

@@ -58,14 +58,14 @@ void LeagueScreen::ClearEntry()
 
 void LeagueScreen::loadRecord(const QString& text)
 {
-    rsRecord = LeagueTable::load(dbLeague(), text);
-    if (rsRecord.eof()) {
-        rsRecord.close();
+    rsRecord() = LeagueTable::load(dbLeague(), text);
+    if (rsRecord().eof()) {
+        rsRecord().close();
         return;
     }
     LoadedLeagueName = text;
     setButtons(false, true, true, true);
-    loadBoundColumns(rsRecord);
+    loadBoundColumns(rsRecord());
     RecordChanged = false;
     txtLeague->setFocus();
 }
@@ -74,7 +74,7 @@ bool LeagueScreen::SaveRecord(Action action)
 {
     // A refused deletion leaves the league on the screen.
     if (action == Action::Delete)
-        return finishSave(store::runSave(dbLeague(), [] { return rsRecord.deleteCurrent(); }));
+        return finishSave(store::runSave(dbLeague(), [] { return rsRecord().deleteCurrent(); }));
     if (QWidget* missing = firstMissingField()) {
         ShowRequiredMessage(missing);
         return false;
@@ -88,11 +88,11 @@ bool LeagueScreen::SaveRecord(Action action)
             !clash.ok())
             return clash;
         if (action == Action::Add)
-            rsRecord = LeagueTable::newRecord(dbLeague());
+            rsRecord() = LeagueTable::newRecord(dbLeague());
         else
-            rsRecord.edit();
-        writeBoundColumns(rsRecord);
-        return rsRecord.update();
+            rsRecord().edit();
+        writeBoundColumns(rsRecord());
+        return rsRecord().update();
     });
     return finishSave(stored);
 }

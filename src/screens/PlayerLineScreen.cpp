@@ -107,16 +107,16 @@ void PlayerLineScreen::ClearEntry()
 
 void PlayerLineScreen::loadRecord(const QString& text)
 {
-    rsRecord = store::StatisticsTables::load(dbLeague(), m_table, league(), team(), game(), text);
-    if (rsRecord.eof()) {
+    rsRecord() = store::StatisticsTables::load(dbLeague(), m_table, league(), team(), game(), text);
+    if (rsRecord().eof()) {
         // No line yet: zeroes, to be added.
-        rsRecord.close();
+        rsRecord().close();
         ClearEntry();
         lblPlayer->setText(text);
         setButtons(true, false, false, true);
     } else {
-        loadBoundColumns(rsRecord);
-        lblPlayer->setText(rsRecord.text(QStringLiteral("Player")));
+        loadBoundColumns(rsRecord());
+        lblPlayer->setText(rsRecord().text(QStringLiteral("Player")));
         setButtons(false, true, true, true);
     }
     RecordChanged = false;

@@ -124,18 +124,18 @@ void ResultsScreen::ClearEntry()
 
 void ResultsScreen::loadRecord(const QString& text)
 {
-    rsRecord = ScheduleTable::load(dbLeague(), cboLeagues->currentText(), cboTeam->currentText(), text);
-    if (rsRecord.eof()) {
-        rsRecord.close();
+    rsRecord() = ScheduleTable::load(dbLeague(), cboLeagues->currentText(), cboTeam->currentText(), text);
+    if (rsRecord().eof()) {
+        rsRecord().close();
         return;
     }
     m_game = text;
     cboRunsFor->setEnabled(true);
     cboRunsAgainst->setEnabled(true);
-    loadBoundColumns(rsRecord);
-    lblTeam->setText(rsRecord.text(QStringLiteral("Team")));
-    lblOpponent->setText(rsRecord.text(QStringLiteral("Opponent")));
-    lblGame->setText(rsRecord.text(QStringLiteral("Game")));
+    loadBoundColumns(rsRecord());
+    lblTeam->setText(rsRecord().text(QStringLiteral("Team")));
+    lblOpponent->setText(rsRecord().text(QStringLiteral("Opponent")));
+    lblGame->setText(rsRecord().text(QStringLiteral("Game")));
     setButtons(false, true, false, true);
     RecordChanged = false;
     // The game belongs to the team chosen.
@@ -148,17 +148,17 @@ bool ResultsScreen::SaveRecord(Action action)
     if (action != Action::Update)
         return false;  // games are added and deleted on the Schedule screen
     const QString league = cboLeagues->currentText();
-    const QString team = rsRecord.text(QStringLiteral("Team"));
-    const QString opponent = rsRecord.text(QStringLiteral("Opponent"));
+    const QString team = rsRecord().text(QStringLiteral("Team"));
+    const QString opponent = rsRecord().text(QStringLiteral("Opponent"));
     const QString runsFor = cboRunsFor->currentText();
     const QString runsAgainst = cboRunsAgainst->currentText();
     const GameText game(m_game);
     // The team's row and the opponent's row take the score together or
     // not at all. The opponent's own result notes stay its own.
     const StoreResult stored = store::runSave(dbLeague(), [&]() -> StoreResult {
-        rsRecord.edit();
-        writeBoundColumns(rsRecord);
-        if (const StoreResult r = rsRecord.update(); !r.ok())
+        rsRecord().edit();
+        writeBoundColumns(rsRecord());
+        if (const StoreResult r = rsRecord().update(); !r.ok())
             return r;
         return ScheduleTable::recordMirrorResult(dbLeague(), league, opponent, game, team, runsFor, runsAgainst);
     });
@@ -183,7 +183,7 @@ void ResultsScreen::clearClicked()
     const ClearingGuard clearing;
     ClearEntry();
     clearListSelection();
-    rsRecord.close();
+    rsRecord().close();
     // Another team of the league may be chosen again.
     if (leagueIsChosen())
         cboTeam->setEnabled(true);

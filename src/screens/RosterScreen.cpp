@@ -131,22 +131,22 @@ void RosterScreen::ClearEntry()
 void RosterScreen::loadRecord(const QString& text)
 {
     LoadedPlayerName = text;
-    rsRecord = RosterTable::load(dbLeague(), cboLeagues->currentText(), cboTeam->currentText(), text);
-    if (rsRecord.eof()) {
-        rsRecord.close();
+    rsRecord() = RosterTable::load(dbLeague(), cboLeagues->currentText(), cboTeam->currentText(), text);
+    if (rsRecord().eof()) {
+        rsRecord().close();
         return;
     }
-    setComboText(cboLeagues, rsRecord.text(QStringLiteral("League")));
-    setComboText(cboTeam, rsRecord.text(QStringLiteral("Team")));
+    setComboText(cboLeagues, rsRecord().text(QStringLiteral("League")));
+    setComboText(cboTeam, rsRecord().text(QStringLiteral("Team")));
     cboBirthMonth->setEnabled(true);
     cboBirthDay->setEnabled(true);
-    loadBoundColumns(rsRecord);
-    const QString year = rsRecord.text(QStringLiteral("BirthYear"));
+    loadBoundColumns(rsRecord());
+    const QString year = rsRecord().text(QStringLiteral("BirthYear"));
     if (!year.trimmed().isEmpty()) {
         setText(txtBirthYear, year);
-        setComboText(cboBirthMonth, rsRecord.text(QStringLiteral("BirthMonth")));
+        setComboText(cboBirthMonth, rsRecord().text(QStringLiteral("BirthMonth")));
         m_birthDate->fillDays();
-        setComboText(cboBirthDay, rsRecord.text(QStringLiteral("BirthDay")));
+        setComboText(cboBirthDay, rsRecord().text(QStringLiteral("BirthDay")));
     } else {
         // The year box is emptied too, so that a year of the player shown
         // before does not stay behind.
@@ -169,7 +169,7 @@ bool RosterScreen::SaveRecord(Action action)
     // The player's batting, pitching and fielding rows go with him. A
     // refused deletion leaves the player on the screen.
     if (action == Action::Delete)
-        return finishSave(store::runSave(dbLeague(), [] { return rsRecord.deleteCurrent(); }));
+        return finishSave(store::runSave(dbLeague(), [] { return rsRecord().deleteCurrent(); }));
 
     RosterRules::Entry entry;
     entry.firstName = txtFirstName->text();
@@ -196,19 +196,19 @@ bool RosterScreen::SaveRecord(Action action)
             !clash.ok())
             return clash;
         if (action == Action::Add)
-            rsRecord = RosterTable::newRecord(dbLeague());
+            rsRecord() = RosterTable::newRecord(dbLeague());
         else
-            rsRecord.edit();
+            rsRecord().edit();
         // Changing a name part changes the key; the player's statistics rows
         // follow it through the store's relationships.
-        rsRecord.setValue(QStringLiteral("Player"), player);
-        rsRecord.setValue(QStringLiteral("Team"), cboTeam->currentText());
-        rsRecord.setValue(QStringLiteral("League"), cboLeagues->currentText());
-        writeBoundColumns(rsRecord);
-        rsRecord.setValue(QStringLiteral("BirthMonth"), cboBirthMonth->currentText());
-        rsRecord.setValue(QStringLiteral("BirthDay"), cboBirthDay->currentText());
-        rsRecord.setValue(QStringLiteral("BirthYear"), txtBirthYear->text());
-        return rsRecord.update();
+        rsRecord().setValue(QStringLiteral("Player"), player);
+        rsRecord().setValue(QStringLiteral("Team"), cboTeam->currentText());
+        rsRecord().setValue(QStringLiteral("League"), cboLeagues->currentText());
+        writeBoundColumns(rsRecord());
+        rsRecord().setValue(QStringLiteral("BirthMonth"), cboBirthMonth->currentText());
+        rsRecord().setValue(QStringLiteral("BirthDay"), cboBirthDay->currentText());
+        rsRecord().setValue(QStringLiteral("BirthYear"), txtBirthYear->text());
+        return rsRecord().update();
     });
     return finishSave(stored);
 }

@@ -182,27 +182,27 @@ void ScheduleScreen::openEntry()
 
 void ScheduleScreen::loadRecord(const QString& text)
 {
-    rsRecord = ScheduleTable::load(dbLeague(), cboLeagues->currentText(), cboTeam->currentText(), text);
-    if (rsRecord.eof()) {
-        rsRecord.close();
+    rsRecord() = ScheduleTable::load(dbLeague(), cboLeagues->currentText(), cboTeam->currentText(), text);
+    if (rsRecord().eof()) {
+        rsRecord().close();
         return;
     }
     m_game = text;
-    setComboText(cboOpponent, rsRecord.text(QStringLiteral("Opponent")));
-    setComboText(cboField, rsRecord.text(QStringLiteral("Field")));
-    const QString year = rsRecord.text(QStringLiteral("Year"));
+    setComboText(cboOpponent, rsRecord().text(QStringLiteral("Opponent")));
+    setComboText(cboField, rsRecord().text(QStringLiteral("Field")));
+    const QString year = rsRecord().text(QStringLiteral("Year"));
     if (!year.trimmed().isEmpty()) {
         // The month before the day, so that the day list holds its days.
         setText(txtBirthYear, year);
-        setComboText(cboBirthMonth, rsRecord.text(QStringLiteral("Month")));
+        setComboText(cboBirthMonth, rsRecord().text(QStringLiteral("Month")));
         m_gameDate->fillDays();
-        setComboText(cboBirthDay, rsRecord.text(QStringLiteral("Day")));
+        setComboText(cboBirthDay, rsRecord().text(QStringLiteral("Day")));
     } else {
         setText(txtBirthYear, QString());
         setComboText(cboBirthMonth, QString());
         fillCombo(cboBirthDay, QStringList());
     }
-    loadBoundColumns(rsRecord);
+    loadBoundColumns(rsRecord());
     RecordChanged = false;
     setButtons(false, true, true, true);
     // A game's date, time, opponent, field and side stay as they are: to
@@ -269,7 +269,7 @@ bool ScheduleScreen::addGame()
             showSaveFailure(stored);
         return false;
     }
-    rsRecord.close();
+    rsRecord().close();
     ClearEntry();
     m_done = Done::Added;
     return true;
@@ -280,9 +280,9 @@ bool ScheduleScreen::updateNotes()
     // Only the notes of a game can change here; its result, its result
     // notes and the other team's row stay as they are.
     const StoreResult stored = store::runSave(dbLeague(), [&] {
-        rsRecord.edit();
-        rsRecord.setValue(QStringLiteral("Notes"), txtNotes->toPlainText());
-        return rsRecord.update();
+        rsRecord().edit();
+        rsRecord().setValue(QStringLiteral("Notes"), txtNotes->toPlainText());
+        return rsRecord().update();
     });
     if (!finishSave(stored))
         return false;
@@ -294,23 +294,23 @@ bool ScheduleScreen::deleteGame()
 {
     const QString league = cboLeagues->currentText();
     const QString team = cboTeam->currentText();
-    const QString opponent = rsRecord.text(QStringLiteral("Opponent"));
+    const QString opponent = rsRecord().text(QStringLiteral("Opponent"));
     const GameText game(m_game);
-    const store::RecordSet picked = rsRecord;
+    const store::RecordSet picked = rsRecord();
     // Both rows of the game, with their statistics, or neither.
     const StoreResult deleted = store::runSave(dbLeague(), [&]() -> StoreResult {
         if (const StoreResult r = ScheduleTable::deleteMirror(dbLeague(), league, opponent, game, team); !r.ok())
             return r;
-        return rsRecord.deleteCurrent();
+        return rsRecord().deleteCurrent();
     });
     if (!deleted.ok()) {
         // The game is still stored, as the screen shows it, and can be
         // deleted again.
-        rsRecord = picked;
+        rsRecord() = picked;
         showSaveFailure(deleted);
         return false;
     }
-    rsRecord.close();
+    rsRecord().close();
     ClearEntry();
     m_done = Done::Reopen;
     return true;
@@ -371,7 +371,7 @@ void ScheduleScreen::importGames()
         return;
     }
     // The lists show the new games: the chosen team's, and a new entry.
-    rsRecord.close();
+    rsRecord().close();
     ClearEntry();
     clearListSelection();
     if (teamChosen())
@@ -417,7 +417,7 @@ void ScheduleScreen::clearClicked()
     const ClearingGuard clearing;
     ClearEntry();
     clearListSelection();
-    rsRecord.close();
+    rsRecord().close();
     // The team chosen again: a new entry, with the opponent and the field
     // emptied.
     if (teamChosen())

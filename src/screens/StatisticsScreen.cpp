@@ -277,35 +277,35 @@ bool StatisticsScreen::storeRecord(Action action, const QString& player)
     const store::GameText when(game());
     const store::StoreResult stored = store::runSave(dbLeague(), [&] {
         if (action == Action::Add)
-            rsRecord = store::StatisticsTables::newRecord(dbLeague(), m_table);
+            rsRecord() = store::StatisticsTables::newRecord(dbLeague(), m_table);
         else
-            rsRecord.edit();
-        rsRecord.setValue(QStringLiteral("Team"), team());
-        rsRecord.setValue(QStringLiteral("League"), league());
-        rsRecord.setValue(QStringLiteral("Game"), game());
-        rsRecord.setValue(QStringLiteral("Player"), player);
-        writeBoundColumns(rsRecord);
+            rsRecord().edit();
+        rsRecord().setValue(QStringLiteral("Team"), team());
+        rsRecord().setValue(QStringLiteral("League"), league());
+        rsRecord().setValue(QStringLiteral("Game"), game());
+        rsRecord().setValue(QStringLiteral("Player"), player);
+        writeBoundColumns(rsRecord());
         // The game's date and time, with the four-digit year of the game text.
-        rsRecord.setValue(QStringLiteral("Date"), when.isValid() ? QVariant(when.dateValue()) : QVariant());
-        rsRecord.setValue(QStringLiteral("Time"), when.isValid() ? QVariant(when.timeValue()) : QVariant());
-        return rsRecord.update();
+        rsRecord().setValue(QStringLiteral("Date"), when.isValid() ? QVariant(when.dateValue()) : QVariant());
+        rsRecord().setValue(QStringLiteral("Time"), when.isValid() ? QVariant(when.timeValue()) : QVariant());
+        return rsRecord().update();
     });
     if (!stored.ok()) {
         showSaveFailure(stored);
         return false;
     }
-    rsRecord.close();
+    rsRecord().close();
     return true;
 }
 
 bool StatisticsScreen::deleteRecord()
 {
-    const store::StoreResult deleted = store::runSave(dbLeague(), [] { return rsRecord.deleteCurrent(); });
+    const store::StoreResult deleted = store::runSave(dbLeague(), [] { return rsRecord().deleteCurrent(); });
     if (!deleted.ok()) {
         showSaveFailure(deleted);
         return false;
     }
-    rsRecord.close();
+    rsRecord().close();
     return true;
 }
 

@@ -77,14 +77,14 @@ void TeamScreen::ClearEntry()
 
 void TeamScreen::loadRecord(const QString& text)
 {
-    rsRecord = TeamTable::load(dbLeague(), cboLeagues->currentText(), text);
-    if (rsRecord.eof()) {
-        rsRecord.close();
+    rsRecord() = TeamTable::load(dbLeague(), cboLeagues->currentText(), text);
+    if (rsRecord().eof()) {
+        rsRecord().close();
         return;
     }
     LoadedTeamName = text;
-    setComboText(cboLeagues, rsRecord.text(QStringLiteral("League")));
-    loadBoundColumns(rsRecord);
+    setComboText(cboLeagues, rsRecord().text(QStringLiteral("League")));
+    loadBoundColumns(rsRecord());
     RecordChanged = false;
     cboLeagues->setEnabled(false);
     setButtons(false, true, true, true);
@@ -117,7 +117,7 @@ StoreResult TeamScreen::storeTeam(Action action)
             !clash.ok())
             return clash;
         if (action == Action::Add) {
-            rsRecord = TeamTable::newRecord(dbLeague());
+            rsRecord() = TeamTable::newRecord(dbLeague());
         } else {
             // The other teams' games against this team carry its name as
             // text, which no relationship follows. Done on every update, also
@@ -125,11 +125,11 @@ StoreResult TeamScreen::storeTeam(Action action)
             if (const StoreResult r = TeamTable::renameInOpponentRows(dbLeague(), league, LoadedTeamName, team);
                 !r.ok())
                 return r;
-            rsRecord.edit();
+            rsRecord().edit();
         }
-        rsRecord.setValue(QStringLiteral("League"), league);
-        writeBoundColumns(rsRecord);
-        return rsRecord.update();
+        rsRecord().setValue(QStringLiteral("League"), league);
+        writeBoundColumns(rsRecord());
+        return rsRecord().update();
     });
 }
 
@@ -144,7 +144,7 @@ StoreResult TeamScreen::deleteTeam()
                                                                 LoadedTeamName);
             !r.ok())
             return r;
-        return rsRecord.deleteCurrent();
+        return rsRecord().deleteCurrent();
     });
 }
 

@@ -170,10 +170,10 @@ DataEntryScreen::DataEntryScreen(int index, const QString& formName, const QStri
 
 DataEntryScreen::~DataEntryScreen()
 {
-    if (modCommon::CurrentForm == this)
-        modCommon::CurrentForm = nullptr;
-    if (modCommon::PreviousForm == this)
-        modCommon::PreviousForm = nullptr;
+    if (modCommon::CurrentForm() == this)
+        modCommon::CurrentForm() = nullptr;
+    if (modCommon::PreviousForm() == this)
+        modCommon::PreviousForm() = nullptr;
 }
 
 void DataEntryScreen::buildMenus(const QString& helpForm)
@@ -286,10 +286,10 @@ void DataEntryScreen::activate()
     SizesLoaded = false;
     RecordChanged = false;
     SavePromptFailed = false;
-    modCommon::rsRecord.close();
-    modCommon::rsWork.close();
-    ApplyFontChoice(modCommon::FontChoice);
-    ApplyColorChoice(modCommon::ColorChoice);
+    modCommon::rsRecord().close();
+    modCommon::rsWork().close();
+    ApplyFontChoice(modCommon::FontChoice());
+    ApplyColorChoice(modCommon::ColorChoice());
     startFresh();
 }
 
@@ -346,8 +346,8 @@ void DataEntryScreen::OfferSave()
 
 void DataEntryScreen::onListPick(QListWidgetItem* item)
 {
-    if (modCommon::ClearingList) {
-        modCommon::ClearingList = false;
+    if (modCommon::ClearingList()) {
+        modCommon::ClearingList() = false;
         return;
     }
     if (!item)
@@ -440,12 +440,12 @@ void DataEntryScreen::onActionClicked(int i)
 
 DataEntryScreen::ClearingGuard::ClearingGuard()
 {
-    modCommon::ClearingList = true;
+    modCommon::ClearingList() = true;
 }
 
 DataEntryScreen::ClearingGuard::~ClearingGuard()
 {
-    modCommon::ClearingList = false;
+    modCommon::ClearingList() = false;
 }
 
 void DataEntryScreen::clearClicked()
@@ -1377,7 +1377,7 @@ bool DataEntryScreen::finishSave(const store::StoreResult& result)
         showSaveFailure(result);
         return false;
     }
-    modCommon::rsRecord.close();
+    modCommon::rsRecord().close();
     ClearEntry();
     return true;
 }

@@ -12,7 +12,7 @@ QWidget* openHelpWindow(const QString& formName)
     if (!text)
         return nullptr;
 
-    auto* window = new HelpWindowWidget(*text, modCommon::CurrentForm);
+    auto* window = new HelpWindowWidget(*text, modCommon::CurrentForm());
     window->showOverScreen();
     return window;
 }

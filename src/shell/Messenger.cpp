@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "shell/Session.h"
+
 namespace velmora::shell {
 
 namespace {
@@ -47,9 +49,6 @@ public:
     }
 };
 
-Messenger* g_current = nullptr;
-bool g_silenced = false;
-
 }  // namespace
 
 QWidget* makeMessageBox(const Message& m)
@@ -83,29 +82,30 @@ QWidget* makeMessageBox(const Message& m)
 Messenger& messenger()
 {
     static BoxMessenger box;
-    return g_current ? *g_current : box;
+    Messenger* own = Session::current().messenger;
+    return own ? *own : box;
 }
 
 void setMessenger(Messenger* m)
 {
-    g_current = m;
+    Session::current().messenger = m;
 }
 
 MessageAnswer showMessage(const QString& text, MessageIcon icon, MessageButtons buttons)
 {
-    if (g_silenced)
+    if (Session::current().messagesSilenced)
         return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
     return messenger().ask({text, QStringLiteral("Velmora"), icon, buttons});
 }
 
 void silenceMessages()
 {
-    g_silenced = true;
+    Session::current().messagesSilenced = true;
 }
 
 bool messagesSilenced()
 {
-    return g_silenced;
+    return Session::current().messagesSilenced;
 }
 
 void useTestMessengerIfAsked()

@@ -21,15 +21,6 @@
 
 namespace velmora::shell::modCommon {
 
-store::RecordSet rsWork;
-store::RecordSet rsRecord;
-store::RecordSet rsExtra;
-QWidget* CurrentForm = nullptr;
-QWidget* PreviousForm = nullptr;
-int FontChoice = 1;
-int ColorChoice = 0;
-bool ClearingList = false;
-
 namespace {
 
 QString& pathOverride()
@@ -144,7 +135,7 @@ store::StoreResult switchDataLocation(const QString& location)
     }
     rememberLocation(location);
     // The screen is shown anew, reading the lists from the new data.
-    const auto* screen = qobject_cast<DataEntryScreen*>(CurrentForm);
+    const auto* screen = qobject_cast<DataEntryScreen*>(CurrentForm());
     GoToScreen(screen ? screen->screenIndex() : 0);
     return opened;
 }
@@ -175,21 +166,21 @@ void GoToScreen(int index)
 {
     if (index < 0 || index >= kScreenCount || !hasScreen(index))
         return;
-    PreviousForm = CurrentForm;
+    PreviousForm() = CurrentForm();
     DataEntryScreen* screen = screens().value(index)();
-    CurrentForm = screen;
+    CurrentForm() = screen;
     EnableNavigation(index);
     showFillingScreen(screen);
     screen->activate();
-    if (QWidget* previous = PreviousForm) {
-        PreviousForm = nullptr;
+    if (QWidget* previous = PreviousForm()) {
+        PreviousForm() = nullptr;
         previous->close();
     }
 }
 
 void EnableNavigation(int index)
 {
-    auto* screen = qobject_cast<DataEntryScreen*>(CurrentForm);
+    auto* screen = qobject_cast<DataEntryScreen*>(CurrentForm());
     if (!screen)
         return;
     const NavigationState s = computeNavigation(dbLeague(), index);
@@ -220,12 +211,12 @@ QWidget* openReport(const QString& formName)
                     MessageIcon::Information);
         return nullptr;
     }
-    return (*it)(CurrentForm);
+    return (*it)(CurrentForm());
 }
 
 void returnToCurrentForm()
 {
-    auto* screen = qobject_cast<DataEntryScreen*>(CurrentForm);
+    auto* screen = qobject_cast<DataEntryScreen*>(CurrentForm());
     if (!screen)
         return;
     screen->setEnabled(true);

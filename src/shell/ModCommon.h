@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+#include "shell/Session.h"
 #include "store/Database.h"
 #include "store/RecordSet.h"
 
@@ -56,16 +57,19 @@ store::StoreResult switchDataLocation(const QString& location);
 // "Velmora", naming the server's database when the data is on a server.
 QString windowCaption();
 
-// The record sets of the current screen.
-extern store::RecordSet rsWork;
-extern store::RecordSet rsRecord;
-extern store::RecordSet rsExtra;
-
-extern QWidget* CurrentForm;
-extern QWidget* PreviousForm;
-extern int FontChoice;   // 0 Arial, 1 Book Antiqua, 2 MS Sans Serif
-extern int ColorChoice;  // 0 black, 1 blue, 2 green, 3 red
-extern bool ClearingList;
+// The values the windows share, those of the current session (see
+// Session): the record sets of the current screen, the current and the
+// previous window, the font choice (0 Arial, 1 Book Antiqua, 2 MS Sans
+// Serif), the colour choice (0 black, 1 blue, 2 green, 3 red) and whether
+// the record list is being cleared.
+inline store::RecordSet& rsWork() { return Session::current().workSet; }
+inline store::RecordSet& rsRecord() { return Session::current().recordSet; }
+inline store::RecordSet& rsExtra() { return Session::current().extraSet; }
+inline QWidget*& CurrentForm() { return Session::current().currentForm; }
+inline QWidget*& PreviousForm() { return Session::current().previousForm; }
+inline int& FontChoice() { return Session::current().fontChoice; }
+inline int& ColorChoice() { return Session::current().colorChoice; }
+inline bool& ClearingList() { return Session::current().clearingList; }
 
 // Shows a window maximised over the whole of its screen's working area,
 // also where no window manager does the maximising.

@@ -61,8 +61,8 @@ void ApplyFontChoice(int choice)
 {
     if (choice < 0 || choice > 2)
         return;
-    modCommon::FontChoice = choice;
-    QWidget* form = modCommon::CurrentForm;
+    modCommon::FontChoice() = choice;
+    QWidget* form = modCommon::CurrentForm();
     if (!form)
         return;
     checkOnly(form, QStringLiteral("mnuFonts"), 3, choice);
@@ -88,8 +88,8 @@ void ApplyColorChoice(int choice)
 {
     if (choice < 0 || choice > 3)
         return;
-    modCommon::ColorChoice = choice;
-    QWidget* form = modCommon::CurrentForm;
+    modCommon::ColorChoice() = choice;
+    QWidget* form = modCommon::CurrentForm();
     if (!form)
         return;
     checkOnly(form, QStringLiteral("mnuColors"), 4, choice);

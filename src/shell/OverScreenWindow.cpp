@@ -67,7 +67,7 @@ void OverScreenWindow::returnToScreen()
     // Enabled here as well, since the screen beneath need not be a
     // data-entry screen (the title window, before the first screen).
     over->setEnabled(true);
-    if (over == modCommon::CurrentForm)
+    if (over == modCommon::CurrentForm())
         modCommon::returnToCurrentForm();
 }
 

@@ -69,11 +69,11 @@ int finishProgram(int eventLoopCode)
             windows << w;
     for (const QPointer<QWidget>& w : windows)
         delete w.data();
-    modCommon::CurrentForm = nullptr;
-    modCommon::PreviousForm = nullptr;
-    modCommon::rsWork.close();
-    modCommon::rsRecord.close();
-    modCommon::rsExtra.close();
+    modCommon::CurrentForm() = nullptr;
+    modCommon::PreviousForm() = nullptr;
+    modCommon::rsWork().close();
+    modCommon::rsRecord().close();
+    modCommon::rsExtra().close();
     modCommon::dbLeague().release();
     store::Database::setQueryFailureHandler({});
     return g_endCode >= 0 ? g_endCode : eventLoopCode;
@@ -156,10 +156,10 @@ TitleWindow::TitleWindow(QWidget* parent) : QWidget(parent, kStartFlags)
 bool TitleWindow::event(QEvent* e)
 {
     if (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate) {
-        modCommon::FontChoice = 1;
-        modCommon::ColorChoice = 0;
-        if (!modCommon::CurrentForm)
-            modCommon::CurrentForm = this;
+        modCommon::FontChoice() = 1;
+        modCommon::ColorChoice() = 0;
+        if (!modCommon::CurrentForm())
+            modCommon::CurrentForm() = this;
     }
     return QWidget::event(e);
 }
@@ -183,7 +183,7 @@ void TitleWindow::onTimer()
         return;
     }
     modCommon::GoToScreen(0);
-    if (modCommon::CurrentForm == this) {
+    if (modCommon::CurrentForm() == this) {
         // No screen could be shown: nothing more to do.
         endProgram(1);
         close();

@@ -247,7 +247,7 @@ void TestLeague::clearRemovesSelection()
     QVERIFY(f.list()->selectedItems().isEmpty());
     QCOMPARE(f.edit("txtCity")->text(), QString());
     QCOMPARE(f.buttons(), QString("0000"));
-    QVERIFY(!shell::modCommon::ClearingList);
+    QVERIFY(!shell::modCommon::ClearingList());
     QVERIFY(f.pick("A"));
     QCOMPARE(f.edit("txtCity")->text(), QString("Ames"));
 }

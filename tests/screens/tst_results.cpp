@@ -309,7 +309,7 @@ void TestResults::clearThenPickAgain()
     f.choose(f.combo("cboRunsFor"), "09");
     f.click(3);
     QVERIFY(f.messages.shown.isEmpty());
-    QVERIFY(!shell::modCommon::ClearingList);
+    QVERIFY(!shell::modCommon::ClearingList());
     QVERIFY(f.list()->selectedItems().isEmpty());
     QCOMPARE(label(f, "lblGame"), QString());
     QCOMPARE(label(f, "lblTeam"), QString());

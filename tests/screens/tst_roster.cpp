@@ -631,7 +631,7 @@ void TestRoster::clearAfterPick()
     QCOMPARE(f.listed(), QStringList({"Lee, Ann "}));
     QCOMPARE(f.edit("txtFirstName")->text(), QString());
     QCOMPARE(f.buttons(), QString("0000"));
-    QVERIFY(!shell::modCommon::ClearingList);
+    QVERIFY(!shell::modCommon::ClearingList());
     QCOMPARE(f.focusedName(), QString("txtFirstName"));
     // The team stays chosen; the league list opens again for another choice.
     QCOMPARE(f.combo("cboTeam")->currentText(), QString("Tigers"));

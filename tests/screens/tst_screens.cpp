@@ -407,7 +407,7 @@ void TestScreens::clearKeepsTheChain()
     QCOMPARE(o.shown(o.c.firstShows.control), QString());
     QCOMPARE(o.f.buttons(), QString("0000"));
     QVERIFY(!o.f.screen()->RecordChanged);
-    QVERIFY(!shell::modCommon::ClearingList);
+    QVERIFY(!shell::modCommon::ClearingList());
     QVERIFY(o.f.find(o.c.focusAfterClear)->isEnabled());
     QCOMPARE(o.f.focusedName(), o.c.focusAfterClear);
     QVERIFY(o.f.pick(o.c.first));
@@ -814,7 +814,7 @@ void TestScreens::closingWithChangesWarns()
     QCOMPARE(o.f.messages.lastText(), kNotUpdated);
     QCOMPARE(o.f.messages.shown.last().icon, MessageIcon::Information);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!shell::modCommon::CurrentForm);
+    QVERIFY(!shell::modCommon::CurrentForm());
     QCOMPARE(o.dump(), before);
 }
 

@@ -59,12 +59,12 @@ struct StandInScreen {
     StandInScreen()
     {
         widget.show();
-        modCommon::CurrentForm = &widget;
+        modCommon::CurrentForm() = &widget;
     }
     ~StandInScreen()
     {
-        if (modCommon::CurrentForm == &widget)
-            modCommon::CurrentForm = nullptr;
+        if (modCommon::CurrentForm() == &widget)
+            modCommon::CurrentForm() = nullptr;
     }
 };
 
@@ -112,7 +112,7 @@ void TestHelp::cleanup()
         if (qobject_cast<HelpWindowWidget*>(w))
             w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    modCommon::CurrentForm = nullptr;
+    modCommon::CurrentForm() = nullptr;
 }
 
 void TestHelp::formNamesAreTheHelpMenusWindows()
@@ -226,7 +226,7 @@ void TestHelp::screenIsDisabledWhileHelpIsOpen()
 
 void TestHelp::opensWithoutAScreen()
 {
-    modCommon::CurrentForm = nullptr;
+    modCommon::CurrentForm() = nullptr;
     QPointer<QWidget> w = openHelpWindow(QStringLiteral("frmHelpStart"));
     QVERIFY(w);
     QTest::mouseClick(closeButton(w), Qt::LeftButton);

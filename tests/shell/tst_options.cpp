@@ -46,9 +46,9 @@ struct Form {
             colors.last()->setObjectName(QString("mnuColors(%1)").arg(i));
             colors.last()->setCheckable(true);
         }
-        modCommon::CurrentForm = &w;
+        modCommon::CurrentForm() = &w;
     }
-    ~Form() { modCommon::CurrentForm = nullptr; }
+    ~Form() { modCommon::CurrentForm() = nullptr; }
 };
 
 }  // namespace
@@ -79,8 +79,8 @@ void TestOptions::choicesChangeOnlyEntryControls()
     ApplyColorChoice((color + 1) % 4);
     ApplyFontChoice(font);
     ApplyColorChoice(color);
-    QCOMPARE(modCommon::FontChoice, font);
-    QCOMPARE(modCommon::ColorChoice, color);
+    QCOMPARE(modCommon::FontChoice(), font);
+    QCOMPARE(modCommon::ColorChoice(), color);
     QCOMPARE(f.txt->font().family(), family);
     QCOMPARE(f.cbo->font().family(), family);
     QCOMPARE(f.txt->font().pointSize(), 8);
@@ -106,8 +106,8 @@ void TestOptions::outOfRangeChoiceChangesNothing()
     for (auto [wrongFont, wrongColor] : {std::pair{-1, -1}, {3, 4}, {100, 100}}) {
         ApplyFontChoice(wrongFont);
         ApplyColorChoice(wrongColor);
-        QCOMPARE(modCommon::FontChoice, 2);
-        QCOMPARE(modCommon::ColorChoice, 2);
+        QCOMPARE(modCommon::FontChoice(), 2);
+        QCOMPARE(modCommon::ColorChoice(), 2);
         QCOMPARE(f.txt->font(), font);
         QCOMPARE(f.cbo->font().family(), font.family());
         QCOMPARE(f.txt->palette().color(QPalette::Text), text);

@@ -46,7 +46,7 @@ void TestOverScreen::screenIsDisabledWhileOpen()
     QFETCH(bool, current);
     QWidget screen;
     screen.show();
-    modCommon::CurrentForm = current ? &screen : nullptr;
+    modCommon::CurrentForm() = current ? &screen : nullptr;
 
     QPointer<OverScreenWindow> w = makeWindow(&screen);
     QCOMPARE(w->screenBeneath(), &screen);
@@ -59,7 +59,7 @@ void TestOverScreen::screenIsDisabledWhileOpen()
     w->close();
     QVERIFY(screen.isEnabled());
     QTRY_VERIFY(w.isNull());
-    modCommon::CurrentForm = nullptr;
+    modCommon::CurrentForm() = nullptr;
 }
 
 void TestOverScreen::centredOnTheWorkingArea()

@@ -44,9 +44,11 @@ struct QueryFailureSpy {
 };
 
 
-// A fresh database file opened as the program's own, a scripted messenger,
-// and helpers to find and drive a screen's controls.
+// A session of its own (the program's defaults, nothing left by another
+// test), a fresh database file opened as the program's own, a scripted
+// messenger, and helpers to find and drive a screen's controls.
 struct ScreenFixture {
+    shell::Session session;
     TestDatabase data{QStringLiteral("fixture")};
     ScriptedMessenger messages;
     mutable std::vector<std::unique_ptr<QWidget>> standIns;
@@ -60,22 +62,19 @@ struct ScreenFixture {
         const auto opened = shell::modCommon::OpenDatabaseFile();
         if (!opened.ok())
             qFatal("cannot open the program's database: %s", qPrintable(opened.message));
-        shell::modCommon::FontChoice = 1;
-        shell::modCommon::ColorChoice = 0;
-        shell::modCommon::ClearingList = false;
     }
 
     ~ScreenFixture()
     {
-        if (QWidget* w = shell::modCommon::CurrentForm) {
+        if (QWidget* w = shell::modCommon::CurrentForm()) {
             auto* s = qobject_cast<shell::DataEntryScreen*>(w);
             if (s)
                 s->RecordChanged = false;
             delete w;
         }
-        shell::modCommon::CurrentForm = nullptr;
-        shell::modCommon::rsRecord.close();
-        shell::modCommon::rsWork.close();
+        shell::modCommon::CurrentForm() = nullptr;
+        shell::modCommon::rsRecord().close();
+        shell::modCommon::rsWork().close();
         shell::modCommon::dbLeague().close();
     }
 
@@ -83,7 +82,7 @@ struct ScreenFixture {
     shell::DataEntryScreen* go(int index)
     {
         shell::modCommon::GoToScreen(index);
-        auto* s = qobject_cast<shell::DataEntryScreen*>(shell::modCommon::CurrentForm);
+        auto* s = qobject_cast<shell::DataEntryScreen*>(shell::modCommon::CurrentForm());
         if (s) {
             QApplication::setActiveWindow(s);
             QCoreApplication::processEvents();
@@ -93,7 +92,7 @@ struct ScreenFixture {
 
     shell::DataEntryScreen* screen() const
     {
-        return qobject_cast<shell::DataEntryScreen*>(shell::modCommon::CurrentForm);
+        return qobject_cast<shell::DataEntryScreen*>(shell::modCommon::CurrentForm());
     }
 
     // The control of the name on the current screen. A missing control (or

@@ -162,7 +162,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     shell::modCommon::GoToScreen(index);
-    auto* screen = qobject_cast<shell::DataEntryScreen*>(shell::modCommon::CurrentForm);
+    auto* screen = qobject_cast<shell::DataEntryScreen*>(shell::modCommon::CurrentForm());
     settle(300);
 
     for (const QString& c : parser.values(choose)) {
