@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 
 #include "screens/ScheduleRules.h"
 #include "shell/ModCommon.h"
@@ -45,31 +44,27 @@ ResultsScreen::ResultsScreen(QWidget* parent)
     cboLeagues = league.list;
     cboTeam = team.list;
 
-    lblGame = new shell::ValueLabel(QStringLiteral("Game"), fieldsPanel());
-    lblGame->setObjectName(QStringLiteral("lblGame"));
-    lblGame->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    cboRunsFor = figureList(QStringLiteral("cboRunsFor"), kMostRuns);
-    cboRunsAgainst = figureList(QStringLiteral("cboRunsAgainst"), kMostRuns);
-    cboRunsFor->setAccessibleName(QStringLiteral("Runs For"));
-    cboRunsAgainst->setAccessibleName(QStringLiteral("Runs Against"));
     // Each team's name stands beside its runs.
-    lblTeam = label(QString(), cboRunsFor);
-    lblTeam->setObjectName(QStringLiteral("lblTeam"));
-    lblOpponent = label(QString(), cboRunsAgainst);
-    lblOpponent->setObjectName(QStringLiteral("lblOpponent"));
-    txtNotesII = notesBox(QStringLiteral("txtNotesII"));
-
-    addField(QStringLiteral("Game"), lblGame);
-    addField(lblTeam, cboRunsFor, Qt::AlignLeft);
-    addField(lblOpponent, cboRunsAgainst, Qt::AlignLeft);
-    addNotesRow(txtNotesII);
+    using F = shell::FieldDecl;
+    declareFields(ScheduleTable::kTable,
+                  {F::value("lblGame", "Game"),
+                   F::figures("cboRunsFor", "", "RunsFor", kMostRuns)
+                       .spokenAs("Runs For")
+                       .captionShownBy("lblTeam")
+                       .aligned(Qt::AlignLeft),
+                   F::figures("cboRunsAgainst", "", "RunsAgainst", kMostRuns)
+                       .spokenAs("Runs Against")
+                       .captionShownBy("lblOpponent")
+                       .aligned(Qt::AlignLeft),
+                   F::notes("txtNotesII", "NotesII")});
+    lblGame = field<shell::ValueLabel>("lblGame");
+    lblTeam = field<QLabel>("lblTeam");
+    lblOpponent = field<QLabel>("lblOpponent");
+    cboRunsFor = field<QComboBox>("cboRunsFor");
+    cboRunsAgainst = field<QComboBox>("cboRunsAgainst");
     // The names come and go with the game picked: their column keeps the
     // room of a long name, so that the boxes beside them stay in place.
     fieldsGrid()->setColumnMinimumWidth(0, lblTeam->fontMetrics().averageCharWidth() * kNameRoom);
-
-    bindColumn(cboRunsFor, QStringLiteral("RunsFor"));
-    bindColumn(cboRunsAgainst, QStringLiteral("RunsAgainst"));
-    bindColumn(txtNotesII, QStringLiteral("NotesII"));
 
     // A league: its teams with games are offered; "Clear" goes back.
     league.clearsEntry = true;
@@ -82,12 +77,9 @@ ResultsScreen::ResultsScreen(QWidget* parent)
     team.enable = {cboRunsFor, cboRunsAgainst};
     team.focus = recordList();
 
-    plainBox(cboRunsFor, cboRunsAgainst);
-    plainBox(cboRunsAgainst, txtNotesII);
-
-    const QList<QWidget*> order{cboLeagues, cboTeam, recordList(), cboRunsFor, cboRunsAgainst, txtNotesII};
-    for (int i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
+    // The game is picked from the list between the team and the runs.
+    setTabOrder(cboTeam, recordList());
+    setTabOrder(recordList(), cboRunsFor);
 }
 
 bool ResultsScreen::teamChosen() const

@@ -10,7 +10,6 @@ class QLabel;
 namespace velmora::shell {
 class ValueLabel;
 }
-class QPlainTextEdit;
 
 namespace velmora::screens {
 
@@ -48,7 +47,6 @@ private:
     QLabel* lblOpponent;
     QComboBox* cboRunsFor;
     QComboBox* cboRunsAgainst;
-    QPlainTextEdit* txtNotesII;
 
     // The game text of the game picked from the list.
     QString m_game;

@@ -24,6 +24,7 @@
 #include "shell/Messenger.h"
 #include "shell/ModCommon.h"
 #include "shell/NavigationBar.h"
+#include "shell/ValueLabel.h"
 #include "shell/NotesBox.h"
 #include "shell/Navigation.h"
 #include "shell/DataLocation.h"
@@ -1006,10 +1007,14 @@ FieldDecl FieldDecl::telephone()
                     QStringLiteral("Telephone"));
 }
 
-FieldDecl FieldDecl::notes()
+FieldDecl FieldDecl::notes(const QString& name, const QString& column)
 {
-    return declared(Kind::Notes, QStringLiteral("txtNotes"), QStringLiteral("Notes"),
-                    QStringLiteral("Notes"));
+    return declared(Kind::Notes, name, QStringLiteral("Notes"), column);
+}
+
+FieldDecl FieldDecl::value(const QString& name, const QString& caption)
+{
+    return declared(Kind::Value, name, caption, QString());
 }
 
 FieldDecl FieldDecl::choice(const QString& name, const QString& caption, const QString& column,
@@ -1071,6 +1076,13 @@ void DataEntryScreen::declareFields(const QString& table, const QList<FieldDecl>
         case Kind::Notes:
             box = notesBox(f.name);
             break;
+        case Kind::Value: {
+            auto* shown = new ValueLabel(f.caption, m_fieldsPanel);
+            shown->setObjectName(f.name);
+            shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            box = shown;
+            break;
+        }
         case Kind::Telephone: {
             auto* area = lineEdit(QStringLiteral("txtAreaCode"));
             auto* prefix = lineEdit(QStringLiteral("txtPrefix"));
@@ -1093,7 +1105,7 @@ void DataEntryScreen::declareFields(const QString& table, const QList<FieldDecl>
             rows.last().append({&f, box});
         else
             rows.append({{&f, box}});
-        if (f.kind == Kind::Telephone)
+        if (f.kind == Kind::Telephone || f.kind == Kind::Value)
             continue;
         m_declaredOrder << box;
         order << Keys{box, f.kind, f.length, f.ownKeys};
@@ -1151,6 +1163,11 @@ void DataEntryScreen::addDeclaredRow(const QList<std::pair<const FieldDecl*, QWi
                             static_cast<QLineEdit*>(extension));
         } else if (first.kind == Kind::Notes) {
             addNotesRow(static_cast<QPlainTextEdit*>(box));
+        } else if (!first.captionLabel.isEmpty()) {
+            QLabel* caption = label(QString(), box);
+            caption->setObjectName(first.captionLabel);
+            m_boxes.insert(first.captionLabel, caption);
+            addField(caption, box, first.align);
         } else if (first.caption.isEmpty()) {
             addField(box);
         } else {

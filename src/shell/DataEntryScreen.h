@@ -45,6 +45,7 @@ struct FieldDecl {
         Choice,     // a drop-down list of the fixed `entries` (or filled by the screen)
         NameList,   // an editable list of names the screen fills: a name is typed or chosen
         Notes,      // the notes box, which takes the room left over
+        Value,      // a label showing a value of the record, beside its caption (no box)
         Telephone,  // the three telephone boxes on the "Telephone" row
     };
     Kind kind = Kind::Text;
@@ -70,6 +71,9 @@ struct FieldDecl {
     bool bound = true;
     // The screen gives the box its keys itself (no Enter rule of the base).
     bool ownKeys = false;
+    // The row's label is one the screen changes (a team's name beside its
+    // runs): made empty under this object name, found with field<QLabel>.
+    QString captionLabel;
     // Saving refuses an empty box that is required, or required while the
     // box named here holds text.
     bool required = false;
@@ -88,7 +92,9 @@ struct FieldDecl {
                             const QStringList& entries = {});
     static FieldDecl nameList(const QString& name, const QString& caption, const QString& column);
     static FieldDecl telephone();
-    static FieldDecl notes();
+    static FieldDecl notes(const QString& name = QStringLiteral("txtNotes"),
+                           const QString& column = QStringLiteral("Notes"));
+    static FieldDecl value(const QString& name, const QString& caption);
 
     FieldDecl& mustHave() { required = true; return *this; }
     FieldDecl& mustHaveWith(const QString& other) { requiredWith = other; return *this; }
@@ -105,6 +111,7 @@ struct FieldDecl {
     FieldDecl& spokenAs(const QString& name) { accessibleName = name; return *this; }
     FieldDecl& unbound() { bound = false; return *this; }
     FieldDecl& keysOfItsOwn() { ownKeys = true; return *this; }
+    FieldDecl& captionShownBy(const QString& labelName) { captionLabel = labelName; return *this; }
 };
 
 // What every data-entry screen shares: the navigation bar, the Options,
@@ -256,7 +263,8 @@ protected:
     // declared box, and the tab order from the selection lists through the
     // boxes. `table` gives the text boxes their lengths (applyColumnSizes).
     void declareFields(const QString& table, const QList<FieldDecl>& fields);
-    // Every declared box, in declared order (the telephone's three each).
+    // Every declared box, in declared order (the telephone's three each;
+    // a value label is no box).
     QList<QWidget*> declaredBoxes() const { return m_declaredOrder; }
     // The declared box of that object name.
     template <class T>

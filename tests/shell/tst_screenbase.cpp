@@ -189,6 +189,8 @@ public:
                            .keysOfItsOwn(),
                        F::text("txtCity", "City", "City"),
                        F::telephone().besideBefore("Telephone"),
+                       F::value("lblShown", "Shown"),
+                       F::figures("cboRuns", "", "Number", 9).spokenAs("Runs").captionShownBy("lblTeam"),
                        F::notes()});
     }
     void ClearEntry() override { setButtons(false, false, false, false); }
@@ -552,7 +554,7 @@ void TestScreenBase::declaredBoxesShareRows()
     QVERIFY(QTest::qWaitForWindowExposed(s));
     const QStringList order{"txtFirstName", "txtInitial",  "txtLastName", "txtBirthYear",
                             "cboBirthMonth", "txtCity",    "txtAreaCode", "txtPrefix",
-                            "txtExtension",  "txtNotes"};
+                            "txtExtension",  "cboRuns",    "txtNotes"};
     QStringList declared;
     for (QWidget* w : s->declaredBoxes())
         declared << w->objectName();
@@ -613,6 +615,21 @@ void TestScreenBase::declaredBoxesShareRows()
     QCOMPARE(f.focusedName(), QString("cboBirthMonth"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(f.focusedName(), QString("cboBirthMonth"));
+
+    // A value label is no box: Enter passes it by. A caption the screen
+    // changes is a label of its own, naming its box.
+    s->field<QWidget>("txtExtension")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(f.focusedName(), QString("cboRuns"));
+    auto* shown = s->field<QLabel>("lblShown");
+    QVERIFY(shown);
+    QCOMPARE(shown->accessibleName(), QString("Shown"));
+    auto* beside = s->field<QLabel>("lblTeam");
+    QVERIFY(beside);
+    QCOMPARE(beside->buddy(), s->field<QWidget>("cboRuns"));
+    QCOMPARE(beside->text(), QString());
+    QCOMPARE(centreY("cboRuns"), beside->mapTo(s, beside->rect().center()).y());
+    QCOMPARE(s->field<QWidget>("cboRuns")->accessibleName(), QString("Runs"));
 
     // An unbound box is the screen's own: neither written nor cleared.
     f.replaceText("txtFirstName", "Ann");
