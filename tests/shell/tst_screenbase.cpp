@@ -135,25 +135,16 @@ public:
     QComboBox* e;
 };
 
-// A league record's boxes, declared: one of each kind, with a required box,
-// a box required only beside another, and a second address line.
-class DeclaredStandIn : public shell::DataEntryScreen {
+// A screen that does nothing but declare its boxes under a league list.
+class DeclaringStandIn : public shell::DataEntryScreen {
 public:
-    DeclaredStandIn() : DataEntryScreen(shell::kTeams, "frmDeclared", "Declared", "lstDeclared", "frmHelpTeam")
+    DeclaringStandIn(int index, const QString& form, const QString& help, const QString& table,
+                     const QList<shell::FieldDecl>& fields)
+        : DataEntryScreen(index, form, "Declared", "lstDeclared", help)
     {
         addSelectionStep("cboLeagues", "League Name",
                          [](const QStringList&) { return store::LeagueTable::all(); });
-        using F = shell::FieldDecl;
-        declareFields(store::LeagueTable::kTable,
-                      {F::nameOf("txtLeague", "League Name", "League").mustHave(),
-                       F::text("txtAddress1", "Address", "Address1"),
-                       F::secondLine("txtAddress2", "Address line 2", "Address2"),
-                       F::text("txtCity", "City", "City"),
-                       F::state().mustHaveWith("txtCity"),
-                       F::digits("txtZipCode", "Zip Code", "ZipCode", 5),
-                       F::telephone(),
-                       F::figures("cboInnings", "Innings in a Game", "Innings", 9, 5).mustHave(),
-                       F::notes()});
+        declareFields(table, fields);
     }
     void ClearEntry() override { setButtons(false, false, false, false); }
     void fillList() override {}
@@ -162,49 +153,52 @@ public:
     QString deletePrompt() const override { return {}; }
 
     using DataEntryScreen::applyColumnSizes;
+    using DataEntryScreen::clearBoundColumns;
+    using DataEntryScreen::declaredBoxes;
     using DataEntryScreen::field;
+    using DataEntryScreen::fieldsPanel;
     using DataEntryScreen::firstMissingField;
     using DataEntryScreen::loadBoundColumns;
     using DataEntryScreen::writeBoundColumns;
 };
 
+using F = shell::FieldDecl;
+
+// A league record's boxes: one of each kind, with a required box, a box
+// required only beside another, and a second address line.
+DeclaringStandIn* leagueBoxes()
+{
+    return new DeclaringStandIn(shell::kTeams, "frmDeclared", "frmHelpTeam", store::LeagueTable::kTable,
+                                {F::nameOf("txtLeague", "League Name", "League").mustHave(),
+                                 F::text("txtAddress1", "Address", "Address1"),
+                                 F::secondLine("txtAddress2", "Address line 2", "Address2"),
+                                 F::text("txtCity", "City", "City"),
+                                 F::state().mustHaveWith("txtCity"),
+                                 F::digits("txtZipCode", "Zip Code", "ZipCode", 5),
+                                 F::telephone(),
+                                 F::figures("cboInnings", "Innings in a Game", "Innings", 9, 5).mustHave(),
+                                 F::notes()});
+}
+
 // A player's boxes sharing rows: a name of three parts, a birth date whose
 // year the screen loads itself and whose month list keeps keys of its own,
-// the city beside the telephone.
-class RowsDeclaredStandIn : public shell::DataEntryScreen {
-public:
-    RowsDeclaredStandIn()
-        : DataEntryScreen(shell::kFields, "frmRowsDeclared", "Rows", "lstRows", "frmHelpField")
-    {
-        addSelectionStep("cboLeagues", "League Name",
-                         [](const QStringList&) { return store::LeagueTable::all(); });
-        using F = shell::FieldDecl;
-        declareFields(store::RosterTable::kTable,
-                      {F::nameOf("txtFirstName", "Name/First", "FirstName").spokenAs("First name").stretched(3),
-                       F::nameOf("txtInitial", "", "Initial").besideBefore("Initial").wide(6),
-                       F::nameOf("txtLastName", "", "LastName").besideBefore("Last").stretched(4),
-                       F::digits("txtBirthYear", "Birth Date", "BirthYear", 4).captioned("Year").wide(7).unbound(),
-                       F::choice("cboBirthMonth", "", "BirthMonth", {"Jan", "Feb"})
-                           .besideBefore("Month")
-                           .keysOfItsOwn(),
-                       F::text("txtCity", "City", "City"),
-                       F::telephone().besideBefore("Telephone"),
-                       F::value("lblShown", "Shown"),
-                       F::figures("cboRuns", "", "Number", 9).spokenAs("Runs").captionShownBy("lblTeam"),
-                       F::notes()});
-    }
-    void ClearEntry() override { setButtons(false, false, false, false); }
-    void fillList() override {}
-    bool SaveRecord(Action) override { return false; }
-    void loadRecord(const QString&) override {}
-    QString deletePrompt() const override { return {}; }
-
-    using DataEntryScreen::clearBoundColumns;
-    using DataEntryScreen::declaredBoxes;
-    using DataEntryScreen::field;
-    using DataEntryScreen::fieldsPanel;
-    using DataEntryScreen::writeBoundColumns;
-};
+// the city beside the telephone; a value shown, and runs beside a caption
+// the screen sets.
+DeclaringStandIn* playerBoxesInRows()
+{
+    return new DeclaringStandIn(
+        shell::kFields, "frmRowsDeclared", "frmHelpField", store::RosterTable::kTable,
+        {F::nameOf("txtFirstName", "Name/First", "FirstName").spokenAs("First name").stretched(3),
+         F::nameOf("txtInitial", "", "Initial").besideBefore("Initial").wide(6),
+         F::nameOf("txtLastName", "", "LastName").besideBefore("Last").stretched(4),
+         F::digits("txtBirthYear", "Birth Date", "BirthYear", 4).captioned("Year").wide(7).unbound(),
+         F::choice("cboBirthMonth", "", "BirthMonth", {"Jan", "Feb"}).besideBefore("Month").keysOfItsOwn(),
+         F::text("txtCity", "City", "City"),
+         F::telephone().besideBefore("Telephone"),
+         F::value("lblShown", "Shown"),
+         F::figures("cboRuns", "", "Number", 9).spokenAs("Runs").captionShownBy("lblTeam"),
+         F::notes()});
+}
 
 QStringList entries(QComboBox* c)
 {
@@ -255,8 +249,8 @@ private slots:
 void TestScreenBase::initTestCase()
 {
     shell::modCommon::registerScreen(shell::kPitching, [] { return new StandIn; });
-    shell::modCommon::registerScreen(shell::kTeams, [] { return new DeclaredStandIn; });
-    shell::modCommon::registerScreen(shell::kFields, [] { return new RowsDeclaredStandIn; });
+    shell::modCommon::registerScreen(shell::kTeams, [] { return leagueBoxes(); });
+    shell::modCommon::registerScreen(shell::kFields, [] { return playerBoxesInRows(); });
 }
 
 void TestScreenBase::selectionListsInRows()
@@ -455,7 +449,7 @@ void TestScreenBase::bindingsLoadWriteAndClear()
 void TestScreenBase::declaredFieldsAreBuiltWhole()
 {
     ScreenFixture f;
-    auto* s = static_cast<DeclaredStandIn*>(f.go(shell::kTeams));
+    auto* s = static_cast<DeclaringStandIn*>(f.go(shell::kTeams));
     QVERIFY(s);
     const QStringList order{"txtLeague",   "txtAddress1", "txtAddress2", "txtCity",
                             "cboState",    "txtZipCode",  "txtAreaCode", "txtPrefix",
@@ -524,7 +518,7 @@ void TestScreenBase::declaredFieldsAreBuiltWhole()
 void TestScreenBase::declaredRequiredChecks()
 {
     ScreenFixture f;
-    auto* s = static_cast<DeclaredStandIn*>(f.go(shell::kTeams));
+    auto* s = static_cast<DeclaringStandIn*>(f.go(shell::kTeams));
     QVERIFY(s);
     auto missing = [s] {
         QWidget* w = s->firstMissingField();
@@ -547,7 +541,7 @@ void TestScreenBase::declaredRequiredChecks()
 void TestScreenBase::declaredBoxesShareRows()
 {
     ScreenFixture f;
-    auto* s = static_cast<RowsDeclaredStandIn*>(f.go(shell::kFields));
+    auto* s = static_cast<DeclaringStandIn*>(f.go(shell::kFields));
     QVERIFY(s);
     s->resize(800, 600);
     s->show();
