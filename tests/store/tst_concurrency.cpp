@@ -28,11 +28,11 @@ const QString kLeague = QStringLiteral("League A");
 void fillLeague(test::TestDatabase& t)
 {
     t.exec("INSERT INTO tbLeague (League) VALUES (?), (?)", {kLeague, "League B"});
-    for (const QString& team : {"Tigers", "Lions", "Bears"})
+    for (const char* team : {"Tigers", "Lions", "Bears"})
         t.exec("INSERT INTO tbTeam (League, Team) VALUES (?, ?)", {kLeague, team});
     t.exec("INSERT INTO tbTeam (League, Team) VALUES (?, ?), (?, ?)",
            {"League B", "Hawks", "League B", "Owls"});
-    for (const QString& field : {"North Park", "South Park"})
+    for (const char* field : {"North Park", "South Park"})
         t.exec("INSERT INTO tbFields (League, Field) VALUES (?, ?)", {kLeague, field});
     t.exec("INSERT INTO tbFields (League, Field) VALUES (?, ?)", {"League B", "West Park"});
     t.exec("INSERT INTO tbRoster (League, Team, Player, FirstName, LastName) "

@@ -23,7 +23,7 @@ const QDateTime kStart(QDate(2024, 5, 4), QTime(19, 0));
 void fillLeague(test::TestDatabase& t)
 {
     t.exec("INSERT INTO tbLeague (League) VALUES (?), (?)", {kLeague, "League B"});
-    for (const QString& team : {"Tigers", "Lions"})
+    for (const char* team : {"Tigers", "Lions"})
         t.exec("INSERT INTO tbTeam (League, Team) VALUES (?, ?)", {kLeague, team});
     t.exec("INSERT INTO tbTeam (League, Team) VALUES (?, ?), (?, ?)",
            {"League B", "Hawks", "League B", "Owls"});
