@@ -10,7 +10,6 @@
 #include "shell/ModCommon.h"
 #include "store/FieldTable.h"
 #include "store/LeagueTable.h"
-#include "store/Transaction.h"
 
 namespace velmora::screens {
 
@@ -70,39 +69,15 @@ bool FieldScreen::eventFilter(QObject* watched, QEvent* e)
 
 void FieldScreen::FillFieldList()
 {
-    if (!SizesLoaded) {
-        applyColumnSizes();
-        cboLeagues->setFocus();
-        SizesLoaded = true;
-    }
-    fillRecordList(FieldTable::ofLeague(cboLeagues->currentText()));
-    setButtons(false, false, false, false);
-}
-
-void FieldScreen::ClearEntry()
-{
-    clearBoundColumns();
-    if (!leagueIsChosen()) {
-        setButtons(false, false, false, false);
-        setBoundFieldsEnabled(false);
-    }
-    shell::modCommon::EnableNavigation(shell::kFields);
-    cboLeagues->setEnabled(true);
-    cboLeagues->setFocus();
-    RecordChanged = false;
+    fillDeclaredList(FieldTable::ofLeague(cboLeagues->currentText()));
 }
 
 void FieldScreen::loadRecord(const QString& text)
 {
-    rsRecord() = FieldTable::load(dbLeague(), cboLeagues->currentText(), text);
-    if (rsRecord().eof()) {
-        rsRecord().close();
+    if (!showRecord(FieldTable::load(dbLeague(), cboLeagues->currentText(), text)))
         return;
-    }
     LoadedFieldName = text;
     setComboText(cboLeagues, rsRecord().text(QStringLiteral("League")));
-    loadBoundColumns(rsRecord());
-    RecordChanged = false;
     cboLeagues->setEnabled(false);
     setButtons(false, true, true, true);
     txtField->setFocus();
@@ -110,33 +85,23 @@ void FieldScreen::loadRecord(const QString& text)
 
 bool FieldScreen::SaveRecord(Action action)
 {
-    // The store removes the league's games on this field, both rows of
-    // each, with their statistics.
-    if (action == Action::Delete)
-        return finishSave(store::runSave(dbLeague(), [] { return rsRecord().deleteCurrent(); }));
-    if (QWidget* missing = firstMissingField()) {
-        ShowRequiredMessage(missing);
-        return false;
-    }
-
-    const store::StoreResult stored = store::runSave(dbLeague(), [&] {
+    // Deleting: the store removes the league's games on this field, both
+    // rows of each, with their statistics. Renaming: the league's games on
+    // it follow.
+    DeclaredSave how;
+    how.first = [this](Action a) {
         // "Park" and "park" are one field, also in a file made before the
         // engine itself refused them.
-        if (const store::StoreResult clash = FieldTable::refuseNameVariant(
-                dbLeague(), cboLeagues->currentText(), txtField->text(),
-                action == Action::Update ? LoadedFieldName : QString());
-            !clash.ok())
-            return clash;
-        if (action == Action::Add)
-            rsRecord() = FieldTable::newRecord(dbLeague());
-        else
-            rsRecord().edit();
-        // A changed name renames the field; the league's games on it follow.
-        rsRecord().setValue(QStringLiteral("League"), cboLeagues->currentText());
-        writeBoundColumns(rsRecord());
-        return rsRecord().update();
-    });
-    return finishSave(stored);
+        if (a == Action::Delete)
+            return store::StoreResult::success();
+        return FieldTable::refuseNameVariant(dbLeague(), cboLeagues->currentText(), txtField->text(),
+                                             a == Action::Update ? LoadedFieldName : QString());
+    };
+    how.newRow = [] { return FieldTable::newRecord(dbLeague()); };
+    how.columns = [this](store::RecordSet& row) {
+        row.setValue(QStringLiteral("League"), cboLeagues->currentText());
+    };
+    return saveDeclared(action, how);
 }
 
 QString FieldScreen::deletePrompt() const

@@ -16,7 +16,6 @@ public:
     explicit FieldScreen(QWidget* parent = nullptr);
 
 protected:
-    void ClearEntry() override;
     void fillList() override { FillFieldList(); }
     bool SaveRecord(Action action) override;
     void loadRecord(const QString& text) override;

@@ -6,7 +6,6 @@
 
 #include "shell/ModCommon.h"
 #include "store/LeagueTable.h"
-#include "store/Transaction.h"
 
 namespace velmora::screens {
 
@@ -39,62 +38,32 @@ LeagueScreen::LeagueScreen(QWidget* parent)
 
 void LeagueScreen::FillLeagueList()
 {
-    if (!SizesLoaded) {
-        applyColumnSizes();
-        txtLeague->setFocus();
-        SizesLoaded = true;
-    }
-    fillRecordList(LeagueTable::all());
-}
-
-void LeagueScreen::ClearEntry()
-{
-    clearBoundColumns();
-    setButtons(false, false, false, false);
-    txtLeague->setFocus();
-    shell::modCommon::EnableNavigation(shell::kLeagues);
-    RecordChanged = false;
+    fillDeclaredList(LeagueTable::all());
 }
 
 void LeagueScreen::loadRecord(const QString& text)
 {
-    rsRecord() = LeagueTable::load(dbLeague(), text);
-    if (rsRecord().eof()) {
-        rsRecord().close();
+    if (!showRecord(LeagueTable::load(dbLeague(), text)))
         return;
-    }
     LoadedLeagueName = text;
     setButtons(false, true, true, true);
-    loadBoundColumns(rsRecord());
-    RecordChanged = false;
     txtLeague->setFocus();
 }
 
 bool LeagueScreen::SaveRecord(Action action)
 {
     // A refused deletion leaves the league on the screen.
-    if (action == Action::Delete)
-        return finishSave(store::runSave(dbLeague(), [] { return rsRecord().deleteCurrent(); }));
-    if (QWidget* missing = firstMissingField()) {
-        ShowRequiredMessage(missing);
-        return false;
-    }
-
-    const store::StoreResult stored = store::runSave(dbLeague(), [&] {
+    DeclaredSave how;
+    how.first = [this](Action a) {
         // "Western" and "western" are one league, also in a file made before
         // the engine itself refused them.
-        if (const store::StoreResult clash = LeagueTable::refuseNameVariant(
-                dbLeague(), txtLeague->text(), action == Action::Update ? LoadedLeagueName : QString());
-            !clash.ok())
-            return clash;
-        if (action == Action::Add)
-            rsRecord() = LeagueTable::newRecord(dbLeague());
-        else
-            rsRecord().edit();
-        writeBoundColumns(rsRecord());
-        return rsRecord().update();
-    });
-    return finishSave(stored);
+        if (a == Action::Delete)
+            return store::StoreResult::success();
+        return LeagueTable::refuseNameVariant(dbLeague(), txtLeague->text(),
+                                              a == Action::Update ? LoadedLeagueName : QString());
+    };
+    how.newRow = [] { return LeagueTable::newRecord(dbLeague()); };
+    return saveDeclared(action, how);
 }
 
 QString LeagueScreen::deletePrompt() const

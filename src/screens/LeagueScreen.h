@@ -17,7 +17,6 @@ public:
     explicit LeagueScreen(QWidget* parent = nullptr);
 
 protected:
-    void ClearEntry() override;
     void fillList() override { FillLeagueList(); }
     bool SaveRecord(Action action) override;
     void loadRecord(const QString& text) override;

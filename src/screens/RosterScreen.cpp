@@ -9,7 +9,6 @@
 #include "store/LeagueTable.h"
 #include "store/RosterTable.h"
 #include "store/TeamTable.h"
-#include "store/Transaction.h"
 
 namespace velmora::screens {
 
@@ -101,46 +100,26 @@ bool RosterScreen::teamChosen() const
 
 void RosterScreen::FillPlayerList()
 {
-    if (!SizesLoaded) {
-        applyColumnSizes();
-        cboLeagues->setFocus();
-        SizesLoaded = true;
-    }
-    fillRecordList(RosterTable::ofTeam(cboLeagues->currentText(), cboTeam->currentText()));
-    setButtons(false, false, false, false);
+    fillDeclaredList(RosterTable::ofTeam(cboLeagues->currentText(), cboTeam->currentText()));
 }
 
 void RosterScreen::ClearEntry()
 {
-    clearBoundColumns();
     setText(txtBirthYear, QString());
     for (QComboBox* w : {cboBirthMonth, cboBirthDay})
         setComboText(w, QString());
-    if (!teamChosen()) {
-        setButtons(false, false, false, false);
+    if (!teamChosen())
         cboTeam->setEnabled(false);
-        for (QWidget* w : declaredBoxes())
-            w->setEnabled(false);
-    }
-    shell::modCommon::EnableNavigation(shell::kRosters);
-    cboLeagues->setEnabled(true);
-    cboLeagues->setFocus();
-    RecordChanged = false;
+    clearDeclared();
 }
 
 void RosterScreen::loadRecord(const QString& text)
 {
     LoadedPlayerName = text;
-    rsRecord() = RosterTable::load(dbLeague(), cboLeagues->currentText(), cboTeam->currentText(), text);
-    if (rsRecord().eof()) {
-        rsRecord().close();
+    if (!showRecord(RosterTable::load(dbLeague(), cboLeagues->currentText(), cboTeam->currentText(), text)))
         return;
-    }
     setComboText(cboLeagues, rsRecord().text(QStringLiteral("League")));
     setComboText(cboTeam, rsRecord().text(QStringLiteral("Team")));
-    cboBirthMonth->setEnabled(true);
-    cboBirthDay->setEnabled(true);
-    loadBoundColumns(rsRecord());
     const QString year = rsRecord().text(QStringLiteral("BirthYear"));
     if (!year.trimmed().isEmpty()) {
         setText(txtBirthYear, year);
@@ -155,7 +134,6 @@ void RosterScreen::loadRecord(const QString& text)
         setComboText(cboBirthDay, QString());
     }
 
-    RecordChanged = false;
     cboLeagues->setEnabled(false);
     cboTeam->setEnabled(false);
     cboBirthMonth->setEnabled(!txtBirthYear->text().isEmpty());
@@ -168,49 +146,45 @@ bool RosterScreen::SaveRecord(Action action)
 {
     // The player's batting, pitching and fielding rows go with him. A
     // refused deletion leaves the player on the screen.
-    if (action == Action::Delete)
-        return finishSave(store::runSave(dbLeague(), [] { return rsRecord().deleteCurrent(); }));
-
-    RosterRules::Entry entry;
-    entry.firstName = txtFirstName->text();
-    entry.lastName = txtLastName->text();
-    entry.birthYear = txtBirthYear->text();
-    entry.birthMonth = cboBirthMonth->currentText();
-    entry.birthDay = cboBirthDay->currentText();
-    entry.mainPos = cboMainPos->currentText();
-    entry.zipCode = txtZipCode->text();
-    entry.areaCode = txtAreaCode->text();
-    entry.prefix = txtPrefix->text();
-    entry.extension = txtExtension->text();
-    if (const RosterRules::Check check = RosterRules::check(entry); !check.ok())
-        return refuse(check);
+    if (action != Action::Delete) {
+        RosterRules::Entry entry;
+        entry.firstName = txtFirstName->text();
+        entry.lastName = txtLastName->text();
+        entry.birthYear = txtBirthYear->text();
+        entry.birthMonth = cboBirthMonth->currentText();
+        entry.birthDay = cboBirthDay->currentText();
+        entry.mainPos = cboMainPos->currentText();
+        entry.zipCode = txtZipCode->text();
+        entry.areaCode = txtAreaCode->text();
+        entry.prefix = txtPrefix->text();
+        entry.extension = txtExtension->text();
+        if (const RosterRules::Check check = RosterRules::check(entry); !check.ok())
+            return refuse(check);
+    }
 
     const QString player =
         RosterRules::composePlayerName(txtLastName->text(), txtFirstName->text(), txtInitial->text());
-    const store::StoreResult stored = store::runSave(dbLeague(), [&] {
+    DeclaredSave how;
+    how.first = [this, player](Action a) {
         // "Lee, Ann " and "LEE, Ann " are one player, also in a file made
         // before the engine itself refused them.
-        if (const store::StoreResult clash = RosterTable::refuseNameVariant(
-                dbLeague(), cboLeagues->currentText(), cboTeam->currentText(), player,
-                action == Action::Update ? LoadedPlayerName : QString());
-            !clash.ok())
-            return clash;
-        if (action == Action::Add)
-            rsRecord() = RosterTable::newRecord(dbLeague());
-        else
-            rsRecord().edit();
-        // Changing a name part changes the key; the player's statistics rows
-        // follow it through the store's relationships.
-        rsRecord().setValue(QStringLiteral("Player"), player);
-        rsRecord().setValue(QStringLiteral("Team"), cboTeam->currentText());
-        rsRecord().setValue(QStringLiteral("League"), cboLeagues->currentText());
-        writeBoundColumns(rsRecord());
-        rsRecord().setValue(QStringLiteral("BirthMonth"), cboBirthMonth->currentText());
-        rsRecord().setValue(QStringLiteral("BirthDay"), cboBirthDay->currentText());
-        rsRecord().setValue(QStringLiteral("BirthYear"), txtBirthYear->text());
-        return rsRecord().update();
-    });
-    return finishSave(stored);
+        if (a == Action::Delete)
+            return store::StoreResult::success();
+        return RosterTable::refuseNameVariant(dbLeague(), cboLeagues->currentText(), cboTeam->currentText(),
+                                              player, a == Action::Update ? LoadedPlayerName : QString());
+    };
+    how.newRow = [] { return RosterTable::newRecord(dbLeague()); };
+    how.columns = [this, player](store::RecordSet& row) {
+        // Changing a name part changes the key; the player's statistics
+        // rows follow it through the store's relationships.
+        row.setValue(QStringLiteral("Player"), player);
+        row.setValue(QStringLiteral("Team"), cboTeam->currentText());
+        row.setValue(QStringLiteral("League"), cboLeagues->currentText());
+        row.setValue(QStringLiteral("BirthMonth"), cboBirthMonth->currentText());
+        row.setValue(QStringLiteral("BirthDay"), cboBirthDay->currentText());
+        row.setValue(QStringLiteral("BirthYear"), txtBirthYear->text());
+    };
+    return saveDeclared(action, how);
 }
 
 QString RosterScreen::deletePrompt() const

@@ -7,7 +7,6 @@
 #include "shell/ModCommon.h"
 #include "store/LeagueTable.h"
 #include "store/TeamTable.h"
-#include "store/Transaction.h"
 
 namespace velmora::screens {
 
@@ -52,40 +51,16 @@ TeamScreen::TeamScreen(QWidget* parent)
 
 void TeamScreen::FillTeamList()
 {
-    if (!SizesLoaded) {
-        applyColumnSizes();
-        cboLeagues->setFocus();
-        SizesLoaded = true;
-    }
     // With no league chosen the list stays empty.
-    fillRecordList(TeamTable::ofLeague(cboLeagues->currentText()));
-    setButtons(false, false, false, false);
-}
-
-void TeamScreen::ClearEntry()
-{
-    clearBoundColumns();
-    if (!leagueIsChosen()) {
-        setButtons(false, false, false, false);
-        setBoundFieldsEnabled(false);
-    }
-    shell::modCommon::EnableNavigation(shell::kTeams);
-    cboLeagues->setEnabled(true);
-    cboLeagues->setFocus();
-    RecordChanged = false;
+    fillDeclaredList(TeamTable::ofLeague(cboLeagues->currentText()));
 }
 
 void TeamScreen::loadRecord(const QString& text)
 {
-    rsRecord() = TeamTable::load(dbLeague(), cboLeagues->currentText(), text);
-    if (rsRecord().eof()) {
-        rsRecord().close();
+    if (!showRecord(TeamTable::load(dbLeague(), cboLeagues->currentText(), text)))
         return;
-    }
     LoadedTeamName = text;
     setComboText(cboLeagues, rsRecord().text(QStringLiteral("League")));
-    loadBoundColumns(rsRecord());
-    RecordChanged = false;
     cboLeagues->setEnabled(false);
     setButtons(false, true, true, true);
     txtTeam->setFocus();
@@ -93,59 +68,30 @@ void TeamScreen::loadRecord(const QString& text)
 
 bool TeamScreen::SaveRecord(Action action)
 {
-    // A refused deletion leaves the team on the screen.
-    if (action == Action::Delete)
-        return finishSave(deleteTeam());
-    if (QWidget* missing = firstMissingField()) {
-        ShowRequiredMessage(missing);
-        return false;
-    }
-    return finishSave(storeTeam(action));
-}
-
-StoreResult TeamScreen::storeTeam(Action action)
-{
+    // The other teams' games against this team carry its name as text,
+    // which no relationship follows: they are renamed or deleted with it,
+    // in the same unit, so that a refusal leaves every row as it was.
     const QString league = cboLeagues->currentText();
-    const QString team = txtTeam->text();
-    // Nothing is kept unless the team row is stored too: a renaming onto an
-    // existing team leaves every opponent row as it was.
-    return store::runSave(dbLeague(), [&]() -> StoreResult {
+    DeclaredSave how;
+    how.first = [this, league](Action a) -> StoreResult {
+        // The store removes the team's own rows and every statistics row
+        // hanging on the deleted schedule rows.
+        if (a == Action::Delete)
+            return TeamTable::deleteOpponentRows(dbLeague(), league, LoadedTeamName);
         // "Tigers" and "tigers" are one team, also in a file made before the
         // engine itself refused them.
+        const QString team = txtTeam->text();
         if (const StoreResult clash = TeamTable::refuseNameVariant(
-                dbLeague(), league, team, action == Action::Update ? LoadedTeamName : QString());
-            !clash.ok())
+                dbLeague(), league, team, a == Action::Update ? LoadedTeamName : QString());
+            !clash.ok() || a == Action::Add)
             return clash;
-        if (action == Action::Add) {
-            rsRecord() = TeamTable::newRecord(dbLeague());
-        } else {
-            // The other teams' games against this team carry its name as
-            // text, which no relationship follows. Done on every update, also
-            // when the name stays: the rows then keep their values.
-            if (const StoreResult r = TeamTable::renameInOpponentRows(dbLeague(), league, LoadedTeamName, team);
-                !r.ok())
-                return r;
-            rsRecord().edit();
-        }
-        rsRecord().setValue(QStringLiteral("League"), league);
-        writeBoundColumns(rsRecord());
-        return rsRecord().update();
-    });
-}
-
-StoreResult TeamScreen::deleteTeam()
-{
-    // The other teams' rows of games against this team go with it; the
-    // store removes the team's own rows and every statistics row hanging on
-    // the deleted schedule rows.
-    // All of it is one unit: a refused deletion leaves every row.
-    return store::runSave(dbLeague(), [&]() -> StoreResult {
-        if (const StoreResult r = TeamTable::deleteOpponentRows(dbLeague(), cboLeagues->currentText(),
-                                                                LoadedTeamName);
-            !r.ok())
-            return r;
-        return rsRecord().deleteCurrent();
-    });
+        // Done on every update, also when the name stays: the rows then keep
+        // their values.
+        return TeamTable::renameInOpponentRows(dbLeague(), league, LoadedTeamName, team);
+    };
+    how.newRow = [] { return TeamTable::newRecord(dbLeague()); };
+    how.columns = [league](store::RecordSet& row) { row.setValue(QStringLiteral("League"), league); };
+    return saveDeclared(action, how);
 }
 
 QString TeamScreen::deletePrompt() const

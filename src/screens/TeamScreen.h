@@ -19,7 +19,6 @@ public:
     explicit TeamScreen(QWidget* parent = nullptr);
 
 protected:
-    void ClearEntry() override;
     void fillList() override { FillTeamList(); }
     bool SaveRecord(Action action) override;
     void loadRecord(const QString& text) override;
@@ -30,8 +29,6 @@ private:
     void FillTeamList();
     // The other teams' rows of games against the loaded team, and the team
     // row, as one unit of work.
-    store::StoreResult storeTeam(Action action);
-    store::StoreResult deleteTeam();
 
     QString LoadedTeamName;  // the loaded team's name as it was when loaded
 

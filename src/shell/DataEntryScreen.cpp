@@ -32,6 +32,7 @@
 #include "shell/ReportMenus.h"
 #include "shell/Telephone.h"
 #include "store/StatesTable.h"
+#include "store/Transaction.h"
 
 namespace velmora::shell {
 
@@ -1193,6 +1194,77 @@ void DataEntryScreen::addDeclaredRow(const QList<std::pair<const FieldDecl*, QWi
     if (!stretched)
         line->addStretch(1);
     addField(first.caption, first.lineCaption.isEmpty() ? box : nullptr, line);
+}
+
+void DataEntryScreen::fillDeclaredList(const store::ListQuery& query)
+{
+    if (!SizesLoaded) {
+        applyColumnSizes();
+        if (!m_steps.empty())
+            m_steps.front()->list->setFocus();
+        else if (!m_declaredOrder.isEmpty())
+            m_declaredOrder.first()->setFocus();
+        SizesLoaded = true;
+    }
+    fillRecordList(query);
+    setButtons(false, false, false, false);
+}
+
+void DataEntryScreen::clearDeclared()
+{
+    clearBoundColumns();
+    if (m_steps.empty() || !chainComplete()) {
+        setButtons(false, false, false, false);
+        if (!m_steps.empty())
+            for (QWidget* box : std::as_const(m_declaredOrder))
+                box->setEnabled(false);
+    }
+    modCommon::EnableNavigation(m_index);
+    if (!m_steps.empty()) {
+        m_steps.front()->list->setEnabled(true);
+        m_steps.front()->list->setFocus();
+    } else if (!m_declaredOrder.isEmpty()) {
+        m_declaredOrder.first()->setFocus();
+    }
+    RecordChanged = false;
+}
+
+bool DataEntryScreen::showRecord(store::RecordSet rows)
+{
+    modCommon::rsRecord() = std::move(rows);
+    if (modCommon::rsRecord().eof()) {
+        modCommon::rsRecord().close();
+        return false;
+    }
+    loadBoundColumns(modCommon::rsRecord());
+    RecordChanged = false;
+    return true;
+}
+
+bool DataEntryScreen::saveDeclared(Action action, const DeclaredSave& how)
+{
+    if (action != Action::Delete) {
+        if (QWidget* missing = firstMissingField()) {
+            ShowRequiredMessage(missing);
+            return false;
+        }
+    }
+    return finishSave(store::runSave(modCommon::dbLeague(), [&]() -> store::StoreResult {
+        store::RecordSet& record = modCommon::rsRecord();
+        if (how.first)
+            if (const store::StoreResult r = how.first(action); !r.ok())
+                return r;
+        if (action == Action::Delete)
+            return record.deleteCurrent();
+        if (action == Action::Add)
+            record = how.newRow();
+        else
+            record.edit();
+        if (how.columns)
+            how.columns(record);
+        writeBoundColumns(record);
+        return record.update();
+    }));
 }
 
 void DataEntryScreen::applyColumnSizes()

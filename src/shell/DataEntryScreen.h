@@ -200,7 +200,8 @@ protected:
     // By default: ClearEntry, the "State or Country" lists refilled, the
     // chain's first list filled (the others emptied), the record list filled.
     virtual void startFresh();
-    virtual void ClearEntry() = 0;
+    // Empties the record for a new one; by default as clearDeclared does.
+    virtual void ClearEntry() { clearDeclared(); }
     // Refills the record list.
     virtual void fillList() = 0;
     // Checks and stores (Add, Update) or deletes (Delete). True when the
@@ -277,6 +278,36 @@ protected:
     // The first declared box that saving requires and that is empty, in
     // declared order; null when none is.
     QWidget* firstMissingField() const;
+
+    // --- the flow of a screen of declared boxes ---
+    // Refills the record list from the query, with the buttons off; the
+    // first time, the declared text boxes take their columns' sizes and the
+    // chain's first list the focus.
+    void fillDeclaredList(const store::ListQuery& query);
+    // Empties the bound boxes. Without a chain, or with it not complete,
+    // the buttons go off (and the declared boxes close, under a chain).
+    // The navigation is set again; the chain's first list opens and takes
+    // the focus (the first box, on a screen without a chain).
+    void clearDeclared();
+    // Makes the rows the screen's record and shows it in the bound boxes,
+    // unchanged; false, and nothing shown, when they hold no row.
+    bool showRecord(store::RecordSet rows);
+    // How a record of declared boxes is stored (saveDeclared).
+    struct DeclaredSave {
+        // Runs first in the unit of work: a refusal (a name that differs
+        // from another only in letter case) or the other rows that go with
+        // this one (a renaming, a deletion); a failure stores nothing.
+        std::function<store::StoreResult(Action)> first;
+        // A new row of the screen's table, for Add.
+        std::function<store::RecordSet()> newRow;
+        // The columns no box holds (the league chosen, a composed key).
+        std::function<void(store::RecordSet&)> columns;
+    };
+    // Delete removes the loaded row after `first`. Add and Update refuse a
+    // missing required box, then run `first`, take a new row or the loaded
+    // one, write `columns` and the bound boxes and store the row. It is all
+    // one unit of work, and ends as finishSave ends it.
+    bool saveDeclared(Action action, const DeclaredSave& how);
 
     QGridLayout* fieldsGrid() const { return m_fields; }
     QWidget* fieldsPanel() const { return m_fieldsPanel; }
