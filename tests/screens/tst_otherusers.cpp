@@ -20,7 +20,12 @@ class TestOtherUsers : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { screens::registerScreens(); }
+    void initTestCase()
+    {
+        screens::registerScreens();
+        // Scorekeepers' accounts are made for each test's own database.
+        test::useWholeServerDatabases();
+    }
     void changedRecordIsShownAsStored();
     void deletedRecordIsGoneFromTheScreen();
     void serverRefusalKeepsTheInput_data();

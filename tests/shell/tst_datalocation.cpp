@@ -47,6 +47,8 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("velmora-tests"));
         QCoreApplication::setApplicationName(QStringLiteral("tst_datalocation"));
+        // Accounts are given to users of each test's own database.
+        test::useWholeServerDatabases();
     }
     void cleanup()
     {

@@ -68,6 +68,8 @@ class TestServerAccounts : public QObject {
     Q_OBJECT
 
 private slots:
+    // Accounts are given to users of each test's own database.
+    void initTestCase() { test::useWholeServerDatabases(); }
     void init()
     {
         if (!test::onServer())

@@ -5,6 +5,7 @@
 #include <QSqlRecord>
 #include <QtTest>
 
+#include "store/Dialect.h"
 #include "store/Schema.h"
 #include "store/ServerAdmin.h"
 
@@ -81,7 +82,41 @@ END $$)")))
         qWarning("the test databases could not all be dropped: %s", qPrintable(dropped.message));
 }
 
+void remember(const QString& name)
+{
+    if (serverDatabases().isEmpty())
+        qAddPostRoutine(dropServerDatabases);
+    serverDatabases() << name;
+}
+
+bool& wholeDatabases()
+{
+    static bool whole = false;
+    return whole;
+}
+
+// A database with the program's tables, made once per test program; the
+// test databases after it are copies of it, which the server makes in
+// about half the time the tables take. Empty when it could not be made.
+QString templateDatabase()
+{
+    static const QString made = [] {
+        const QString name = testDatabasePrefix() + QStringLiteral("template");
+        QString url;
+        if (!store::serverAdmin::createDatabase(serverAdminUrl(), name, &url).ok())
+            return QString();
+        remember(name);
+        return store::createDatabase(url).ok() ? name : QString();
+    }();
+    return made;
+}
+
 }  // namespace
+
+void useWholeServerDatabases()
+{
+    wholeDatabases() = true;
+}
 
 QString makeServerDatabase(bool withTables)
 {
@@ -91,15 +126,30 @@ QString makeServerDatabase(bool withTables)
         return {};
     }
     const QString name = testDatabasePrefix() + QString::number(++counter);
+    const QString copied = withTables && !wholeDatabases() ? templateDatabase() : QString();
+    if (!copied.isEmpty()) {
+        // The names are made here from digits and underscores only.
+        const auto r = store::serverAdmin::onConnection(serverAdminUrl(), [&](QSqlQuery& q) {
+            if (!q.exec(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(name, copied)))
+                return store::StoreResult::engine(q.lastError().text());
+            return store::StoreResult::success();
+        });
+        if (!r.ok()) {
+            failFixture(QStringLiteral("cannot copy a test database on the server: %1").arg(r.message));
+            return {};
+        }
+        remember(name);
+        store::Location at = store::Location::parse(serverAdminUrl());
+        at.database = name;
+        return at.text();
+    }
     QString url;
     auto r = store::serverAdmin::createDatabase(serverAdminUrl(), name, &url);
     if (!r.ok()) {
         failFixture(QStringLiteral("cannot create a test database on the server: %1").arg(r.message));
         return {};
     }
-    if (serverDatabases().isEmpty())
-        qAddPostRoutine(dropServerDatabases);
-    serverDatabases() << name;
+    remember(name);
     if (withTables && !(r = store::createDatabase(url)).ok()) {
         failFixture(QStringLiteral("cannot make the tables on the server: %1").arg(r.message));
         return {};

@@ -31,6 +31,11 @@ QString serverAdminUrl();
 // ends), with the program's tables; its URL. Empty, and the test failed,
 // when it could not be made.
 QString makeServerDatabase(bool withTables = true);
+// Test databases on the server are copies of one made at the first; a copy
+// keeps the row policies that name the first one's accounts. A suite that
+// gives accounts of a test database to users calls this first, so that
+// each of its databases is made whole, with accounts of its own.
+void useWholeServerDatabases();
 
 // What the engine's own catalogue says of a table, in the program's
 // spelling of names, on either engine: its columns in order, its key in
