@@ -92,8 +92,6 @@ bool FieldScreen::SaveRecord(Action action)
     how.first = [this](Action a) {
         // "Park" and "park" are one field, also in a file made before the
         // engine itself refused them.
-        if (a == Action::Delete)
-            return store::StoreResult::success();
         return FieldTable::refuseNameVariant(dbLeague(), cboLeagues->currentText(), txtField->text(),
                                              a == Action::Update ? LoadedFieldName : QString());
     };

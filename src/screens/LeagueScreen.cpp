@@ -57,8 +57,6 @@ bool LeagueScreen::SaveRecord(Action action)
     how.first = [this](Action a) {
         // "Western" and "western" are one league, also in a file made before
         // the engine itself refused them.
-        if (a == Action::Delete)
-            return store::StoreResult::success();
         return LeagueTable::refuseNameVariant(dbLeague(), txtLeague->text(),
                                               a == Action::Update ? LoadedLeagueName : QString());
     };

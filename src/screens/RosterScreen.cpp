@@ -168,8 +168,6 @@ bool RosterScreen::SaveRecord(Action action)
     how.first = [this, player](Action a) {
         // "Lee, Ann " and "LEE, Ann " are one player, also in a file made
         // before the engine itself refused them.
-        if (a == Action::Delete)
-            return store::StoreResult::success();
         return RosterTable::refuseNameVariant(dbLeague(), cboLeagues->currentText(), cboTeam->currentText(),
                                               player, a == Action::Update ? LoadedPlayerName : QString());
     };

@@ -73,11 +73,12 @@ bool TeamScreen::SaveRecord(Action action)
     // in the same unit, so that a refusal leaves every row as it was.
     const QString league = cboLeagues->currentText();
     DeclaredSave how;
+    // The store removes the team's own rows and every statistics row
+    // hanging on the deleted schedule rows.
+    how.beforeDelete = [this, league] {
+        return TeamTable::deleteOpponentRows(dbLeague(), league, LoadedTeamName);
+    };
     how.first = [this, league](Action a) -> StoreResult {
-        // The store removes the team's own rows and every statistics row
-        // hanging on the deleted schedule rows.
-        if (a == Action::Delete)
-            return TeamTable::deleteOpponentRows(dbLeague(), league, LoadedTeamName);
         // "Tigers" and "tigers" are one team, also in a file made before the
         // engine itself refused them.
         const QString team = txtTeam->text();

@@ -1251,11 +1251,15 @@ bool DataEntryScreen::saveDeclared(Action action, const DeclaredSave& how)
     }
     return finishSave(store::runSave(modCommon::dbLeague(), [&]() -> store::StoreResult {
         store::RecordSet& record = modCommon::rsRecord();
+        if (action == Action::Delete) {
+            if (how.beforeDelete)
+                if (const store::StoreResult r = how.beforeDelete(); !r.ok())
+                    return r;
+            return record.deleteCurrent();
+        }
         if (how.first)
             if (const store::StoreResult r = how.first(action); !r.ok())
                 return r;
-        if (action == Action::Delete)
-            return record.deleteCurrent();
         if (action == Action::Add)
             record = how.newRow();
         else
@@ -1382,12 +1386,6 @@ QList<QWidget*> DataEntryScreen::boundControls() const
             out << b.prefix << b.extension;
     }
     return out;
-}
-
-void DataEntryScreen::setBoundFieldsEnabled(bool on)
-{
-    for (QWidget* w : boundControls())
-        w->setEnabled(on);
 }
 
 // --- messages ----------------------------------------------------------------

@@ -294,16 +294,19 @@ protected:
     bool showRecord(store::RecordSet rows);
     // How a record of declared boxes is stored (saveDeclared).
     struct DeclaredSave {
-        // Runs first in the unit of work: a refusal (a name that differs
-        // from another only in letter case) or the other rows that go with
-        // this one (a renaming, a deletion); a failure stores nothing.
+        // Runs first in the unit of work of an Add or Update: a refusal (a
+        // name that differs from another only in letter case) or the other
+        // rows that go with this one (a renaming); a failure stores nothing.
         std::function<store::StoreResult(Action)> first;
+        // Runs first in the unit of work of a Delete: the other rows that go
+        // with this one; a failure deletes nothing.
+        std::function<store::StoreResult()> beforeDelete;
         // A new row of the screen's table, for Add.
         std::function<store::RecordSet()> newRow;
         // The columns no box holds (the league chosen, a composed key).
         std::function<void(store::RecordSet&)> columns;
     };
-    // Delete removes the loaded row after `first`. Add and Update refuse a
+    // Delete removes the loaded row after `beforeDelete`. Add and Update refuse a
     // missing required box, then run `first`, take a new row or the loaded
     // one, write `columns` and the bound boxes and store the row. It is all
     // one unit of work, and ends as finishSave ends it.
@@ -317,9 +320,6 @@ protected:
     // A drop-down list: of fixed entries, sized to show each whole; or
     // editable, sized by the screen.
     QComboBox* comboBox(const QString& name, bool editable = false);
-    // The editable "State or Country" list, filled from tbStates on every
-    // fresh start; choosing from it is an edit, typing into it is not.
-    QComboBox* stateList(const QString& name = QStringLiteral("cboState"));
     // A drop-down list of two-digit figures "first" .. "last" ("00" .. "15");
     // choosing one is an edit. A figure can be typed as a number: "4" for
     // "04", "1" then "2" for "12" (see ChoiceList).
@@ -335,16 +335,7 @@ protected:
     // A row whose caption is a label the screen keeps and changes itself
     // (the Results screen names each team beside its runs).
     void addField(QLabel* caption, QWidget* box, Qt::Alignment align = {});
-    // The three telephone boxes on one row under the label "Telephone", each
-    // with its own accessible name.
-    void addTelephoneRow(QLineEdit* areaCode, QLineEdit* prefix, QLineEdit* extension);
-    // The telephone boxes' accessible names and widths, wherever they stand.
-    static void shapeTelephone(QLineEdit* areaCode, QLineEdit* prefix, QLineEdit* extension);
     void addNotesRow(QPlainTextEdit* notes);
-    // Several boxes on one row: make a line, then add boxes to it with a
-    // caption before each (an empty caption adds the box alone).
-    QHBoxLayout* fieldLine();
-    void addToLine(QHBoxLayout* line, const QString& caption, QWidget* box);
 
     // Edits of these controls mark the record changed: typing in a text box,
     // choosing an entry of a drop-down list, clicking a check box or an
@@ -355,8 +346,6 @@ protected:
     void trackEdits(QAbstractButton* w);
     // Key rules, with Enter moving on to next.
     KeyRule* plainBox(QWidget* w, QWidget* next);
-    KeyRule* nameBox(QWidget* w, QWidget* next);
-    KeyRule* digitBox(QLineEdit* w, int length, QWidget* next);
     KeyRule* notesKeys(QPlainTextEdit* w);
 
     // An edit of the record: Add on when the edit policy says so and Update
@@ -377,8 +366,6 @@ protected:
     void fillRecordList(const store::ListQuery& query);
     // Removes the record list's selection without it counting as a pick.
     void clearListSelection();
-    // Sets maximum lengths from the defined column sizes.
-    void setMaxLength(QLineEdit* w, const QString& table, const QString& column);
 
     // The record's controls and the columns they edit. Loading, writing and
     // clearing go through these bindings, in the order they were made.
@@ -396,8 +383,6 @@ protected:
     void clearBoundColumns();
     // Every bound control (the telephone's three boxes each).
     QList<QWidget*> boundControls() const;
-    // Enables or disables every bound control of the record.
-    void setBoundFieldsEnabled(bool on);
     // The text of a text box, notes box or drop-down list.
     static QString textOf(const QWidget* control);
 
@@ -439,6 +424,24 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // What only declared boxes use.
+    // The editable "State or Country" list, filled from tbStates on every
+    // fresh start; choosing from it is an edit, typing into it is not.
+    QComboBox* stateList(const QString& name = QStringLiteral("cboState"));
+    // The three telephone boxes on one row under the label "Telephone", each
+    // with its own accessible name.
+    void addTelephoneRow(QLineEdit* areaCode, QLineEdit* prefix, QLineEdit* extension);
+    // The telephone boxes' accessible names and widths, wherever they stand.
+    static void shapeTelephone(QLineEdit* areaCode, QLineEdit* prefix, QLineEdit* extension);
+    // Several boxes on one row: make a line, then add boxes to it with a
+    // caption before each (an empty caption adds the box alone).
+    QHBoxLayout* fieldLine();
+    void addToLine(QHBoxLayout* line, const QString& caption, QWidget* box);
+    KeyRule* nameBox(QWidget* w, QWidget* next);
+    KeyRule* digitBox(QLineEdit* w, int length, QWidget* next);
+    // Sets maximum lengths from the defined column sizes.
+    void setMaxLength(QLineEdit* w, const QString& table, const QString& column);
+
     void buildMenus(const QString& helpForm);
     void addDeclaredRow(const QList<std::pair<const FieldDecl*, QWidget*>>& row);
     void onActionClicked(int i);
