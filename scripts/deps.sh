@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
   fonts-liberation fonts-dejavu-core fonts-urw-base35
   poppler-utils
-  libqt6sql6-psql postgresql
+  libqt6sql6-psql postgresql libpq-dev
 
   dpkg-dev binutils
 )

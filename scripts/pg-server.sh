@@ -4,6 +4,9 @@
 #                                         each time) and starts it; prints the
 #                                         administrator's connection URL
 #   bash scripts/pg-server.sh stop DIR    stops it and removes DIR
+#   bash scripts/pg-server.sh restart DIR stops it as a crash would (no
+#                                         shutdown of its own) and starts it
+#                                         again on the same data
 # The server listens only on a socket in DIR (no TCP port), runs as an
 # unprivileged user (the caller, or "postgres" when the caller is root), and
 # trusts local connections: it holds nothing but test data.
@@ -12,7 +15,7 @@ set -euo pipefail
 action=${1:-}
 dir=${2:-}
 if [ -z "$action" ] || [ -z "$dir" ]; then
-  echo "usage: $0 start|stop DIR" >&2
+  echo "usage: $0 start|stop|restart DIR" >&2
   exit 2
 fi
 
@@ -26,6 +29,14 @@ as_owner=()
 if [ "$(id -u)" -eq 0 ]; then
   as_owner=(runuser -u postgres --)
 fi
+
+start_server() {
+  "${as_owner[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
+    -o "-c listen_addresses='' -c unix_socket_directories='$dir' -c fsync=off \
+        -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
+    start >/dev/null ||
+    { cat "$dir/server.log" >&2; exit 1; }
+}
 
 case "$action" in
   start)
@@ -44,14 +55,14 @@ case "$action" in
       echo "local all velmora_password scram-sha-256"
       echo "local all all trust"
     } >"$dir/data/pg_hba.conf"
-    "${as_owner[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-      -o "-c listen_addresses='' -c unix_socket_directories='$dir' -c fsync=off \
-          -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
-      start >/dev/null ||
-      { cat "$dir/server.log" >&2; exit 1; }
+    start_server
     "${as_owner[@]}" "$bin/psql" -q -h "$dir" -U velmora_admin -d postgres \
       -c "CREATE ROLE velmora_password LOGIN PASSWORD 'velmora-test-password'" >/dev/null
     echo "postgresql://velmora_admin@/postgres?host=$dir"
+    ;;
+  restart)
+    "${as_owner[@]}" "$bin/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1 || true
+    start_server
     ;;
   stop)
     if [ -f "$dir/data/postmaster.pid" ]; then

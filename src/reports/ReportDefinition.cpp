@@ -2,6 +2,7 @@
 
 #include "reports/ReportFormats.h"
 #include "reports/ReportGrid.h"
+#include "store/Database.h"
 #include "store/RecordSet.h"
 
 namespace velmora::reports {
@@ -16,14 +17,19 @@ ReportRun runReport(const ReportDefinition& def, const store::Database& db,
                     const QStringList& selection, const QDate& today)
 {
     ReportRun run{ReportGrid(def.columnCount(), def.titleRowCount()), {}};
+    // Every read of the report is checked: a read that failed makes the
+    // report fail with its reason, never an empty or a shortened report.
+    const store::ReadScope reads(db);
     if (def.build) {
         run.result = def.build(db, selection, asOfText(today), run.grid);
-        return run;
+    } else {
+        if (def.titles)
+            def.titles(run.grid, selection, asOfText(today));
+        if (def.fill)
+            def.fill(db, selection, run.grid);
     }
-    if (def.titles)
-        def.titles(run.grid, selection, asOfText(today));
-    if (def.fill)
-        def.fill(db, selection, run.grid);
+    if (run.result.ok())
+        run.result = reads.firstFailure();
     return run;
 }
 

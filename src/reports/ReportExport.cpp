@@ -2,6 +2,7 @@
 
 #include "reports/CsvWriter.h"
 #include "reports/ReportGrid.h"
+#include "store/Database.h"
 
 namespace velmora::reports {
 
@@ -50,10 +51,15 @@ ExportRun exportTable(const ReportDefinition& def, const store::Database& db,
                       const QStringList& selection, const ReportGrid& grid)
 {
     ExportRun run;
-    if (def.table)
+    if (def.table) {
+        // A read that failed is the export's failure, not fewer rows.
+        const store::ReadScope reads(db);
         run.result = def.table(db, selection, run.table);
-    else
+        if (run.result.ok())
+            run.result = reads.firstFailure();
+    } else {
         run.table = gridTable(def, grid);
+    }
     return run;
 }
 

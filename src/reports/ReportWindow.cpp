@@ -24,6 +24,7 @@
 #include "reports/ReportPreview.h"
 #include "reports/ReportGridModel.h"
 #include "reports/ReportPrinter.h"
+#include "shell/ChangeFollower.h"
 #include "shell/FileChooser.h"
 #include "shell/Messenger.h"
 #include "shell/ModCommon.h"
@@ -80,6 +81,15 @@ ReportWindow::ReportWindow(const ReportDefinition& def, QWidget* over)
     setObjectName(def.formName);
     setWindowTitle(QStringLiteral("Velmora"));
     buildControls();
+
+    // A report shown follows what other programs store in the league: it
+    // is made again with the same choices, a moment after their changes,
+    // and once the server can be reached again after it was lost.
+    auto* follower = new shell::ChangeFollower(shell::modCommon::dbLeague(), this);
+    follower->setDelay(300);
+    follower->refresh = [this] { refreshShown(); };
+    connect(&shell::modCommon::dbLeague().events(), &store::DatabaseEvents::connectionBack, this,
+            [this] { refreshShown(); }, Qt::QueuedConnection);
 
     // Load: the column widths, the grid hidden until a fill.
     m_model->setGrid(ReportGrid(m_def.columnCount(), 0));
@@ -371,9 +381,24 @@ bool ReportWindow::reopenDatabase()
 {
     if (m_closedOnFailure)
         return false;
-    const store::StoreResult opened = shell::modCommon::OpenDatabaseFile();
+    // One connection serves every window, kept warm: it is checked, and
+    // made anew only where it was closed or lost (or the file went).
+    store::Database& db = shell::modCommon::dbLeague();
+    const store::StoreResult opened =
+        db.isOpen() || db.lost() ? db.ensureSound() : shell::modCommon::OpenDatabaseFile();
     if (opened.ok())
         return true;
+    if (db.lost()) {
+        // The server will answer again: the window stays, and is made
+        // anew once it does.
+        m_print->setEnabled(false);
+        setFilled(false);
+        shell::showMessage(QStringLiteral("The server of %1 cannot be reached:\n%2\n\nThe report "
+                                          "is made as soon as the server answers again.")
+                               .arg(db.location().display(), opened.message),
+                           shell::MessageIcon::Stop);
+        return false;
+    }
     // Nothing more can be read: say why, naming the file, and go back to
     // the screen underneath.
     m_closedOnFailure = true;
@@ -483,6 +508,13 @@ void ReportWindow::fillGrid()
     m_view->show();
     m_print->setEnabled(true);
     setFilled(true);
+}
+
+void ReportWindow::refreshShown()
+{
+    if (m_closedOnFailure || !m_export->isEnabled())
+        return;  // nothing shown yet: the user's next choice reads afresh
+    fillGrid();
 }
 
 void ReportWindow::setFilled(bool filled)

@@ -83,6 +83,9 @@ private:
     bool reopenDatabase();
     void selectorClicked(int selector);
     void fillGrid();
+    // Makes the report shown again with the same choices (nothing when none
+    // is shown).
+    void refreshShown();
     void print();
     void preview();
     void exportRows();

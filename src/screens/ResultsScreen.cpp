@@ -153,7 +153,7 @@ bool ResultsScreen::SaveRecord(Action action)
         if (const StoreResult r = rsRecord().update(); !r.ok())
             return r;
         return ScheduleTable::recordMirrorResult(dbLeague(), league, opponent, game, team, runsFor, runsAgainst);
-    });
+    }, {&rsRecord()});
     if (!finishSave(stored))
         return false;
     m_updated = true;

@@ -283,7 +283,7 @@ bool ScheduleScreen::updateNotes()
         rsRecord().edit();
         rsRecord().setValue(QStringLiteral("Notes"), txtNotes->toPlainText());
         return rsRecord().update();
-    });
+    }, {&rsRecord()});
     if (!finishSave(stored))
         return false;
     m_done = Done::Reopen;
@@ -302,7 +302,7 @@ bool ScheduleScreen::deleteGame()
         if (const StoreResult r = ScheduleTable::deleteMirror(dbLeague(), league, opponent, game, team); !r.ok())
             return r;
         return rsRecord().deleteCurrent();
-    });
+    }, {&rsRecord()});
     if (!deleted.ok()) {
         // The game is still stored, as the screen shows it, and can be
         // deleted again.

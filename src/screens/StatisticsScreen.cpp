@@ -289,7 +289,7 @@ bool StatisticsScreen::storeRecord(Action action, const QString& player)
         rsRecord().setValue(QStringLiteral("Date"), when.isValid() ? QVariant(when.dateValue()) : QVariant());
         rsRecord().setValue(QStringLiteral("Time"), when.isValid() ? QVariant(when.timeValue()) : QVariant());
         return rsRecord().update();
-    });
+    }, {&rsRecord()});
     if (!stored.ok()) {
         showSaveFailure(stored);
         return false;
@@ -300,7 +300,8 @@ bool StatisticsScreen::storeRecord(Action action, const QString& player)
 
 bool StatisticsScreen::deleteRecord()
 {
-    const store::StoreResult deleted = store::runSave(dbLeague(), [] { return rsRecord().deleteCurrent(); });
+    const store::StoreResult deleted = store::runSave(dbLeague(), [] { return rsRecord().deleteCurrent(); },
+                                                          {&rsRecord()});
     if (!deleted.ok()) {
         showSaveFailure(deleted);
         return false;

@@ -16,9 +16,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcutEvent>
+#include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "shell/ChangeFollower.h"
 #include "shell/ChoiceList.h"
 #include "shell/HelpWindow.h"
 #include "shell/Messenger.h"
@@ -135,6 +138,17 @@ DataEntryScreen::DataEntryScreen(int index, const QString& formName, const QStri
     m_list->installEventFilter(this);
     right->addWidget(m_list, 3);
     connect(m_list, &QListWidget::itemClicked, this, &DataEntryScreen::onListPick);
+
+    // What other programs store in the same league shows here too.
+    auto* follower = new ChangeFollower(modCommon::dbLeague(), this);
+    follower->refresh = [this] { refreshRecordList(); };
+    follower->editedRecord = [] {
+        const store::RecordSet& rs = modCommon::rsRecord();
+        return std::pair<QString, qint64>(rs.table(), rs.currentRowId());
+    };
+    follower->recordTouched = [this] { checkRecordStillAsRead(); };
+    connect(&modCommon::dbLeague().events(), &store::DatabaseEvents::connectionBack, this,
+            &DataEntryScreen::onConnectionBack, Qt::QueuedConnection);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
@@ -366,6 +380,7 @@ void DataEntryScreen::onListPick(QListWidgetItem* item)
             return;
         }
     }
+    setChangedMark(false);
     loadRecord(text);
     m_lastPicked = text;
     // Show the loaded record as the list's selection (the list may have been
@@ -435,6 +450,7 @@ void DataEntryScreen::onActionClicked(int i)
         afterAction();
         break;
     case Action::Clear:
+        setChangedMark(false);
         clearClicked();
         break;
     }
@@ -1249,8 +1265,8 @@ bool DataEntryScreen::saveDeclared(Action action, const DeclaredSave& how)
             return false;
         }
     }
+    store::RecordSet& record = modCommon::rsRecord();
     return finishSave(store::runSave(modCommon::dbLeague(), [&]() -> store::StoreResult {
-        store::RecordSet& record = modCommon::rsRecord();
         if (action == Action::Delete) {
             if (how.beforeDelete)
                 if (const store::StoreResult r = how.beforeDelete(); !r.ok())
@@ -1268,7 +1284,7 @@ bool DataEntryScreen::saveDeclared(Action action, const DeclaredSave& how)
             how.columns(record);
         writeBoundColumns(record);
         return record.update();
-    }));
+    }, {&record}));
 }
 
 void DataEntryScreen::applyColumnSizes()
@@ -1440,6 +1456,18 @@ void DataEntryScreen::showSaveFailure(const store::StoreResult& result)
                                    "the screen.")
                         .arg(result.message),
                     MessageIcon::Stop);
+    } else if (result.outcomeUnknown()) {
+        // The save may or may not be stored: the record is shown as the
+        // server holds it once it can be reached.
+        showMessage(QStringLiteral("%1\n\nOnce the server can be reached again, the record is "
+                                   "shown as it is stored there; check it, and save again if "
+                                   "your change is not there.")
+                        .arg(result.message),
+                    MessageIcon::Stop);
+        if (modCommon::dbLeague().lost())
+            m_showStoredWhenBack = true;
+        else
+            showStoredRecord();
     } else if (result.lost()) {
         showMessage(QStringLiteral("The connection to the data base server was lost:\n%1\n\n"
                                    "Nothing was written; your entry is still on the screen. Save "
@@ -1464,9 +1492,88 @@ bool DataEntryScreen::finishSave(const store::StoreResult& result)
         showSaveFailure(result);
         return false;
     }
+    setChangedMark(false);
     modCommon::rsRecord().close();
     ClearEntry();
     return true;
+}
+
+void DataEntryScreen::refreshRecordList()
+{
+    if (!m_list || modCommon::CurrentForm() != this)
+        return;
+    const QListWidgetItem* current = m_list->currentItem();
+    const QString text = current && current->isSelected() ? current->text() : QString();
+    bool enabled[4];
+    for (int i = 0; i < 4; ++i)
+        enabled[i] = m_buttons[i]->isEnabled();
+    const bool changed = RecordChanged;
+    QWidget* focus = QApplication::focusWidget();
+    {
+        const QSignalBlocker block(m_list);
+        fillList();
+        const auto found = text.isEmpty()
+                               ? QList<QListWidgetItem*>()
+                               : m_list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (!found.isEmpty())
+            m_list->setCurrentItem(found.first());
+        else
+            m_list->setCurrentRow(-1);
+    }
+    for (int i = 0; i < 4; ++i)
+        m_buttons[i]->setEnabled(enabled[i]);
+    RecordChanged = changed;
+    if (focus && focus->window() == this)
+        focus->setFocus(Qt::OtherFocusReason);
+}
+
+void DataEntryScreen::checkRecordStillAsRead()
+{
+    const store::RecordSet& rs = modCommon::rsRecord();
+    if (!rs.isOpen() || rs.currentRowId() == 0)
+        return;
+    // A change told of is checked against the row itself: a mark only
+    // where the stored row really differs from the one shown.
+    setChangedMark(!rs.storedAsRead());
+}
+
+void DataEntryScreen::setChangedMark(bool on)
+{
+    if (!on) {
+        if (m_changedMark)
+            m_changedMark->hide();
+        return;
+    }
+    if (!m_changedMark) {
+        m_changedMark = new QLabel(this);
+        m_changedMark->setObjectName(QStringLiteral("lblChangedByOther"));
+        m_changedMark->setText(QStringLiteral(
+            "Another user changed this record since it was shown here: saving it will show you "
+            "the stored record instead."));
+        // Dark text on light yellow: readable whatever the colour choice.
+        m_changedMark->setAutoFillBackground(true);
+        QPalette p = m_changedMark->palette();
+        p.setColor(QPalette::Window, QColor(255, 244, 179));
+        p.setColor(QPalette::WindowText, QColor(32, 32, 32));
+        m_changedMark->setPalette(p);
+        m_changedMark->setMargin(4);
+        statusBar()->addWidget(m_changedMark, 1);
+    }
+    m_changedMark->setAccessibleName(m_changedMark->text());
+    m_changedMark->show();
+    statusBar()->show();
+}
+
+void DataEntryScreen::onConnectionBack()
+{
+    if (modCommon::CurrentForm() != this)
+        return;
+    if (m_showStoredWhenBack) {
+        m_showStoredWhenBack = false;
+        showStoredRecord();
+        return;
+    }
+    refreshRecordList();
 }
 
 void DataEntryScreen::showStoredRecord()
@@ -1486,6 +1593,7 @@ void DataEntryScreen::showStoredRecord()
         const QSignalBlocker block(m_list);
         m_list->setCurrentItem(found.first());
     }
+    setChangedMark(false);
     loadRecord(text);
 }
 

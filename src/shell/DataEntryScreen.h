@@ -177,6 +177,15 @@ public:
     bool SavePromptFailed = false;
     bool SizesLoaded = false;
 
+    // Refills the record list as the data base holds it now, keeping the
+    // record picked, the buttons' states and what the user typed: when
+    // another user stored or deleted something, and when the server can be
+    // reached again.
+    void refreshRecordList();
+    // The mark that another user changed the record shown since it was
+    // read (null while it does not show).
+    QLabel* changedMark() const { return m_changedMark; }
+
     // Clicks a navigation entry as the user would (only when it is enabled).
     void navigateTo(int index);
     // The save question; see the program's conventions for data-entry screens.
@@ -447,6 +456,11 @@ private:
     void onActionClicked(int i);
     void onListPick(QListWidgetItem* item);
     void onStepChosen(size_t step, int index);
+    // Another user's change of the record shown: marked before the user
+    // saves (his save would be refused and show the stored record).
+    void checkRecordStillAsRead();
+    void setChangedMark(bool on);
+    void onConnectionBack();
     QComboBox* makeSelectionList(const QString& name, const QString& caption);
 
     int m_index;
@@ -479,6 +493,10 @@ private:
     QString m_helpForm;
     QString m_lastPicked;  // the text of the record last loaded from the list
     QAction* m_nextRecord = nullptr;
+    QLabel* m_changedMark = nullptr;
+    // A save whose outcome the server did not tell: the record is shown as
+    // stored once the server can be reached again.
+    bool m_showStoredWhenBack = false;
 };
 
 }  // namespace velmora::shell

@@ -142,7 +142,9 @@ store::StoreResult switchDataLocation(const QString& location)
 
 QString windowCaption()
 {
-    return shell::windowCaption(dbLeague().isOpen() ? dbLeague().path() : databasePath());
+    const QString caption =
+        shell::windowCaption(dbLeague().isOpen() ? dbLeague().path() : databasePath());
+    return dbLeague().lost() ? caption + QStringLiteral(" (the server cannot be reached)") : caption;
 }
 
 void registerScreen(int index, ScreenFactory factory)

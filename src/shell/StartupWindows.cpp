@@ -8,7 +8,9 @@
 #include <QTimer>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <memory>
 
+#include "shell/ConnectionWatch.h"
 #include "shell/Messenger.h"
 #include "shell/ModCommon.h"
 #include "shell/Pictures.h"
@@ -192,11 +194,28 @@ void TitleWindow::onTimer()
 
 void startProgram()
 {
+    // A league's server that cannot be reached is waited for: the watch
+    // connects anew once it answers, and the windows go on.
+    auto* watch = new ConnectionWatch(modCommon::dbLeague(), qApp);
     // A failed read or deletion on a file that was sound at start-up ends
-    // the program with the engine's message.
-    store::Database::setQueryFailureHandler([](const QString& message) {
+    // the program with the engine's message. A read that found the server
+    // gone does not: the user is told once, and the program goes on.
+    auto told = std::make_shared<bool>(false);  // of the outage going on
+    QObject::connect(watch, &ConnectionWatch::reachable, watch, [told] { *told = false; });
+    store::Database::setQueryFailureHandler([told](const QString& message) {
         if (programIsEnding())
             return;  // the user has been told once
+        if (modCommon::dbLeague().lost()) {
+            if (*told)
+                return;
+            *told = true;
+            showMessage(QStringLiteral("The server of %1 cannot be reached:\n%2\n\nVelmora "
+                                       "connects again by itself as soon as the server answers; "
+                                       "what you entered stays on the screen.")
+                            .arg(modCommon::dbLeague().location().display(), message),
+                        MessageIcon::Stop);
+            return;
+        }
         showMessage(QStringLiteral("Data base error:\n%1\n\nVelmora will end now.").arg(message),
                     MessageIcon::Stop);
         endProgram(1);

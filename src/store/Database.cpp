@@ -2,13 +2,19 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
+#include <QSocketNotifier>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUrl>
 #include <atomic>
+#include <libpq-fe.h>
 
+#include "store/LeagueAccess.h"
 #include "store/Schema.h"
 #include "store/Transaction.h"
 
@@ -50,10 +56,22 @@ int& defaultBusyTimeout()
     static int ms = Database::kBusyTimeoutMs;
     return ms;
 }
+
+std::pair<int, int>& defaultReconnectPauses()
+{
+    static std::pair<int, int> pauses{Database::kFirstReconnectPauseMs,
+                                      Database::kLongestReconnectPauseMs};
+    return pauses;
+}
 }  // namespace
 
 Database::Database(const QString& connectionName)
-    : m_name(connectionName), m_busyTimeoutMs(defaultBusyTimeout())
+    : m_name(connectionName),
+      m_busyTimeoutMs(defaultBusyTimeout()),
+      m_firstPauseMs(defaultReconnectPauses().first),
+      m_longestPauseMs(defaultReconnectPauses().second),
+      m_pauseMs(m_firstPauseMs),
+      m_events(std::make_unique<DatabaseEvents>())
 {
     // Qt's registry of connections is made on its first use. Made here,
     // before this object is complete, it is destroyed after it: a program-
@@ -65,6 +83,18 @@ Database::Database(const QString& connectionName)
 void Database::setDefaultBusyTimeout(int milliseconds)
 {
     defaultBusyTimeout() = qMax(0, milliseconds);
+}
+
+void Database::setReconnectPauses(int firstMs, int longestMs)
+{
+    m_firstPauseMs = qMax(0, firstMs);
+    m_longestPauseMs = qMax(m_firstPauseMs, longestMs);
+    m_pauseMs = m_firstPauseMs;
+}
+
+void Database::setDefaultReconnectPauses(int firstMs, int longestMs)
+{
+    defaultReconnectPauses() = {qMax(0, firstMs), qMax(qMax(0, firstMs), longestMs)};
 }
 
 void Database::setBusyTimeout(int milliseconds)
@@ -88,12 +118,184 @@ Database::~Database()
 
 QSqlDatabase Database::connection() const
 {
+    // A connection found lost is made anew before the next statement, once
+    // the pause since the last try is over; inside a unit of work the
+    // statements fail as the first did, and the unit with them.
+    if (m_lost && !m_transaction && m_nextTry.hasExpired())
+        const_cast<Database*>(this)->reconnect();
     return QSqlDatabase::database(m_live, false);
+}
+
+StoreResult Database::reconnect()
+{
+    if (!m_lost)
+        return isOpen() ? StoreResult::success()
+                        : StoreResult::engine(QStringLiteral("The data base is not open."));
+    StoreResult r = open(m_location);
+    if (r.ok())
+        return r;  // open() told the windows
+    // Still not there: the next try waits longer.
+    m_nextTry = QDeadlineTimer(m_pauseMs);
+    m_pauseMs = qMin(m_longestPauseMs, qMax(1, m_pauseMs * 2));
+    if (!r.lost()) {
+        // The server answered but refused (the account, the data base gone):
+        // told as it is, the connection still counts as lost.
+        return r;
+    }
+    r.message = QStringLiteral("The server of %1 cannot be reached: %2")
+                    .arg(m_location.display(), r.message);
+    return r;
+}
+
+bool Database::serverAnswers(const Location& where, int timeoutSeconds)
+{
+    if (!where.isServer())
+        return QFileInfo(where.path).isFile();
+    QList<QByteArray> keys;
+    QList<QByteArray> values;
+    auto add = [&](const char* key, const QString& value) {
+        if (!value.isEmpty()) {
+            keys << QByteArray(key);
+            values << value.toUtf8();
+        }
+    };
+    add("host", where.host);
+    add("port", where.port > 0 ? QString::number(where.port) : QString());
+    add("dbname", where.database);
+    add("user", where.user);
+    add("connect_timeout", QString::number(qMax(1, timeoutSeconds)));
+    for (const QString& o : where.options.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype eq = o.indexOf(QLatin1Char('='));
+        if (eq > 0 && o.left(eq) != QLatin1String("connect_timeout")) {
+            keys << o.left(eq).toUtf8();
+            values << o.mid(eq + 1).toUtf8();
+        }
+    }
+    QList<const char*> k;
+    QList<const char*> v;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        k << keys.at(i).constData();
+        v << values.at(i).constData();
+    }
+    k << nullptr;
+    v << nullptr;
+    return PQpingParams(k.constData(), v.constData(), 0) == PQPING_OK;
+}
+
+StoreResult Database::ensureSound()
+{
+    if (m_lost)
+        return reconnect();
+    if (!isOpen())
+        return StoreResult::engine(QStringLiteral("The data base is not open."));
+    if (engine() == Engine::PostgreSQL)
+        return StoreResult::success();  // a lost server is found by the next statement
+    // The file: still where it was, and still a sound, unlocked database?
+    bool sound = QFileInfo(m_location.path).isFile();
+    if (sound) {
+        QSqlQuery q(connection());
+        sound = execute(q, QStringLiteral("PRAGMA schema_version"));
+    }
+    return sound ? StoreResult::success() : reopen();
+}
+
+void Database::noteLost(const StoreResult& failure) const
+{
+    if (!failure.lost() || m_location.engine != Engine::PostgreSQL || m_lost)
+        return;
+    m_lost = true;
+    m_nextTry = QDeadlineTimer(0);
+    emit m_events->connectionLost(failure.message);
+}
+
+void Database::listen()
+{
+    if (m_listening)
+        return;
+    m_listening = true;
+    if (isOpen() && !m_lost)
+        subscribe();
+}
+
+namespace {
+
+PGconn* pgConnection(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (handle.isValid() && (qstrcmp(handle.typeName(), "PGconn*") == 0
+                             || qstrcmp(handle.typeName(), "pg_conn*") == 0))
+        return *static_cast<PGconn* const*>(handle.data());
+    return nullptr;
+}
+
+}  // namespace
+
+void Database::subscribe()
+{
+    if (engine() != Engine::PostgreSQL)
+        return;
+    PGconn* conn = pgConnection(QSqlDatabase::database(m_live, false));
+    if (!conn)
+        return;
+    QSqlQuery q(QSqlDatabase::database(m_live, false));
+    if (!q.exec(QStringLiteral("LISTEN ") + QString::fromLatin1(leagueAccess::kChangeChannel)))
+        return;  // the program goes on without hearing of others' changes
+    // The server's notices arrive on the connection's socket while nothing
+    // is asked of it; what arrives with the answer to a statement is taken
+    // after the statement (takeNotices()). A socket that closes tells the
+    // server gone at once, before any statement fails on it.
+    m_notifier = std::make_unique<QSocketNotifier>(PQsocket(conn), QSocketNotifier::Read);
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_events.get(), [this] {
+        PGconn* c = pgConnection(QSqlDatabase::database(m_live, false));
+        if (!c || !PQconsumeInput(c)) {
+            m_notifier->setEnabled(false);
+            StoreResult gone = StoreResult::engine(
+                c ? QString::fromUtf8(PQerrorMessage(c)).trimmed()
+                  : QStringLiteral("The connection to the server was lost."));
+            gone.engineCode = StoreResult::kLostCode;
+            noteLost(gone);
+            return;
+        }
+        takeNotices(false);
+    });
+}
+
+void Database::takeNotices(bool later) const
+{
+    if (!m_notifier || engine() != Engine::PostgreSQL)
+        return;
+    PGconn* conn = pgConnection(QSqlDatabase::database(m_live, false));
+    if (!conn)
+        return;
+    const int self = PQbackendPID(conn);
+    QList<Change> changes;
+    while (PGnotify* n = PQnotifies(conn)) {
+        const QJsonObject o = QJsonDocument::fromJson(QByteArray(n->extra)).object();
+        Change c;
+        c.table = o.value(QLatin1String("table")).toString();
+        const QString op = o.value(QLatin1String("op")).toString();
+        c.op = op.isEmpty() ? QChar() : op.at(0);
+        c.rowid = qint64(o.value(QLatin1String("rowid")).toDouble());
+        c.league = o.value(QLatin1String("league")).toString();
+        c.byOthers = n->be_pid != self;
+        PQfreemem(n);
+        changes << c;
+    }
+    DatabaseEvents* events = m_events.get();
+    for (const Change& c : std::as_const(changes)) {
+        // Inside a statement's work nobody is told: after it, from the
+        // event loop.
+        if (later)
+            QMetaObject::invokeMethod(events, [events, c] { emit events->changed(c); },
+                                      Qt::QueuedConnection);
+        else
+            emit events->changed(c);
+    }
 }
 
 bool Database::isOpen() const
 {
-    return !m_live.isEmpty() && QSqlDatabase::contains(m_live) && connection().isOpen();
+    return !m_live.isEmpty() && QSqlDatabase::contains(m_live) && QSqlDatabase::database(m_live, false).isOpen();
 }
 
 StoreResult Database::open(const QString& where)
@@ -109,7 +311,7 @@ StoreResult Database::open(const Location& where)
         QSqlDatabase db;
         result = where.isServer() ? openServer(where, name, db) : openFile(where.path, name, db);
         if (result.ok())
-            result = checkSchema(db, where.engine);
+            result = checkSchema(db, where);
         if (!result.ok() && db.isValid())
             db.close();
     }
@@ -119,11 +321,20 @@ StoreResult Database::open(const Location& where)
         return result;
     }
     // The new connection is sound: it takes the old one's place.
+    m_notifier.reset();
     dropConnection(m_live);
     m_live = name;
+    const bool wasLost = m_lost && m_location.engine == where.engine
+                         && m_location.text() == where.text();
     m_location = where;
     m_path = where.text();
     m_sizes.clear();
+    m_lost = false;
+    m_pauseMs = m_firstPauseMs;
+    if (m_listening)
+        subscribe();
+    if (wasLost)
+        emit m_events->connectionBack();
     return result;
 }
 
@@ -155,9 +366,11 @@ StoreResult Database::openServer(const Location& where, const QString& name, QSq
     db.setUserName(where.user);
     db.setPassword(where.password);
     QString options = where.options;
+    // A server that does not answer is given up soon: the program tries
+    // again later by itself.
     if (!options.contains(QLatin1String("connect_timeout")))
         options += (options.isEmpty() ? "" : ";") + QStringLiteral("connect_timeout=%1")
-                       .arg(qMax(2, (m_busyTimeoutMs + 999) / 1000 * 3));
+                       .arg(qMax(2, (m_busyTimeoutMs + 999) / 1000 + 2));
     db.setConnectOptions(options);
     if (!db.open()) {
         StoreResult r = dialect::classify(Engine::PostgreSQL, db.lastError());
@@ -167,8 +380,9 @@ StoreResult Database::openServer(const Location& where, const QString& name, QSq
     return StoreResult::success();
 }
 
-StoreResult Database::checkSchema(QSqlDatabase& db, Engine engine) const
+StoreResult Database::checkSchema(QSqlDatabase& db, const Location& where) const
 {
+    const Engine engine = where.engine;
     QSqlQuery q(db);
     auto failure = [&] { return dialect::classify(engine, q.lastError()); };
     for (const QString& s : dialect::sessionStatements(engine, m_busyTimeoutMs))
@@ -188,6 +402,9 @@ StoreResult Database::checkSchema(QSqlDatabase& db, Engine engine) const
             missing << t.name;
     if (!missing.isEmpty())
         return StoreResult::engine(QStringLiteral("no such table: %1").arg(missing.join(", ")));
+    if (StoreResult v = checkVersion(q, where, present.contains(QStringLiteral("velmora_schema")));
+        !v.ok())
+        return v;
     // Every column the program reads or writes must be there: a table
     // that lacks one is refused as a missing table is.
     for (const TableDef& t : schemaTables()) {
@@ -215,6 +432,43 @@ StoreResult Database::checkSchema(QSqlDatabase& db, Engine engine) const
     return StoreResult::success();
 }
 
+StoreResult Database::checkVersion(QSqlQuery& q, const Location& where, bool hasVersionTable) const
+{
+    const Engine engine = where.engine;
+    int version = 1;  // made before the tables carried their version
+    if (engine == Engine::PostgreSQL ? hasVersionTable : true) {
+        if (!q.exec(dialect::versionQuery(engine)))
+            return dialect::classify(engine, q.lastError());
+        if (q.next())
+            version = qMax(1, q.value(0).toInt());
+        q.finish();
+    }
+    StoreResult r;
+    if (version > kSchemaVersion) {
+        r = StoreResult::engine(
+            QStringLiteral("The data base %1 was made by a newer version of Velmora (data base "
+                           "version %2); this program knows version %3 and earlier. It was not "
+                           "changed.")
+                .arg(where.display())
+                .arg(version)
+                .arg(kSchemaVersion));
+    } else if (engine == Engine::PostgreSQL && version < kSchemaVersion) {
+        // The rule of an earlier version lets a scorekeeper write what he
+        // may not: nothing is written under it.
+        r = StoreResult::engine(
+            QStringLiteral("The league data base %1 was made by an earlier version of Velmora "
+                           "(data base version %2; this program needs version %3). Its "
+                           "administrator upgrades it with:\nvelmora-createdb %4 --upgrade")
+                .arg(where.display())
+                .arg(version)
+                .arg(kSchemaVersion)
+                .arg(where.text()));
+    }
+    if (!r.ok())
+        r.engineCode = StoreResult::kVersionCode;
+    return r;
+}
+
 StoreResult Database::reopen()
 {
     return open(m_location);
@@ -222,6 +476,7 @@ StoreResult Database::reopen()
 
 void Database::close()
 {
+    m_notifier.reset();
     if (!m_live.isEmpty() && QSqlDatabase::contains(m_live)) {
         QSqlDatabase db = QSqlDatabase::database(m_live, false);
         if (db.isOpen())
@@ -231,6 +486,7 @@ void Database::close()
 
 void Database::release()
 {
+    m_notifier.reset();
     dropConnection(m_live);
     m_live.clear();
     m_sizes.clear();
@@ -240,15 +496,20 @@ bool Database::execute(QSqlQuery& q, const QString& sql, const QVariantList& bin
 {
     const Engine e = engine();
     const QString text = dialect::statement(e, sql);
+    ++m_statements;
     // The server prepares only queries and row writes: a statement without
     // values (a table made or emptied) runs as it is.
-    if (binds.isEmpty() && e == Engine::PostgreSQL)
-        return q.exec(text);
-    if (!q.prepare(text))
-        return false;
-    for (const QVariant& v : binds)
-        q.addBindValue(dialect::bindable(e, v));
-    return q.exec();
+    bool ok;
+    if (binds.isEmpty() && e == Engine::PostgreSQL) {
+        ok = q.exec(text);
+    } else {
+        ok = q.prepare(text);
+        for (const QVariant& v : binds)
+            q.addBindValue(dialect::bindable(e, v));
+        ok = ok && q.exec();
+    }
+    takeNotices(true);
+    return ok;
 }
 
 StoreResult Database::outcome(const QSqlError& error) const
@@ -257,6 +518,11 @@ StoreResult Database::outcome(const QSqlError& error) const
     if (r.message.isEmpty())
         r.message = isOpen() ? QStringLiteral("The query could not be run.")
                              : QStringLiteral("The data base is not open.");
+    // A connection once found lost stays so until it is made anew: a
+    // statement on it fails however its driver words the reason.
+    if (m_lost && engine() == Engine::PostgreSQL && r.engineCode == 0)
+        r.engineCode = StoreResult::kLostCode;
+    noteLost(r);
     return r;
 }
 
@@ -285,7 +551,25 @@ void Database::failed(const StoreResult& failure) const
         m_transaction->remember(failure);
         return;
     }
+    if (m_readScope) {
+        if (m_readScope->m_first.ok())
+            m_readScope->m_first = failure;
+        return;
+    }
     reportQueryFailure(failure.message);
+}
+
+ReadScope::ReadScope(const Database& db) : m_db(db), m_outer(db.m_readScope)
+{
+    m_db.m_readScope = this;
+}
+
+ReadScope::~ReadScope()
+{
+    m_db.m_readScope = m_outer;
+    // A failure the inner scope met is the outer one's too.
+    if (m_outer && m_outer->m_first.ok() && !m_first.ok())
+        m_outer->m_first = m_first;
 }
 
 bool Database::hasRows(const QString& sql, const QVariantList& binds) const
@@ -313,6 +597,7 @@ StoreResult Database::execEach(const QString& sql, const QList<QVariantList>& ro
     for (qsizetype i = 0; ok && i < rows.size(); ++i) {
         for (const QVariant& v : rows.at(i))
             q.addBindValue(dialect::bindable(engine(), v));
+        ++m_statements;
         ok = q.exec();
     }
     if (ok)

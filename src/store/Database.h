@@ -1,21 +1,48 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 
 #include "store/Dialect.h"
 #include "store/StoreResult.h"
 
+class QSocketNotifier;
 class QSqlError;
 class QSqlQuery;
 
 namespace velmora::store {
 
+class ReadScope;
 class Transaction;
+
+// A row another program stored or deleted, as the server tells it.
+struct Change {
+    QString table;    // lower case, as the server names it ("tbschedule")
+    QChar op;         // 'I', 'U' or 'D'
+    qint64 rowid = 0; // the row's id, as RecordSet reads it
+    QString league;
+    bool byOthers = true;  // false: this program's own connection wrote it
+};
+
+// What a connection tells the windows without being asked. Signals are sent
+// on the thread that uses the connection.
+class DatabaseEvents : public QObject {
+    Q_OBJECT
+signals:
+    // A statement found the server gone. Sent once per outage.
+    void connectionLost(const QString& message);
+    // A new connection replaced the lost one: work can go on.
+    void connectionBack();
+    // Another program (or this one) stored or deleted a row of the league.
+    void changed(const velmora::store::Change& change);
+};
 
 // One connection to a league's data: a database file, or a database on a
 // PostgreSQL server. Opening never creates a file or a table: the file (or
@@ -45,6 +72,12 @@ public:
     // Opens the same file anew, as open() does; record sets read before keep
     // their rows.
     StoreResult reopen();
+    // Makes sure the connection can serve before a window reads through it:
+    // a connection found lost is made anew (see below); on the file engine
+    // the file is asked for its header, so that a file removed, damaged or
+    // locked since it was opened is met here, with the reason, rather than
+    // halfway through a report. Success when the connection serves.
+    StoreResult ensureSound();
     // Closes the connection; record sets read before keep their rows.
     void close();
     // Closes the connection and gives its name back to Qt's registry of
@@ -53,6 +86,36 @@ public:
     void release();
 
     bool isOpen() const;
+    // Whether a statement found the server gone and no new connection has
+    // replaced it yet. Outside a unit of work, the next statement tries to
+    // connect anew, no sooner than the pause since the last try allows; the
+    // pauses grow from the first to the longest (see setReconnectPauses()).
+    bool lost() const { return m_lost; }
+    // Tries at once to connect anew when the connection is lost; success
+    // when it serves (lost or not).
+    StoreResult reconnect();
+    // Whether the server of a location accepts connections, asked without a
+    // connection of Qt's and without logging in (no password needed):
+    // callable from any thread, so that a window need not wait for a server
+    // that does not answer. A file location answers when the file exists.
+    static bool serverAnswers(const Location& where, int timeoutSeconds = 5);
+    static constexpr int kFirstReconnectPauseMs = 500;
+    static constexpr int kLongestReconnectPauseMs = 30000;
+    void setReconnectPauses(int firstMs, int longestMs);
+    static void setDefaultReconnectPauses(int firstMs, int longestMs);
+    // The pause before the next try to connect anew.
+    int reconnectPause() const { return m_pauseMs; }
+
+    // Signals of the connection: lost, back, a row changed by another
+    // program (on a server only, once listen() was asked).
+    DatabaseEvents& events() const { return *m_events; }
+    // Asks the server to tell this connection, and every one made anew
+    // after it, of rows other programs store or delete. Nothing on a file.
+    void listen();
+
+    // How many statements this object has sent to the engine (each a trip
+    // to a server and back at least): for tests and benchmarks.
+    qint64 statementsRun() const { return m_statements; }
     // The file's path, or the server's URL without its password.
     QString path() const { return m_path; }
     const Location& location() const { return m_location; }
@@ -101,7 +164,8 @@ public:
     // An engine failure of a read or write on this connection. While a
     // Transaction is alive on the connection it is remembered there (the
     // transaction's commit then fails with the first one) and nobody else
-    // hears of it; otherwise it goes to the query failure handler.
+    // hears of it; while a ReadScope is alive, there; otherwise it goes to
+    // the query failure handler.
     void failed(const StoreResult& failure) const;
     // Whether a Transaction is alive on this connection.
     bool inTransaction() const { return m_transaction != nullptr; }
@@ -120,10 +184,18 @@ public:
 
 private:
     friend class Transaction;
+    friend class ReadScope;
 
     StoreResult openFile(const QString& path, const QString& name, QSqlDatabase& db);
     StoreResult openServer(const Location& where, const QString& name, QSqlDatabase& db);
-    StoreResult checkSchema(QSqlDatabase& db, Engine engine) const;
+    StoreResult checkSchema(QSqlDatabase& db, const Location& where) const;
+    StoreResult checkVersion(QSqlQuery& q, const Location& where, bool hasVersionTable) const;
+    void subscribe();
+    // Tells of the changes the server's notices that arrived name (later:
+    // from the event loop, not from inside the statement that took them).
+    void takeNotices(bool later) const;
+    // Notes a failure that found the server gone.
+    void noteLost(const StoreResult& failure) const;
 
     QString m_name;
     QString m_live;  // the name of the open connection in Qt's registry
@@ -132,6 +204,39 @@ private:
     int m_busyTimeoutMs;
     mutable QHash<QString, QHash<QString, int>> m_sizes;  // table -> column -> size
     mutable Transaction* m_transaction = nullptr;         // the outermost one alive
+    mutable ReadScope* m_readScope = nullptr;             // the innermost one alive
+    mutable bool m_lost = false;
+    mutable qint64 m_statements = 0;
+    int m_firstPauseMs;
+    int m_longestPauseMs;
+    int m_pauseMs;
+    mutable QDeadlineTimer m_nextTry;
+    bool m_listening = false;
+    std::unique_ptr<DatabaseEvents> m_events;
+    std::unique_ptr<QSocketNotifier> m_notifier;  // the server's socket, while listening
+};
+
+// While alive, reads and deletions on the connection that fail outside a
+// unit of work are remembered here instead of reaching the query failure
+// handler: a report or a tool reads its rows in one and asks afterwards
+// whether every read went through, so that no failed read passes for an
+// empty report.
+class ReadScope {
+public:
+    explicit ReadScope(const Database& db);
+    ~ReadScope();
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+    // The first failure met since the scope began (success when none).
+    const StoreResult& firstFailure() const { return m_first; }
+
+private:
+    friend class Database;
+    const Database& m_db;
+    ReadScope* m_outer;
+    StoreResult m_first;
 };
 
 }  // namespace velmora::store
+
+Q_DECLARE_METATYPE(velmora::store::Change)

@@ -82,6 +82,11 @@ QString Location::text() const
     return out;
 }
 
+QString Location::shown(const QString& text)
+{
+    return isServerUrl(text) ? parse(text).text() : text;
+}
+
 QString Location::display() const
 {
     if (!isServer())
@@ -205,11 +210,36 @@ QStringList sessionStatements(Engine engine, int busyTimeoutMs)
 
 QString beginWrite(Engine engine)
 {
-    // SERIALIZABLE: two saves whose checks read what the other writes (two
-    // games for the same team at the same time) cannot both commit; the
-    // server refuses one, and the save runs again and meets the other.
-    return engine == Engine::PostgreSQL ? QStringLiteral("BEGIN ISOLATION LEVEL SERIALIZABLE")
+    // Not SERIALIZABLE: its predicate locks cover whole pages of a small
+    // league's tables, so that two scorekeepers writing lines of different
+    // teams refused each other. See the header.
+    return engine == Engine::PostgreSQL ? QStringLiteral("BEGIN ISOLATION LEVEL READ COMMITTED")
                                         : QStringLiteral("BEGIN IMMEDIATE");
+}
+
+QString lockGameTime(Engine engine)
+{
+    // A lock of the unit of work, held until it ends, named by the game's
+    // date and time: only saves of games at the same time wait for each
+    // other.
+    return engine == Engine::PostgreSQL
+               ? QStringLiteral("SELECT pg_advisory_xact_lock(1447840853, hashtext(?))")
+               : QString();
+}
+
+QString versionQuery(Engine engine)
+{
+    return engine == Engine::PostgreSQL ? QStringLiteral("SELECT max(version) FROM velmora_schema")
+                                        : QStringLiteral("PRAGMA user_version");
+}
+
+QStringList versionStatements(Engine engine, int version)
+{
+    if (engine == Engine::SQLite)
+        return {QStringLiteral("PRAGMA user_version = %1").arg(version)};
+    return {QStringLiteral("CREATE TABLE IF NOT EXISTS velmora_schema (version INTEGER NOT NULL)"),
+            QStringLiteral("DELETE FROM velmora_schema"),
+            QStringLiteral("INSERT INTO velmora_schema (version) VALUES (%1)").arg(version)};
 }
 
 QString beginReport(Engine engine)

@@ -39,6 +39,10 @@ struct Location {
     bool isServer() const { return engine == Engine::PostgreSQL; }
     // The location as a path or a URL, without the password.
     QString text() const;
+    // A path or URL as the user gave it, fit to show in a message or a log:
+    // a URL loses its password. Everything that shows a location the user
+    // typed goes through here.
+    static QString shown(const QString& text);
     // For the window caption and messages: the file's path, or
     // "league on host" for a server.
     QString display() const;
@@ -64,13 +68,27 @@ QVariant bindable(Engine engine, const QVariant& value);
 // Statements run on every new connection before anything else.
 QStringList sessionStatements(Engine engine, int busyTimeoutMs);
 // The statement that begins a unit of work that writes: one that takes the
-// file's write lock at once, or, on the server, one whose reads and writes
-// behave as if no other user's work ran at the same time.
+// file's write lock at once, or, on the server, a unit that sees what other
+// users committed before each of its statements. There, a row is written
+// only as it was read (RecordSet), two rows of one key are refused by the
+// keys, and the checks that read other rows take a lock first
+// (lockGameTime): users who write different rows never refuse each other.
 QString beginWrite(Engine engine);
 // The statement that begins a report's refill of its work tables: the same
 // as beginWrite() on the file; on the server, a plain unit (the work tables
 // are the connection's own).
 QString beginReport(Engine engine);
+// A query of the version of the tables a database holds (one value; no row,
+// or 0, for a database made before the version was written down).
+QString versionQuery(Engine engine);
+// The statements that write the version into a database.
+QStringList versionStatements(Engine engine, int version);
+// A statement, bound to a game's date-and-time prefix, that a save runs
+// before it checks whether a team or field is already busy at that time,
+// so that two saves of clashing games cannot both pass their checks; empty
+// where the unit of work itself keeps other saves out (the file's write
+// lock, taken when the unit begins).
+QString lockGameTime(Engine engine);
 // A query of the names of every table (one column).
 QString tablesQuery(Engine engine);
 // A query of a table's columns, bound to the table's name: column "name",

@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 
 #include "store/Database.h"
+#include "store/LeagueAccess.h"
 #include "store/Schema.h"
 
 namespace velmora::store {
@@ -16,6 +17,19 @@ const QString kRowId = QStringLiteral("__velmora_rowid");
 QString quoted(const QString& name)
 {
     return '"' + QString(name).replace('"', "\"\"") + '"';
+}
+
+// The tables whose rows a team's scorekeeper writes on a server.
+bool isLineTable(const QString& table)
+{
+    return table.compare(QLatin1String("tbBatting"), Qt::CaseInsensitive) == 0
+           || table.compare(QLatin1String("tbPitching"), Qt::CaseInsensitive) == 0
+           || table.compare(QLatin1String("tbFielding"), Qt::CaseInsensitive) == 0;
+}
+
+bool isScheduleTable(const QString& table)
+{
+    return table.compare(QLatin1String("tbSchedule"), Qt::CaseInsensitive) == 0;
 }
 }  // namespace
 
@@ -251,14 +265,37 @@ StoreResult RecordSet::deleteCurrent()
     if (m_kind != Kind::Dynaset || eof())
         return StoreResult::engine(QStringLiteral("There is no current record to delete."));
     QSqlQuery q(m_db->connection());
-    QString sql = "DELETE FROM " + quoted(m_table) + " WHERE ";
-    const QVariantList binds = unchangedCondition(sql);
-    if (!m_db->execute(q, sql, binds)) {
-        const StoreResult r = m_db->outcome(q.lastError());
-        m_db->failed(r);
-        return r;
+    int deleted = 0;
+    if (m_db->engine() == Engine::PostgreSQL && isLineTable(m_table)) {
+        // On a server a game's line is deleted through the rule's own
+        // function (a scorekeeper holds no right to delete rows himself),
+        // once the row, locked, is found as it was read.
+        QString sql = "SELECT 1 FROM " + quoted(m_table) + " WHERE ";
+        QVariantList binds = unchangedCondition(sql);
+        sql += QStringLiteral(" FOR UPDATE");
+        bool ok = m_db->execute(q, sql, binds);
+        if (ok && q.next()) {
+            q.finish();
+            ok = m_db->execute(q, leagueAccess::deleteLineStatement(),
+                               {m_table.toLower(), m_rowIds.at(m_pos)});
+            deleted = ok && q.next() ? q.value(0).toInt() : 0;
+        }
+        if (!ok) {
+            const StoreResult r = m_db->outcome(q.lastError());
+            m_db->failed(r);
+            return r;
+        }
+    } else {
+        QString sql = "DELETE FROM " + quoted(m_table) + " WHERE ";
+        const QVariantList binds = unchangedCondition(sql);
+        if (!m_db->execute(q, sql, binds)) {
+            const StoreResult r = m_db->outcome(q.lastError());
+            m_db->failed(r);
+            return r;
+        }
+        deleted = q.numRowsAffected();
     }
-    if (q.numRowsAffected() != 1) {
+    if (deleted != 1) {
         // Not a fault of the data base: the caller tells the user.
         const StoreResult r = notAsRead();
         if (m_db->inTransaction())
@@ -308,6 +345,22 @@ QVariantList RecordSet::unchangedCondition(QString& sql) const
     return binds;
 }
 
+bool RecordSet::storedAsRead(StoreResult* failure) const
+{
+    if (m_kind != Kind::Dynaset || m_mode == Mode::Adding || eof())
+        return true;
+    QSqlQuery q(m_db->connection());
+    q.setForwardOnly(true);
+    QString sql = "SELECT 1 FROM " + quoted(m_table) + " WHERE ";
+    const QVariantList binds = unchangedCondition(sql);
+    if (!m_db->execute(q, sql, binds)) {
+        if (failure)
+            *failure = m_db->outcome(q.lastError());
+        return true;
+    }
+    return q.next();
+}
+
 StoreResult RecordSet::notAsRead() const
 {
     // Tell a changed row from a deleted one, for the user's message.
@@ -316,6 +369,25 @@ StoreResult RecordSet::notAsRead() const
                        {m_rowIds.at(m_pos)}))
         return m_db->outcome(q.lastError());
     const bool stored = q.next();
+    q.finish();
+    // On a server a row the account may not write is not seen by its
+    // change: refused, not changed by anyone.
+    if (stored && m_db->engine() == Engine::PostgreSQL && (isLineTable(m_table) || isScheduleTable(m_table))) {
+        const auto asRead = [&](const char* column) {
+            const int c = columnIndex(QLatin1String(column));
+            return c < 0 ? QString() : m_rows.at(m_pos).at(c).toString();
+        };
+        const QString league = asRead("League");
+        const QString team = asRead("Team");
+        if (m_db->execute(q, leagueAccess::mayWriteQuery(), {league, team}) && q.next()
+            && !q.value(0).toBool()) {
+            StoreResult denied = StoreResult::engine(
+                QStringLiteral("permission denied: this account may not change the rows of %1 (%2)")
+                    .arg(team, league));
+            denied.engineCode = StoreResult::kDeniedCode;
+            return denied;
+        }
+    }
     StoreResult r = StoreResult::engine(
         stored ? QStringLiteral("Another user changed this record after it was shown here.")
                : QStringLiteral("The record no longer exists in the data base."));

@@ -73,6 +73,19 @@ public:
     StoreResult deleteCurrent();
     bool isEditing() const { return m_mode != Mode::None; }
 
+    // The table of a dynaset, and the row id of its current row (0 when it
+    // has none, or while a row is being added).
+    const QString& table() const { return m_table; }
+    qint64 currentRowId() const
+    {
+        return m_kind == Kind::Dynaset && m_mode != Mode::Adding && !eof() ? m_rowIds.at(m_pos) : 0;
+    }
+    // Whether the table still holds the current row as the set read it (or
+    // as it last wrote it): false once another user changed or deleted it.
+    // A failed read answers true (nothing known against it) and is returned
+    // in failure when given.
+    bool storedAsRead(StoreResult* failure = nullptr) const;
+
 private:
     enum class Mode { None, Adding, Editing };
 

@@ -1,5 +1,6 @@
 #include "store/ReportQuery.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -9,7 +10,7 @@
 namespace velmora::store {
 
 ReportQuery::ReportQuery(const Database& db, const QString& sql, const QVariantList& binds)
-    : m_query(std::make_unique<QSqlQuery>(db.connection()))
+    : m_db(&db), m_query(std::make_unique<QSqlQuery>(db.connection()))
 {
     m_query->setForwardOnly(true);
     m_ok = db.run(*m_query, sql, binds);
@@ -25,7 +26,18 @@ ReportQuery::~ReportQuery() = default;
 
 bool ReportQuery::next()
 {
-    return m_ok && m_query->next();
+    if (!m_ok)
+        return false;
+    if (m_query->next())
+        return true;
+    // A read that failed halfway (a damaged page, a lost server) is not the
+    // end of the rows: it fails as a query that could not run does.
+    if (m_query->lastError().isValid()) {
+        m_ok = false;
+        const StoreResult r = m_db->outcome(m_query->lastError());
+        m_db->failed(r);
+    }
+    return false;
 }
 
 int ReportQuery::column(QAnyStringView name) const

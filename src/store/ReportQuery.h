@@ -17,7 +17,9 @@ class Database;
 // Values are bound to the ? placeholders. A column is found by its name,
 // without regard to case; a report that reads many rows finds each column's
 // index once with column() and reads every row by that index. A failing
-// query reports through the store's failure handler and yields no rows.
+// query (also one that fails halfway through its rows) reports through
+// Database::failed() (a unit of work, a ReadScope or the failure handler)
+// and yields no more rows.
 class ReportQuery {
 public:
     ReportQuery(const Database& db, const QString& sql, const QVariantList& binds = {});
@@ -45,6 +47,7 @@ public:
     double real(int column) const;
 
 private:
+    const Database* m_db;
     std::unique_ptr<QSqlQuery> m_query;
     bool m_ok = false;
     QStringList m_names;  // the query's columns, in order

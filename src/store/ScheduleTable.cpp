@@ -109,6 +109,10 @@ bool ScheduleTable::fieldBusy(const Database& db, const QString& field, const Ga
 
 ScheduleTable::Conflict ScheduleTable::conflictOf(const Database& db, const NewGame& game)
 {
+    // Another save of a game at the same time waits until this one ends,
+    // then finds its game among the stored ones.
+    if (const QString lock = dialect::lockGameTime(db.engine()); !lock.isEmpty())
+        db.hasRows(lock, {game.when.prefix()});
     if (teamBusy(db, game.team, game.when))
         return Conflict::Team;
     if (teamBusy(db, game.opponent, game.when))
@@ -154,6 +158,11 @@ StoreResult ScheduleTable::recordMirrorResult(const Database& db, const QString&
         return mirror.status();
     if (mirror.eof())
         return StoreResult::success();  // an outside opponent: the team's row alone holds the score
+    // A server carries the result to the mirror row itself, with the
+    // team's row: nothing is left to write.
+    if (mirror.text(QStringLiteral("RunsFor")) == runsAgainst
+        && mirror.text(QStringLiteral("RunsAgainst")) == runsFor)
+        return StoreResult::success();
     mirror.edit();
     mirror.setValue(QStringLiteral("RunsFor"), runsAgainst);
     mirror.setValue(QStringLiteral("RunsAgainst"), runsFor);

@@ -285,6 +285,8 @@ StoreResult createDatabaseFile(const QString& path)
             run("BEGIN");
             for (const QString& s : schemaStatements(Engine::SQLite))
                 run(s);
+            for (const QString& s : dialect::versionStatements(Engine::SQLite, kSchemaVersion))
+                run(s);
             if (result.ok()) {
                 q.prepare("INSERT INTO tbStates (State) VALUES (?)");
                 for (const QString& s : statesAndCountries()) {
@@ -328,11 +330,16 @@ StoreResult createOnServer(const QString& url)
                             .arg(database, q.value(0).toString()));
             q.finish();
         }
+        QString schema;
+        if (result.ok())
+            result = serverAdmin::leagueSchema(q, schema);
         run(QStringLiteral("BEGIN"));
         const bool begun = result.ok();
         for (const QString& s : schemaStatements(Engine::PostgreSQL))
             run(s);
-        for (const QString& s : serverAdmin::accountStatements())
+        for (const QString& s : dialect::versionStatements(Engine::PostgreSQL, kSchemaVersion))
+            run(s);
+        for (const QString& s : serverAdmin::leagueRuleStatements(schema))
             run(s);
         if (result.ok()) {
             q.prepare(QStringLiteral("INSERT INTO tbstates (state) VALUES (?)"));

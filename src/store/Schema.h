@@ -38,6 +38,14 @@ struct TableDef {
     QList<ForeignKeyDef> foreignKeys;
 };
 
+// The version of the tables this program makes and works with. 1: the files
+// and server databases made before the version was written down (a file is
+// still read and written as it is; a server database must be upgraded, see
+// serverAdmin::upgrade()). 2: the server's rule of who may write what made
+// unbreakable (see LeagueAccess.h). A database of a newer version is never
+// used.
+inline constexpr int kSchemaVersion = 2;
+
 // The name of the database file the program opens in its own folder.
 inline constexpr const char* kDatabaseFileName = "VLMRA.mdb";
 

@@ -6,7 +6,12 @@
 #include <QUuid>
 #include <functional>
 
+#include <QSqlDriver>
+#include <libpq-fe.h>
+
 #include "store/Dialect.h"
+#include "store/LeagueAccess.h"
+#include "store/Schema.h"
 
 namespace velmora::store::serverAdmin {
 
@@ -122,80 +127,103 @@ END $$)"));
     });
 }
 
-QStringList accountStatements()
+namespace {
+
+// The SCRAM verifier of a password, made here with libpq, as psql's
+// \password makes it: the server stores and checks the verifier, and the
+// password itself never leaves this computer, not even to the server.
+StoreResult passwordVerifier(QSqlQuery& q, const QString& user, const QString& password,
+                             QString& verifier)
 {
-    // Role names are made on the server from the database's own name.
-    return {QStringLiteral(R"(DO $$
-DECLARE
-  secretary text := current_database() || '_secretary';
-  scorekeeper text := current_database() || '_scorekeeper';
-BEGIN
-  IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = secretary) THEN
-    EXECUTE format('CREATE ROLE %I NOLOGIN', secretary);
-  END IF;
-  IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = scorekeeper) THEN
-    EXECUTE format('CREATE ROLE %I NOLOGIN', scorekeeper);
-  END IF;
-END $$)"),
-            // Which team each scorekeeper keeps.
-            QStringLiteral("CREATE TABLE velmora_scorekeepers ("
-                           "username TEXT PRIMARY KEY, "
-                           "league VARCHAR(40) COLLATE \"C\" NOT NULL, "
-                           "team VARCHAR(30) COLLATE \"C\" NOT NULL, "
-                           "FOREIGN KEY (league, team) REFERENCES tbteam (league, team) "
-                           "ON DELETE CASCADE ON UPDATE CASCADE)"),
-            // Whether the account may write a row of the team: a secretary
-            // (anyone not listed as a scorekeeper) may write any.
-            QStringLiteral(R"(CREATE FUNCTION velmora_may_write(l text, t text) RETURNS boolean
-LANGUAGE sql STABLE AS $$
-  SELECT NOT EXISTS (SELECT 1 FROM velmora_scorekeepers WHERE username = current_user)
-      OR EXISTS (SELECT 1 FROM velmora_scorekeepers
-                 WHERE username = current_user AND league = l AND team = t)
-$$)"),
-            // A deletion of another team's row is refused aloud, not just
-            // left undone.
-            QStringLiteral(R"(CREATE FUNCTION velmora_refuse_other_team() RETURNS trigger
-LANGUAGE plpgsql AS $$
-BEGIN
-  IF NOT velmora_may_write(OLD.league, OLD.team) THEN
-    RAISE EXCEPTION 'permission denied: % of team % may not be changed by %',
-      TG_TABLE_NAME, OLD.team, current_user USING ERRCODE = 'insufficient_privilege';
-  END IF;
-  RETURN OLD;
-END $$)"),
-            QStringLiteral(R"(DO $$
-DECLARE
-  secretary text := current_database() || '_secretary';
-  scorekeeper text := current_database() || '_scorekeeper';
-  t text;
-BEGIN
-  EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO %I', secretary);
-  EXECUTE format('GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO %I', secretary);
-  EXECUTE format('GRANT SELECT ON ALL TABLES IN SCHEMA public TO %I', scorekeeper);
-  EXECUTE format('REVOKE INSERT, UPDATE, DELETE ON velmora_scorekeepers FROM %I', secretary);
-  -- The lines of a game.
-  FOREACH t IN ARRAY ARRAY['tbbatting', 'tbpitching', 'tbfielding'] LOOP
-    EXECUTE format('GRANT INSERT, UPDATE, DELETE ON %I TO %I', t, scorekeeper);
-    EXECUTE format('ALTER TABLE %I ENABLE ROW LEVEL SECURITY', t);
-    EXECUTE format('CREATE POLICY velmora_read ON %I FOR SELECT USING (true)', t);
-    EXECUTE format('CREATE POLICY velmora_secretary ON %I TO %I USING (true) WITH CHECK (true)', t, secretary);
-    EXECUTE format('CREATE POLICY velmora_add ON %I FOR INSERT TO %I '
-                   'WITH CHECK (velmora_may_write(league, team))', t, scorekeeper);
-    EXECUTE format('CREATE POLICY velmora_change ON %I FOR UPDATE TO %I USING (true) '
-                   'WITH CHECK (velmora_may_write(league, team))', t, scorekeeper);
-    EXECUTE format('CREATE POLICY velmora_remove ON %I FOR DELETE TO %I USING (true)', t, scorekeeper);
-    EXECUTE format('CREATE TRIGGER velmora_other_team BEFORE DELETE ON %I FOR EACH ROW '
-                   'EXECUTE FUNCTION velmora_refuse_other_team()', t);
-  END LOOP;
-  -- A game's result: both rows of the game, the team's and its opponent's.
-  EXECUTE format('GRANT UPDATE (runsfor, runsagainst, notes, notesii) ON tbschedule TO %I', scorekeeper);
-  ALTER TABLE tbschedule ENABLE ROW LEVEL SECURITY;
-  CREATE POLICY velmora_read ON tbschedule FOR SELECT USING (true);
-  EXECUTE format('CREATE POLICY velmora_secretary ON tbschedule TO %I USING (true) WITH CHECK (true)', secretary);
-  EXECUTE format('CREATE POLICY velmora_result ON tbschedule FOR UPDATE TO %I USING (true) '
-                 'WITH CHECK (velmora_may_write(league, team) OR velmora_may_write(league, opponent))',
-                 scorekeeper);
-END $$)")};
+    const QVariant handle = q.driver() ? q.driver()->handle() : QVariant();
+    PGconn* conn = nullptr;
+    if (handle.isValid() && (qstrcmp(handle.typeName(), "PGconn*") == 0
+                                || qstrcmp(handle.typeName(), "pg_conn*") == 0))
+        conn = *static_cast<PGconn* const*>(handle.data());
+    if (!conn)
+        return StoreResult::engine(QStringLiteral("The password could not be prepared: no "
+                                                  "connection to the server."));
+    char* made = PQencryptPasswordConn(conn, password.toUtf8().constData(),
+                                       user.toUtf8().constData(), "scram-sha-256");
+    if (!made)
+        return StoreResult::engine(QStringLiteral("The password could not be prepared: %1")
+                                       .arg(QString::fromUtf8(PQerrorMessage(conn)).trimmed()));
+    verifier = QString::fromLatin1(made);
+    PQfreemem(made);
+    return StoreResult::success();
+}
+
+}  // namespace
+
+StoreResult leagueSchema(QSqlQuery& q, QString& schema)
+{
+    if (!q.exec(QStringLiteral("SELECT current_schema()")) || !q.next())
+        return dialect::classify(Engine::PostgreSQL, q.lastError());
+    schema = q.value(0).toString();
+    q.finish();
+    if (!leagueAccess::safeSchemaName(schema))
+        return StoreResult::engine(
+            QStringLiteral("The league's tables are in the schema \"%1\"; Velmora needs a schema "
+                           "named with small letters, digits and underscores only.")
+                .arg(schema));
+    return StoreResult::success();
+}
+
+QStringList leagueRuleStatements(const QString& schema)
+{
+    return leagueAccess::ruleStatements(schema) + leagueAccess::grantStatements();
+}
+
+StoreResult upgrade(const QString& url, int* from)
+{
+    return onConnection(url, [&](QSqlQuery& q) {
+        QString schema;
+        if (StoreResult r = leagueSchema(q, schema); !r.ok())
+            return r;
+        // Which version the database holds: its tables, and the version
+        // table once there is one.
+        QStringList tables;
+        if (!q.exec(dialect::tablesQuery(Engine::PostgreSQL)))
+            return dialect::classify(Engine::PostgreSQL, q.lastError());
+        while (q.next())
+            tables << q.value(0).toString().toLower();
+        q.finish();
+        for (const TableDef& t : schemaTables())
+            if (!isWorkTable(t) && !tables.contains(t.name.toLower()))
+                return StoreResult::engine(
+                    QStringLiteral("The database %1 holds no league of Velmora (no table %2); it "
+                                   "was not changed.")
+                        .arg(Location::parse(url).database, t.name));
+        int version = 1;
+        if (tables.contains(QStringLiteral("velmora_schema"))) {
+            if (!q.exec(dialect::versionQuery(Engine::PostgreSQL)))
+                return dialect::classify(Engine::PostgreSQL, q.lastError());
+            if (q.next())
+                version = qMax(1, q.value(0).toInt());
+            q.finish();
+        }
+        if (from)
+            *from = version;
+        if (version > kSchemaVersion)
+            return StoreResult::engine(
+                QStringLiteral("The database %1 was made by a newer version of Velmora (data base "
+                               "version %2; this program knows version %3 and earlier); it was not "
+                               "changed.")
+                    .arg(Location::parse(url).database)
+                    .arg(version)
+                    .arg(kSchemaVersion));
+        // One unit: the database is upgraded whole or left as it was.
+        StoreResult r = run(q, QStringLiteral("BEGIN"));
+        const QStringList statements = dialect::versionStatements(Engine::PostgreSQL, kSchemaVersion)
+                                       + leagueRuleStatements(schema);
+        for (const QString& sql : statements)
+            if (r.ok())
+                r = run(q, sql);
+        if (r.ok())
+            return run(q, QStringLiteral("COMMIT"));
+        q.exec(QStringLiteral("ROLLBACK"));
+        return r;
+    });
 }
 
 StoreResult addAccount(const QString& url, const QString& user, const QString& league,
@@ -204,12 +232,30 @@ StoreResult addAccount(const QString& url, const QString& user, const QString& l
     if (user.trimmed().isEmpty())
         return StoreResult::engine(QStringLiteral("No account name was given."));
     return onConnection(url, [&](QSqlQuery& q) {
+        QString verifier;
+        if (!password.isEmpty())
+            if (StoreResult r = passwordVerifier(q, user, password, verifier); !r.ok())
+                return r;
         StoreResult r = run(q, QStringLiteral("BEGIN"));
+        // The league's roles and their rights, made or mended first: a
+        // database copied from another one names the other's roles.
+        for (const QString& sql : leagueAccess::grantStatements())
+            if (r.ok())
+                r = run(q, sql);
+        if (r.ok() && !team.isEmpty()) {
+            r = run(q, QStringLiteral("SELECT 1 FROM tbteam WHERE league = ? AND team = ?"),
+                    {league, team});
+            if (r.ok() && !q.next())
+                r = StoreResult::engine(
+                    QStringLiteral("The league %1 has no team %2; no account was changed.")
+                        .arg(league, team));
+            q.finish();
+        }
         // The values reach the server's block through settings of this
         // transaction: a block takes no bound values, set_config() does.
         const QList<std::pair<const char*, QString>> settings{
             {"velmora.user", user},
-            {"velmora.password", password},
+            {"velmora.verifier", verifier},
             {"velmora.kind", team.isEmpty() ? QStringLiteral("secretary")
                                             : QStringLiteral("scorekeeper")}};
         for (const auto& [key, value] : settings)
@@ -218,16 +264,41 @@ StoreResult addAccount(const QString& url, const QString& user, const QString& l
                         {QString::fromLatin1(key), value});
         if (r.ok())
             r = run(q, QStringLiteral(R"(DO $$
+DECLARE
+  u text := current_setting('velmora.user');
+  kind text := current_setting('velmora.kind');
+  secretary text := current_database() || '_secretary';
+  keeper text := current_database() || '_scorekeeper';
+  account pg_roles%ROWTYPE;
 BEGIN
-  IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = current_setting('velmora.user')) THEN
-    EXECUTE format('CREATE ROLE %I LOGIN', current_setting('velmora.user'));
+  SELECT * INTO account FROM pg_roles WHERE rolname = u;
+  IF FOUND THEN
+    -- An account of another league, or of the server's own, is not taken
+    -- over: its rights and its password stay as they are.
+    IF account.rolsuper OR account.rolcreaterole OR NOT EXISTS (
+         SELECT 1 FROM pg_auth_members m JOIN pg_roles g ON g.oid = m.roleid
+         WHERE m.member = account.oid AND g.rolname IN (secretary, keeper)) THEN
+      RAISE EXCEPTION 'The account % already exists on the server and is not an account of this league; it was not changed.', u
+        USING ERRCODE = 'duplicate_object';
+    END IF;
+  ELSE
+    EXECUTE format('CREATE ROLE %I LOGIN', u);
   END IF;
-  IF current_setting('velmora.password') <> '' THEN
-    EXECUTE format('ALTER ROLE %I PASSWORD %L', current_setting('velmora.user'),
-                   current_setting('velmora.password'));
+  IF current_setting('velmora.verifier') <> '' THEN
+    EXECUTE format('ALTER ROLE %I PASSWORD %L', u, current_setting('velmora.verifier'));
   END IF;
-  EXECUTE format('GRANT %I TO %I', current_database() || '_' || current_setting('velmora.kind'),
-                 current_setting('velmora.user'));
+  -- One kind at a time: what the other kind gave is taken back.
+  IF kind = 'secretary' THEN
+    IF pg_has_role(u, keeper, 'MEMBER') THEN
+      EXECUTE format('REVOKE %I FROM %I', keeper, u);
+    END IF;
+    EXECUTE format('GRANT %I TO %I', secretary, u);
+  ELSE
+    IF pg_has_role(u, secretary, 'MEMBER') THEN
+      EXECUTE format('REVOKE %I FROM %I', secretary, u);
+    END IF;
+    EXECUTE format('GRANT %I TO %I', keeper, u);
+  END IF;
 END $$)"));
         if (r.ok())
             r = run(q, QStringLiteral("DELETE FROM velmora_scorekeepers WHERE username = ?"), {user});

@@ -1,9 +1,5 @@
 #include "store/StandingsTable.h"
 
-#include <QList>
-#include <QSqlError>
-#include <QSqlQuery>
-
 #include "store/Database.h"
 #include "store/ReportQuery.h"
 #include "store/Transaction.h"
@@ -17,125 +13,59 @@ namespace {
 // Each team's decided games: a win when its runs are more than the
 // opponent's, a loss when fewer. The runs are two-digit texts; as numbers
 // they compare the same and a stray one-digit text compares right too.
-const QString kTeamWinsAndLosses = QStringLiteral(
-    "SELECT Team, "
+// Games behind are measured from the best difference of wins and losses,
+// or from 0 when no team has won more than it lost. The rows go in in the
+// order the report shows them, which the table's row ids keep.
+const QString kDecided = QStringLiteral(
+    "WITH decided AS (SELECT Team, "
     "SUM(CASE WHEN CAST(RunsFor AS INTEGER) > CAST(RunsAgainst AS INTEGER) THEN 1 ELSE 0 END) "
     "AS Wins, "
     "SUM(CASE WHEN CAST(RunsFor AS INTEGER) < CAST(RunsAgainst AS INTEGER) THEN 1 ELSE 0 END) "
     "AS Losses "
-    "FROM tbSchedule WHERE League = ? GROUP BY Team ORDER BY Team COLLATE NOCASE, Team");
-const QString kInsertStanding = QStringLiteral(
-    "INSERT INTO tbStandings (League, Team, Wins, Losses, GamesBehind, Pct) VALUES ");
-const QString kAllStandings = QStringLiteral(
-    "SELECT League, Team, Wins, Losses, GamesBehind, Pct FROM tbStandings ORDER BY rowid");
-
-struct Standing {
-    QString team;
-    int wins = 0;
-    int losses = 0;
-};
-
-// A row of tbStandings.
-struct StandingRow {
-    QString league;
-    QString team;
-    int wins = 0;
-    int losses = 0;
-    double gamesBehind = 0.0;
-    double pct = 0.0;
-
-    bool operator==(const StandingRow&) const = default;
-};
-
-// Whether tbStandings holds exactly these rows, in this order, and no
-// other; a failed read is returned.
-StoreResult standingsHold(const Database& db, const QList<StandingRow>& rows, bool& same)
-{
-    same = false;
-    QSqlQuery q(db.connection());
-    q.setForwardOnly(true);
-    if (auto r = db.runQuery(q, kAllStandings, {}); !r.ok())
-        return r;
-    qsizetype n = 0;
-    while (q.next()) {
-        if (n >= rows.size())
-            return StoreResult::success();
-        const StandingRow stored{q.value(0).toString(), q.value(1).toString(),
-                                 q.value(2).toInt(),    q.value(3).toInt(),
-                                 q.value(4).toDouble(), q.value(5).toDouble()};
-        if (!(stored == rows.at(n)))
-            return StoreResult::success();
-        ++n;
-    }
-    if (q.lastError().isValid()) {
-        const StoreResult r = db.outcome(q.lastError());
-        db.failed(r);
-        return r;
-    }
-    same = n == rows.size();
-    return StoreResult::success();
-}
+    "FROM tbSchedule WHERE League = ? GROUP BY Team), "
+    "best AS (SELECT CASE WHEN MAX(Wins - Losses) > 0 THEN MAX(Wins - Losses) ELSE 0 END AS Lead "
+    "FROM decided)");
+const QString kStandingColumns = QStringLiteral(
+    "?, Team, Wins, Losses, (Wins - Losses - Lead) / 2.0, "
+    "CASE WHEN Wins + Losses > 0 THEN CAST(Wins AS DOUBLE PRECISION) / (Wins + Losses) "
+    "ELSE 0.0 END");
+const QString kStandingsOfLeague = kDecided + QStringLiteral(
+    "%1 INSERT INTO tbStandings (League, Team, Wins, Losses, GamesBehind, Pct) "
+    "SELECT ") + kStandingColumns + QStringLiteral(" FROM decided, best "
+    "ORDER BY Team COLLATE NOCASE, Team");
+// Whether the table holds exactly the league's standings, in their order,
+// and nothing else: the same row numbers, counts and values.
+const QString kStandingsHeld = kDecided + QStringLiteral(
+    ", wanted AS (SELECT ROW_NUMBER() OVER (ORDER BY Team COLLATE NOCASE, Team) AS Place, ")
+    + kStandingColumns + QStringLiteral(" FROM decided, best), "
+    "held AS (SELECT ROW_NUMBER() OVER (ORDER BY rowid) AS Place, League, Team, Wins, Losses, "
+    "GamesBehind, Pct FROM tbStandings) "
+    "SELECT (SELECT COUNT(*) FROM wanted) = (SELECT COUNT(*) FROM held) "
+    "AND NOT EXISTS (SELECT * FROM wanted EXCEPT SELECT * FROM held)");
 
 }  // namespace
 
 StoreResult StandingsTable::refill(const Database& db, const QString& league)
 {
+    // The table holds one league's standings at a time. The server empties
+    // and fills it in one statement, one trip there and back; the file
+    // engine, which writes nothing in a WITH clause, in two, as one unit.
+    if (db.engine() == Engine::PostgreSQL)
+        return db.exec(kStandingsOfLeague.arg(QStringLiteral(", gone AS (DELETE FROM tbStandings)")),
+                       {league, league});
     Transaction tx(db, Transaction::Purpose::Report);
     if (!tx.begun().ok())
         return tx.begun();
-
-    QList<Standing> teams;
-    {
-        ReportQuery rs(db, kTeamWinsAndLosses, {league});
-        if (!rs.ok()) {
-            const StoreResult met = tx.firstFailure();
-            return met.ok() ? StoreResult::engine(
-                                  QStringLiteral("The games of %1 could not be read.").arg(league))
-                            : met;
-        }
-        const int team = rs.column("Team");
-        const int wins = rs.column("Wins");
-        const int losses = rs.column("Losses");
-        while (rs.next())
-            teams.append({rs.text(team), rs.integer(wins), rs.integer(losses)});
-    }
-
-    // Games behind are measured from the best difference of wins and
-    // losses, or from 0 when no team has won more than it lost.
-    int lead = 0;
-    for (const Standing& s : std::as_const(teams))
-        lead = qMax(lead, s.wins - s.losses);
-    QList<StandingRow> rows;
-    rows.reserve(teams.size());
-    for (const Standing& s : std::as_const(teams)) {
-        const int decided = s.wins + s.losses;
-        rows.append({league, s.team, s.wins, s.losses, double(s.wins - s.losses - lead) / 2.0,
-                     decided > 0 ? double(s.wins) / decided : 0.0});
-    }
-
     // Showing the same standings again (the same league, no result entered
-    // since) finds the table already holding them and leaves the file
-    // untouched: a rewrite would wait for the disk to take the change,
-    // which costs more than counting the whole league's games.
-    bool same = false;
-    if (auto r = standingsHold(db, rows, same); !r.ok())
-        return r;
-    if (same)
-        return tx.commit();
-
-    // The table holds one league's standings at a time.
+    // since) finds the table holding them already and leaves it as it is.
+    {
+        ReportQuery held(db, kStandingsHeld, {league, league});
+        if (held.next() && held.integer(0) == 1)
+            return tx.commit();
+    }
     if (auto r = db.exec(QStringLiteral("DELETE FROM tbStandings")); !r.ok())
         return r;
-    // All the rows in one statement: one trip to a server, not one a team.
-    if (rows.isEmpty())
-        return tx.commit();
-    QStringList tuples;
-    QVariantList values;
-    for (const StandingRow& row : std::as_const(rows)) {
-        tuples << QStringLiteral("(?, ?, ?, ?, ?, ?)");
-        values << row.league << row.team << row.wins << row.losses << row.gamesBehind << row.pct;
-    }
-    if (auto r = db.exec(kInsertStanding + tuples.join(QStringLiteral(", ")), values); !r.ok())
+    if (auto r = db.exec(kStandingsOfLeague.arg(QString()), {league, league}); !r.ok())
         return r;
     return tx.commit();
 }

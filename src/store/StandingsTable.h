@@ -19,11 +19,11 @@ public:
     // or a game not yet played, "00" to "00", counts for neither), its
     // percentage and its games behind the team with the best difference of
     // wins and losses (never measured from below 0). Every old row, of every
-    // league, is deleted and the new ones added in one transaction; on any
-    // failure (the file is read-only or locked, a row is refused) nothing
-    // changes and the engine's message is returned. When the table already
-    // holds exactly those rows (the same standings shown again) nothing is
-    // written.
+    // league, is deleted and the new ones added as one unit (on a server in
+    // one statement); on any failure (the file is locked, a row is refused)
+    // nothing changes and the engine's message is returned. On the file,
+    // a table that already holds exactly those rows (the same standings
+    // shown again) is left as it is.
     static StoreResult refill(const Database& db, const QString& league);
 };
 

@@ -38,6 +38,11 @@ struct StoreResult {
     static constexpr int kLostCode = 1003;      // the connection to the server was lost
     static constexpr int kChangedCode = 1004;   // another user changed or deleted the row
                                                 // since it was read
+    static constexpr int kUnknownCode = 1005;   // the connection was lost while the server
+                                                // was committing: it is not known whether the
+                                                // work was stored
+    static constexpr int kVersionCode = 1006;   // the data base was made by another version
+                                                // of the program and is not used as it is
 
     // The write failed because the connection or the file is read-only.
     bool readOnly() const { return engineCode == kReadOnlyCode; }
@@ -50,6 +55,10 @@ struct StoreResult {
     bool denied() const { return engineCode == kDeniedCode; }
     bool lost() const { return engineCode == kLostCode; }
     bool changedByOther() const { return engineCode == kChangedCode; }
+    // The connection went while the server was committing the work: it may
+    // or may not be stored. Never run again blindly.
+    bool outcomeUnknown() const { return engineCode == kUnknownCode; }
+    bool otherVersion() const { return engineCode == kVersionCode; }
 
     static StoreResult success() { return {}; }
     static StoreResult constraint(const QString& m) { return {Kind::Constraint, m}; }

@@ -8,6 +8,7 @@
 #include <atomic>
 
 #include "store/Database.h"
+#include "store/RecordSet.h"
 
 namespace velmora::store {
 
@@ -16,7 +17,7 @@ namespace {
 StoreResult runStatement(const Database& db, const QString& sql)
 {
     QSqlQuery q(db.connection());
-    if (q.exec(sql))
+    if (db.execute(q, sql))
         return StoreResult::success();
     StoreResult r = db.outcome(q.lastError());
     if (!db.isOpen())
@@ -97,8 +98,19 @@ StoreResult Transaction::commit()
             return sound;
         }
     }
-    const StoreResult r = runStatement(m_db, QStringLiteral("COMMIT"));
+    StoreResult r = runStatement(m_db, QStringLiteral("COMMIT"));
     if (!r.ok()) {
+        if (r.lost()) {
+            // The server may have committed before the answer was lost:
+            // nobody can tell from here whether the work is stored.
+            m_active = false;
+            m_db.m_transaction = nullptr;
+            r.engineCode = StoreResult::kUnknownCode;
+            r.message = QStringLiteral("The connection to the server was lost while the change "
+                                       "was being stored; it is not known whether it was stored.\n%1")
+                            .arg(r.message);
+            return r;
+        }
         rollback();
         return r;
     }
@@ -123,10 +135,30 @@ StoreResult saveOnce(Database& db, const std::function<StoreResult()>& work)
     return tx.commit();
 }
 
-}  // namespace
+// One try of the work, from the record sets as they were read: what a
+// failed try wrote into them (new rows, values as stored) goes with it.
+StoreResult attempt(Database& db, const std::function<StoreResult()>& work,
+                    const QList<RecordSet*>& records)
+{
+    QList<RecordSet> asRead;
+    asRead.reserve(records.size());
+    for (const RecordSet* rs : records)
+        asRead << *rs;
+    const StoreResult r = saveOnce(db, work);
+    if (!r.ok())
+        for (qsizetype i = 0; i < records.size(); ++i)
+            *records.at(i) = asRead.at(i);
+    return r;
+}
 
-namespace {
 std::atomic<int> conflictRetries{0};
+
+std::pair<int, int>& reconnectTries()
+{
+    static std::pair<int, int> tries{kReconnectTries, 250};
+    return tries;
+}
+
 }  // namespace
 
 int conflictsRunAgain()
@@ -134,29 +166,48 @@ int conflictsRunAgain()
     return conflictRetries.load();
 }
 
-StoreResult runSave(Database& db, const std::function<StoreResult()>& work)
+void setSaveReconnectTries(int tries, int pauseMs)
+{
+    reconnectTries() = {qMax(0, tries), qMax(0, pauseMs)};
+}
+
+StoreResult runSave(Database& db, const std::function<StoreResult()>& work,
+                    const QList<RecordSet*>& records)
 {
     if (db.inTransaction())
         return saveOnce(db, work);
-    StoreResult r = saveOnce(db, work);
-    // The server refuses one of two saves that read and write the same rows
-    // at the same moment; run again, this save meets the other's work and
-    // its checks decide anew.
+    StoreResult r = attempt(db, work, records);
+    // The server refuses one of two saves that waited for each other's rows
+    // (a deadlock) or, at a stricter level, read what the other wrote; run
+    // again, this save meets the other's work and its checks decide anew.
     for (int again = 0; r.conflict() && again < kConflictRetries; ++again) {
         ++conflictRetries;
         // A moment's wait, longer each time and not the same for everyone,
         // so that the two saves do not meet again at once.
         QThread::msleep(QRandomGenerator::global()->bounded(2, 12) * (again + 1));
-        r = saveOnce(db, work);
+        r = attempt(db, work, records);
     }
-    if (!r.readOnly() && !r.lost())
-        return r;
-    // A connection opened while the file was read-only stays read-only; a
-    // fresh one sees the file as it is now. A lost connection to a server
-    // is made anew, once, when the server is back.
-    if (!db.reopen().ok())
-        return r;
-    return saveOnce(db, work);
+    if (r.readOnly()) {
+        // A connection opened while the file was read-only stays read-only;
+        // a fresh one sees the file as it is now.
+        if (!db.reopen().ok())
+            return r;
+        return attempt(db, work, records);
+    }
+    if (!r.lost())
+        return r;  // an unknown outcome among them: never run blindly again
+    // The connection went before the work was committed, so the server
+    // undid it: once a new connection serves, the whole work runs again.
+    // A few short tries; after them the user is told, his entry kept, and
+    // the program goes on trying by itself.
+    const auto [tries, pauseMs] = reconnectTries();
+    for (int i = 0; i < tries; ++i) {
+        if (i > 0)
+            QThread::msleep(pauseMs * i);
+        if (db.reconnect().ok())
+            return attempt(db, work, records);
+    }
+    return r;
 }
 
 }  // namespace velmora::store

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <functional>
 
 #include "store/StoreResult.h"
@@ -56,22 +57,36 @@ private:
     bool m_active = false;
 };
 
+class RecordSet;
+
 // Runs one save of the user's as a unit: begins a transaction, runs work,
 // and commits. Every engine failure met inside (a locked file, a failed
 // read, a refused row) fails the whole save: nothing is written and the
 // first failure is returned, for the save's own message; none reaches the
-// query failure handler. A save that failed because the connection was
-// read-only (the file was read-only when it was opened) opens the file anew
-// once and runs the whole work again, so work must set up everything it
-// writes itself.
+// query failure handler. The record sets named in records (those the work
+// writes through) are put back as they were before each failed try, so
+// that a try run again, or the user's next save, starts from the rows as
+// they were read and not from what the failed try wrote into them.
+//
+// A save that failed because the connection was read-only (the file was
+// read-only when it was opened) opens the file anew once and runs the whole
+// work again, so work must set up everything it writes itself.
 //
 // On a server, a save refused because another user's save clashed with it
-// at the same moment runs again, up to kConflictRetries times; a save that
-// failed because the connection to the server was lost connects anew, once,
-// and runs again.
+// at the same moment runs again, up to kConflictRetries times. A save whose
+// connection was lost before its commit (the server undid it) runs again
+// once a new connection serves, after up to kReconnectTries short tries to
+// connect; a save whose connection was lost during its commit is never run
+// again: its outcome is not known (StoreResult::outcomeUnknown()).
 inline constexpr int kConflictRetries = 5;
-StoreResult runSave(Database& db, const std::function<StoreResult()>& work);
+inline constexpr int kReconnectTries = 3;
+StoreResult runSave(Database& db, const std::function<StoreResult()>& work,
+                    const QList<RecordSet*>& records = {});
 // How many saves of this process ran again after such a clash.
 int conflictsRunAgain();
+// How many times, and with what growing pause (the first), a save whose
+// connection was lost tries to connect anew before it gives up; tests make
+// them short.
+void setSaveReconnectTries(int tries, int pauseMs);
 
 }  // namespace velmora::store

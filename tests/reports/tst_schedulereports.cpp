@@ -128,6 +128,7 @@ private slots:
     void standingsFileLocked();
     void standingsShownAgain_data();
     void standingsShownAgain();
+    void standingsCostOneStatementMoreThanItsPlainQuery();
 
     void leagueSchedule();
     void leagueScheduleOfOneTeamsGames();
@@ -408,6 +409,26 @@ void TestScheduleReports::standingsShownAgain()
     QCOMPARE(t.count("SELECT COUNT(*) FROM tbStandings WHERE League <> ?", {league}), 0);
     if (change.startsWith("UPDATE tbSchedule"))
         QCOMPARE(body(written.grid).first(), QStringLiteral("  Ants|  001|  001|  0.500|  00.0"));
+}
+
+void TestScheduleReports::standingsCostOneStatementMoreThanItsPlainQuery()
+{
+    if (!velmora::test::onServer())
+        QSKIP("a statement is a trip to the server and back only on a server");
+    // On a line of some milliseconds the trips are the report's cost: the
+    // work table is filled by one statement on the server and read back by
+    // a second, against the one of a plain query of the same rows.
+    test::TestDatabase t;
+    leagues(t, {"Ants", "Bears", "Cubs"});
+    QVERIFY(add(t, parseGame("Ants 5-3 Bears", 0)));
+    QVERIFY(add(t, parseGame("Cubs 2-7 Ants", 1)));
+    for (int shown = 0; shown < 2; ++shown) {
+        const qint64 before = t.db().statementsRun();
+        const ReportRun r = run(t, "frmRptStandingsLeague", {kLeague});
+        QVERIFY2(r.result.ok(), qPrintable(r.result.message));
+        QCOMPARE(t.db().statementsRun() - before, qint64(2));
+        QCOMPARE(body(r.grid).first(), QStringLiteral("  Ants|  002|  000|  1.000|  00.0"));
+    }
 }
 
 void TestScheduleReports::leagueSchedule()

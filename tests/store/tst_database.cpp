@@ -87,6 +87,8 @@ private slots:
     void saveRetriesOnceOnAReadOnlyConnection();
     void saveDoesNotRetryOtherFailures();
     void saveWaitsForAnotherWriterToFinish();
+    void versionOfTheTables_data();
+    void versionOfTheTables();
 };
 
 void TestDatabaseAccess::failedOpenKeepsTheLiveConnection_data()
@@ -422,6 +424,51 @@ void TestDatabaseAccess::busyTimeoutIsAnOption()
     QCOMPARE(programs.busyTimeout(), 3000);
     Database::setDefaultBusyTimeout(velmora::test::kTestBusyTimeoutMs);
     QCOMPARE(fresh.busyTimeout(), velmora::test::kTestBusyTimeoutMs);
+}
+
+void TestDatabaseAccess::versionOfTheTables_data()
+{
+    QTest::addColumn<int>("version");  // written into the file; -1: as made
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("made now") << -1 << true;
+    QTest::newRow("made before the version was written down") << 0 << true;
+    QTest::newRow("the first version") << 1 << true;
+    QTest::newRow("made by a newer program") << velmora::store::kSchemaVersion + 1 << false;
+}
+
+void TestDatabaseAccess::versionOfTheTables()
+{
+    QFETCH(int, version);
+    QFETCH(bool, opens);
+    if (velmora::test::onServer())
+        QSKIP("a server database's version: tst_serverattacks (upgrade) and tst_schema");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("league.mdb"));
+    QVERIFY(velmora::store::createDatabaseFile(path).ok());
+    {
+        OtherConnection file(path, QStringLiteral("version"));
+        QSqlQuery q(file.db);
+        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
+        QCOMPARE(q.value(0).toInt(), velmora::store::kSchemaVersion);
+        q.finish();
+        if (version >= 0)
+            QVERIFY(file.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)));
+    }
+    const QByteArray before = fileHash(path);
+    Database db(QStringLiteral("versioned"));
+    const StoreResult r = db.open(path);
+    QCOMPARE(r.ok(), opens);
+    if (!opens) {
+        // Both versions named, and the file left as it was.
+        QVERIFY(r.otherVersion());
+        QVERIFY2(r.message.contains(QStringLiteral("newer version"))
+                     && r.message.contains(QString::number(version))
+                     && r.message.contains(QString::number(velmora::store::kSchemaVersion)),
+                 qPrintable(r.message));
+        QVERIFY(!db.isOpen());
+    }
+    db.release();
+    QCOMPARE(fileHash(path), before);
 }
 
 QTEST_GUILESS_MAIN(TestDatabaseAccess)

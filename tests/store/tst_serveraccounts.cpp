@@ -78,6 +78,7 @@ private slots:
     void scorekeeperWritesOnlyHisTeamsLinesAndResults_data();
     void scorekeeperWritesOnlyHisTeamsLinesAndResults();
     void refusalReachesTheProgramAsDenied();
+    void programDeletesOnlyHisOwnLines();
 };
 
 void TestServerAccounts::scorekeeperWritesOnlyHisTeamsLinesAndResults_data()
@@ -115,15 +116,25 @@ void TestServerAccounts::scorekeeperWritesOnlyHisTeamsLinesAndResults_data()
     QTest::newRow("another team's line deleted")
         << "DELETE FROM tbBatting WHERE Team = 'Lions'" << QVariantList{} << false
         << "SELECT COUNT(*) FROM tbBatting WHERE Team = 'Lions'" << "0";
-    QTest::newRow("his own line deleted")
-        << "DELETE FROM tbBatting WHERE Team = 'Tigers'" << QVariantList{} << true
+    // A scorekeeper holds no right to delete rows himself (it would let him
+    // lock whole tables): he deletes his lines through the rule's function.
+    QTest::newRow("his own line deleted directly")
+        << "DELETE FROM tbBatting WHERE Team = 'Tigers'" << QVariantList{} << false
         << "SELECT COUNT(*) FROM tbBatting WHERE Team = 'Tigers'" << "0";
+    QTest::newRow("his own line deleted through the rule")
+        << "SELECT velmora_delete_line('tbbatting', rowid) FROM tbBatting WHERE Team = 'Tigers'"
+        << QVariantList{} << true << "SELECT COUNT(*) FROM tbBatting WHERE Team = 'Tigers'" << "0";
     QTest::newRow("his game's result, his row")
         << "UPDATE tbSchedule SET RunsFor = '06' WHERE Team = 'Tigers'" << QVariantList{} << true
         << "SELECT RunsFor FROM tbSchedule WHERE Team = 'Tigers'" << "06";
+    QTest::newRow("his game's result, mirrored on the opponent's row")
+        << "UPDATE tbSchedule SET RunsFor = '06' WHERE Team = 'Tigers'" << QVariantList{} << true
+        << "SELECT RunsAgainst FROM tbSchedule WHERE Team = 'Lions'" << "06";
+    // The opponent's row follows his; written on its own, it would let the
+    // two rows of one game tell two results.
     QTest::newRow("his game's result, the opponent's row")
         << "UPDATE tbSchedule SET RunsAgainst = '06' WHERE Team = 'Lions'" << QVariantList{}
-        << true << "SELECT RunsAgainst FROM tbSchedule WHERE Team = 'Lions'" << "06";
+        << false << "SELECT RunsAgainst FROM tbSchedule WHERE Team = 'Lions'" << "06";
     QTest::newRow("another league's result")
         << "UPDATE tbSchedule SET RunsFor = '09' WHERE Team = 'Hawks'" << QVariantList{} << false
         << "SELECT RunsFor FROM tbSchedule WHERE Team = 'Hawks'" << "09";
@@ -166,8 +177,9 @@ void TestServerAccounts::scorekeeperWritesOnlyHisTeamsLinesAndResults()
         QVERIFY2(r.ok(), qPrintable(r.message));
         QCOMPARE(k.t.text(check), written);
     } else {
-        QVERIFY2(!r.ok(), "the server let the scorekeeper write");
-        QVERIFY2(r.denied(), qPrintable(r.message));
+        // Refused: aloud where the statement names what it may not write;
+        // a change of rows of other teams finds none it may touch.
+        QVERIFY2(r.ok() || r.denied(), qPrintable(r.message));
         QVERIFY(k.t.text(check) != written);
     }
 }
@@ -191,6 +203,34 @@ void TestServerAccounts::refusalReachesTheProgramAsDenied()
     QCOMPARE(k.t.text("SELECT AB FROM tbBatting WHERE Team = 'Lions'"), QStringLiteral("03"));
     QVERIFY(line.isEditing());
     QCOMPARE(line.text("AB"), QStringLiteral("08"));
+}
+
+void TestServerAccounts::programDeletesOnlyHisOwnLines()
+{
+    // The Batting screen's deletion, as the screen makes it, on his account.
+    Keeper k;
+    store::RecordSet his = store::StatisticsTables::load(
+        k.db, store::StatisticsTable::Batting, kLeague, "Tigers", test::gameText(kStart, "Lions"),
+        "Able, Ann");
+    store::RecordSet theirs = store::StatisticsTables::load(
+        k.db, store::StatisticsTable::Batting, kLeague, "Lions", test::gameText(kStart, "Tigers"),
+        "Cole, Cy");
+    QCOMPARE(his.recordCount(), 1);
+    QCOMPARE(theirs.recordCount(), 1);
+    StoreResult r = store::runSave(k.db, [&] { return theirs.deleteCurrent(); }, {&theirs});
+    QVERIFY2(r.denied(), qPrintable(r.message));
+    QCOMPARE(k.t.count("SELECT COUNT(*) FROM tbBatting WHERE Team = 'Lions'"), 1);
+    // His own line, changed by another user since he read it: not deleted.
+    k.t.exec("UPDATE tbBatting SET AB = '05' WHERE Team = 'Tigers'");
+    r = store::runSave(k.db, [&] { return his.deleteCurrent(); }, {&his});
+    QVERIFY2(r.changedByOther(), qPrintable(r.message));
+    QCOMPARE(k.t.count("SELECT COUNT(*) FROM tbBatting WHERE Team = 'Tigers'"), 1);
+    // Read again, it is his to delete.
+    his = store::StatisticsTables::load(k.db, store::StatisticsTable::Batting, kLeague, "Tigers",
+                                        test::gameText(kStart, "Lions"), "Able, Ann");
+    r = store::runSave(k.db, [&] { return his.deleteCurrent(); }, {&his});
+    QVERIFY2(r.ok(), qPrintable(r.message));
+    QCOMPARE(k.t.count("SELECT COUNT(*) FROM tbBatting WHERE Team = 'Tigers'"), 0);
 }
 
 QTEST_GUILESS_MAIN(TestServerAccounts)

@@ -10,7 +10,11 @@
 //   velmora-createdb URL --add-scorekeeper USER --league L --team T [--password]
 //   velmora-createdb URL --add-secretary USER [--password]
 // --password reads the account's new password from the first line of
-// standard input.
+// standard input; only its SCRAM verifier, made here, reaches the server.
+//
+// A league database made by an earlier version of the program, brought to
+// this one's (as its administrator, in one transaction):
+//   velmora-createdb URL --upgrade
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -63,7 +67,11 @@ int main(int argc, char* argv[])
     const QCommandLineOption password(
         QStringLiteral("password"),
         QStringLiteral("sets the account's password, read from the first line of standard input"));
-    parser.addOptions({scorekeeper, secretary, league, team, password});
+    const QCommandLineOption upgrade(
+        QStringLiteral("upgrade"),
+        QStringLiteral("brings a server database made by an earlier version of Velmora to this "
+                       "version (who may write what included), in one transaction"));
+    parser.addOptions({scorekeeper, secretary, league, team, password, upgrade});
     parser.addPositionalArgument(
         QStringLiteral("path"),
         QStringLiteral("the file to create (default: %1 beside this tool), or a server URL")
@@ -83,6 +91,23 @@ int main(int argc, char* argv[])
     if (args.size() > 1) {
         err << "velmora-createdb: one path at most\n" << usageLine(parser) << Qt::endl;
         return 2;
+    }
+    if (parser.isSet(upgrade)) {
+        if (args.size() != 1 || !velmora::store::Location::isServerUrl(args.at(0))
+            || parser.isSet(scorekeeper) || parser.isSet(secretary)) {
+            err << "velmora-createdb: --upgrade needs a server URL and nothing else\n"
+                << usageLine(parser) << Qt::endl;
+            return 2;
+        }
+        int from = 0;
+        const auto upgraded = velmora::store::serverAdmin::upgrade(args.at(0), &from);
+        if (!upgraded.ok()) {
+            err << "velmora-createdb: " << upgraded.message << Qt::endl;
+            return 1;
+        }
+        out << "Upgraded " << velmora::store::Location::shown(args.at(0)) << " from version "
+            << from << " to version " << velmora::store::kSchemaVersion << Qt::endl;
+        return 0;
     }
     if (parser.isSet(scorekeeper) || parser.isSet(secretary)) {
         const bool keeper = parser.isSet(scorekeeper);

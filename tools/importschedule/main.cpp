@@ -86,11 +86,13 @@ int main(int argc, char* argv[])
 
     store::Database db(QStringLiteral("importschedule"));
     if (const store::StoreResult opened = db.open(dbPath); !opened.ok()) {
-        err << "velmora-importschedule: cannot open " << dbPath << ": " << opened.message << Qt::endl;
+        err << "velmora-importschedule: cannot open " << store::Location::shown(dbPath) << ": "
+            << opened.message << Qt::endl;
         return kUsage;
     }
     if (!store::LeagueTable::all().entries(db).contains(league)) {
-        err << "velmora-importschedule: " << dbPath << " has no league \"" << league << '"' << Qt::endl;
+        err << "velmora-importschedule: " << store::Location::shown(dbPath) << " has no league \""
+            << league << '"' << Qt::endl;
         return kUsage;
     }
 

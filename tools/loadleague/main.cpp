@@ -1,27 +1,39 @@
 // Plays a league weekend against a PostgreSQL server: scorekeepers entering
-// their games' batting lines and results at once, each on a connection of
-// his own, while the secretary shows the standings again and again. At the
-// end it checks that every save the program was told succeeded is stored,
-// that no game is half-stored, and that the standings equal a plain recount.
+// their games' batting lines and results at once, each on his own account
+// and connection (the server's rule of who may write what holds for every
+// save), some of them keeping the same team so that two users write the
+// same rows on purpose, while the secretary shows the standings and the
+// leaders. A server restart in the middle may be asked for: every program
+// connects anew by itself. At the end, from a connection of its own, it
+// checks that every save the program was told succeeded is stored, that no
+// save was lost to another's (each save of a line appends its own mark to
+// the line's notes: a lost update loses a mark), that no game is
+// half-stored, and that the standings equal a plain recount.
 //
 //   velmora-loadleague ADMIN_URL [--scorekeepers 12] [--actions 40] [--seconds 120]
-//                      [--keep]
+//                      [--restart-command CMD --restart-after SECONDS] [--keep]
 //
-// ADMIN_URL names an account that may make databases (the test cluster's
-// administrator, for one): the tool makes a database of its own there and
-// drops it at the end (unless --keep). Only a server on this computer is
-// accepted.
+// ADMIN_URL names an account that may make databases and roles (the test
+// cluster's administrator, for one): the tool makes a database of its own
+// there, with its accounts, and drops them at the end (unless --keep). Only
+// a server on this computer is accepted.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QMutex>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTextStream>
 #include <QThread>
+#include <QUuid>
 #include <atomic>
+#include <map>
 #include <memory>
 
+#include "reports/ReportCatalog.h"
+#include "reports/ReportDefinition.h"
 #include "store/Database.h"
 #include "store/GameText.h"
 #include "store/RecordSet.h"
@@ -29,7 +41,6 @@
 #include "store/ScheduleTable.h"
 #include "store/Schema.h"
 #include "store/ServerAdmin.h"
-#include "store/StandingsTable.h"
 #include "store/StatisticsTables.h"
 #include "store/Transaction.h"
 
@@ -42,6 +53,7 @@ namespace {
 const QString kLeague = QStringLiteral("Weekend League");
 const QString kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr int kPlayers = 9;
 
 QString two(int n)
 {
@@ -65,25 +77,67 @@ struct Game {
     store::GameText visitorsText;
 };
 
-// What one scorekeeper was told was saved: the last value of each line
-// and result.
-struct Acknowledged {
-    QHash<QString, QString> lines;    // team|game|player -> AB
-    QHash<QString, QString> results;  // team|game -> runs for:against
+// Why saves were refused, counted by kind.
+enum class Cause { ChangedByOther, Duplicate, Conflict, Lost, Unknown, Denied, Other, Count };
+const char* causeName(Cause c)
+{
+    switch (c) {
+    case Cause::ChangedByOther: return "another user changed the row";
+    case Cause::Duplicate: return "another user added the row";
+    case Cause::Conflict: return "clash not resolved by running again";
+    case Cause::Lost: return "server not reachable";
+    case Cause::Unknown: return "commit not known (then read back)";
+    case Cause::Denied: return "refused by the server's rule";
+    case Cause::Other: return "other";
+    case Cause::Count: break;
+    }
+    return "";
+}
+
+Cause causeOf(const StoreResult& r)
+{
+    if (r.changedByOther())
+        return Cause::ChangedByOther;
+    if (r.kind == StoreResult::Kind::Constraint)
+        return Cause::Duplicate;
+    if (r.conflict())
+        return Cause::Conflict;
+    if (r.outcomeUnknown())
+        return Cause::Unknown;
+    if (r.lost())
+        return Cause::Lost;
+    if (r.denied())
+        return Cause::Denied;
+    return Cause::Other;
+}
+
+// One scorekeeper's account and what he was told.
+struct Keeper {
+    QString user;
+    QString password;
+    int team = 0;
+    bool sharesTeam = false;  // another scorekeeper keeps the same team
+    // team|game|player -> the marks of his saves the program acknowledged
+    QHash<QString, QStringList> marks;
+    // marks whose commit answer was lost: stored or not, either is right
+    QSet<QString> unknownMarks;
     int saves = 0;
-    int refusals = 0;
+    int refusals[int(Cause::Count)] = {};
     QStringList failures;
 };
 
-struct Counters {
-    std::atomic<int> conflicts{0};
-    std::atomic<int> standings{0};
+struct Shared {
     std::atomic<bool> stop{false};
+    std::atomic<int> reports{0};
+    std::atomic<qint64> reportStatements{0};
+    QStringList failures;
+    QMutex lock;
 };
 
 StoreResult fillLeague(Database& db, int teams, QList<Game>& games)
 {
     return store::runSave(db, [&]() -> StoreResult {
+        games.clear();
         if (auto r = db.exec("INSERT INTO tbLeague (League, Innings) VALUES (?, '09')", {kLeague});
             !r.ok())
             return r;
@@ -96,7 +150,7 @@ StoreResult fillLeague(Database& db, int teams, QList<Game>& games)
                                  {kLeague, QStringLiteral("Park %1").arg(t + 1)});
                 !r.ok())
                 return r;
-            for (int p = 0; p < 9; ++p)
+            for (int p = 0; p < kPlayers; ++p)
                 if (auto r = db.exec("INSERT INTO tbRoster (League, Team, Player, FirstName, "
                                      "LastName) VALUES (?, ?, ?, ?, ?)",
                                      {kLeague, teamName(t), playerName(t, p),
@@ -105,21 +159,18 @@ StoreResult fillLeague(Database& db, int teams, QList<Game>& games)
                     !r.ok())
                     return r;
         }
-        // A weekend: every team plays every other once, at the home
-        // team's park, one game per team per day and hour.
+        // Every team plays every other once, at the home team's park.
         int slot = 0;
         for (int a = 0; a < teams; ++a) {
             for (int b = a + 1; b < teams; ++b, ++slot) {
                 const int home = slot % 2 ? a : b;
                 const int away = home == a ? b : a;
-                const int day = 1 + slot % 28;
-                const int hour = 1 + (slot / 28) % 12;
                 Game g;
                 g.home = teamName(home);
                 g.visitors = teamName(away);
-                g.homeText = store::GameText::fromParts("2025", kMonths[5 + slot / 336 % 6], two(day),
-                                                        two(hour), two(slot % 4 * 15), "PM",
-                                                        g.visitors);
+                g.homeText = store::GameText::fromParts("2025", kMonths[5 + slot / 336 % 6],
+                                                        two(1 + slot % 28), two(1 + (slot / 28) % 12),
+                                                        two(slot % 4 * 15), "PM", g.visitors);
                 g.visitorsText = store::GameText(g.homeText.prefix() + g.home);
                 store::ScheduleTable::NewGame n;
                 n.league = kLeague;
@@ -137,144 +188,164 @@ StoreResult fillLeague(Database& db, int teams, QList<Game>& games)
     });
 }
 
-// One scorekeeper's weekend: batting lines of his team's players in his
-// team's games, and the results of the games his team plays at home.
-void keepScore(const store::Location& where, int team, const QList<Game>& games, int actions,
-               qint64 deadlineMs, const QElapsedTimer& clock, Acknowledged& ack, Counters& counters)
+// Waits a moment after a save that found the server gone, longer each time
+// it does again, so that nobody hammers a server coming back.
+void backOff(int& pauseMs)
 {
-    Database db(QStringLiteral("keeper%1").arg(team));
+    QThread::msleep(pauseMs);
+    pauseMs = qMin(2000, pauseMs * 2);
+}
+
+// A line's notes: the marks of every save of it, in order.
+QString marksOf(const Database& db, const QString& team, const QString& game, const QString& player,
+                bool* found = nullptr)
+{
+    store::ReportQuery q(db, "SELECT Notes FROM tbBatting WHERE League = ? AND Team = ? AND Game = ? "
+                             "AND Player = ?",
+                         {kLeague, team, game, player});
+    const bool there = q.next();
+    if (found)
+        *found = there && q.ok();
+    return there ? q.text(0) : QString();
+}
+
+// One scorekeeper's weekend: lines of his team's players in his team's
+// games (a read of the line, a change of it, a save), and the results of
+// his team's games.
+void keepScore(const store::Location& where, Keeper& k, const QList<Game>& games, int actions,
+               qint64 deadlineMs, const QElapsedTimer& clock)
+{
+    Database db(k.user);
     db.setBusyTimeout(2000);
-    if (const StoreResult r = db.open(where); !r.ok()) {
-        ack.failures << QStringLiteral("%1 cannot connect: %2").arg(teamName(team), r.message);
-        return;
+    db.setReconnectPauses(100, 2000);
+    store::Location mine = where;
+    mine.user = k.user;
+    mine.password = k.password;
+    int pauseMs = 50;
+    while (!db.open(mine).ok()) {
+        if (clock.elapsed() > deadlineMs) {
+            k.failures << QStringLiteral("%1 cannot connect").arg(k.user);
+            return;
+        }
+        backOff(pauseMs);
     }
-    QList<const Game*> mine;
+    QList<const Game*> played;
     for (const Game& g : games)
-        if (g.home == teamName(team) || g.visitors == teamName(team))
-            mine << &g;
-    QRandomGenerator rng(quint32(1000 + team));
+        if (g.home == teamName(k.team) || g.visitors == teamName(k.team))
+            played << &g;
+    QRandomGenerator rng(quint32(1000 + k.user.size() * 31 + k.team));
     for (int i = 0; i < actions && clock.elapsed() < deadlineMs; ++i) {
-        const Game& g = *mine.at(rng.bounded(int(mine.size())));
-        const bool atHome = g.home == teamName(team);
-        const QString gameText = atHome ? g.homeText.text() : g.visitorsText.text();
+        const Game& g = *played.at(rng.bounded(int(played.size())));
+        const QString team = teamName(k.team);
+        const bool home = g.home == team;
+        const QString gameText = home ? g.homeText.text() : g.visitorsText.text();
+        const QString opponent = home ? g.visitors : g.home;
         StoreResult r;
         QString key;
-        QString value;
-        if (atHome && rng.bounded(4) == 0) {
-            // The result, on both rows of the game.
+        QString mark;
+        if (home && rng.bounded(3) == 0) {
+            // The result of a home game, from his team's side: the server
+            // makes the visitors' row its mirror.
             const int runsFor = rng.bounded(15);
             const int runsAgainst = rng.bounded(15);
-            key = teamName(team) + '|' + gameText;
-            value = two(runsFor) + ':' + two(runsAgainst);
-            r = store::runSave(db, [&]() -> StoreResult {
-                store::RecordSet row = store::ScheduleTable::load(db, kLeague, teamName(team), gameText);
-                if (row.eof())
-                    return StoreResult::engine(QStringLiteral("the game is not stored"));
-                row.edit();
-                row.setValue("RunsFor", two(runsFor));
-                row.setValue("RunsAgainst", two(runsAgainst));
-                if (auto u = row.update(); !u.ok())
-                    return u;
-                return store::ScheduleTable::recordMirrorResult(db, kLeague, g.visitors, g.homeText,
-                                                                g.home, two(runsFor),
-                                                                two(runsAgainst));
-            });
+            store::RecordSet row = store::ScheduleTable::load(db, kLeague, team, gameText);
+            r = row.status();
             if (r.ok())
-                ack.results[key] = value;
+                r = store::runSave(db, [&]() -> StoreResult {
+                    if (row.eof())
+                        return StoreResult::engine(QStringLiteral("the game is not stored"));
+                    row.edit();
+                    row.setValue("RunsFor", two(runsFor));
+                    row.setValue("RunsAgainst", two(runsAgainst));
+                    if (auto u = row.update(); !u.ok())
+                        return u;
+                    return store::ScheduleTable::recordMirrorResult(
+                        db, kLeague, opponent, store::GameText(gameText), team, two(runsFor),
+                        two(runsAgainst));
+                }, {&row});
         } else {
-            const QString player = playerName(team, rng.bounded(9));
+            // A line, read as the screen reads it and saved with a mark of
+            // this save appended to its notes.
+            const QString player = playerName(k.team, rng.bounded(kPlayers));
             const int atBats = 1 + rng.bounded(5);
-            key = teamName(team) + '|' + gameText + '|' + player;
-            value = two(atBats);
-            r = store::runSave(db, [&]() -> StoreResult {
-                store::RecordSet line = store::StatisticsTables::load(
-                    db, store::StatisticsTable::Batting, kLeague, teamName(team), gameText, player);
-                if (line.eof()) {
-                    line = store::StatisticsTables::newRecord(db, store::StatisticsTable::Batting);
-                    line.setValue("League", kLeague);
-                    line.setValue("Team", teamName(team));
-                    line.setValue("Game", gameText);
-                    line.setValue("Player", player);
-                } else {
-                    line.edit();
-                }
-                line.setValue("AB", two(atBats));
-                line.setValue("B1", two(rng.bounded(atBats + 1)));
-                return line.update();
-            });
+            key = team + '|' + gameText + '|' + player;
+            mark = QStringLiteral("%1.%2;").arg(k.user.section('_', -1)).arg(i);
+            store::RecordSet line = store::StatisticsTables::load(
+                db, store::StatisticsTable::Batting, kLeague, team, gameText, player);
+            r = line.status();
             if (r.ok())
-                ack.lines[key] = value;
+                r = store::runSave(db, [&]() -> StoreResult {
+                    if (line.eof()) {
+                        line = store::StatisticsTables::newRecord(db, store::StatisticsTable::Batting);
+                        line.setValue("League", kLeague);
+                        line.setValue("Team", team);
+                        line.setValue("Game", gameText);
+                        line.setValue("Player", player);
+                        line.setValue("Notes", mark);
+                    } else {
+                        line.edit();
+                        line.setValue("Notes", line.text("Notes") + mark);
+                    }
+                    line.setValue("AB", two(atBats));
+                    line.setValue("B1", two(rng.bounded(atBats + 1)));
+                    return line.update();
+                }, {&line});
+            if (r.ok())
+                k.marks[key] << mark;
         }
         if (r.ok()) {
-            ++ack.saves;
-        } else {
-            ++ack.refusals;
-            if (r.conflict())
-                ++counters.conflicts;
-            else
-                ack.failures << QStringLiteral("%1: %2").arg(teamName(team), r.message);
+            ++k.saves;
+            pauseMs = 50;
+            continue;
         }
+        const Cause cause = causeOf(r);
+        ++k.refusals[int(cause)];
+        if (cause == Cause::Unknown && !mark.isEmpty())
+            k.unknownMarks.insert(key + '|' + mark);
+        if (cause == Cause::Lost || cause == Cause::Unknown)
+            backOff(pauseMs);
+        if (cause == Cause::Denied || cause == Cause::Other)
+            k.failures << QStringLiteral("%1: %2").arg(k.user, r.message);
     }
     db.release();
 }
 
-// The secretary shows the standings until the scorekeepers are done; each
-// time every team of the league must be there.
-void showStandings(const store::Location& where, Counters& counters, QStringList& failures)
+// The secretary shows the standings and a leaders report until the
+// scorekeepers are done, with a pause between, as a person would.
+void showReports(const store::Location& where, Shared& shared)
 {
     Database db(QStringLiteral("secretary"));
     db.setBusyTimeout(2000);
-    if (const StoreResult r = db.open(where); !r.ok()) {
-        failures << QStringLiteral("the secretary cannot connect: %1").arg(r.message);
-        return;
-    }
-    while (!counters.stop) {
-        if (const StoreResult r = store::StandingsTable::refill(db, kLeague); !r.ok()) {
-            failures << QStringLiteral("standings: %1").arg(r.message);
-            continue;
+    db.setReconnectPauses(100, 2000);
+    int pauseMs = 50;
+    while (!shared.stop && !db.open(where).ok())
+        backOff(pauseMs);
+    const reports::ReportDefinition* standings =
+        reports::findReport(QStringLiteral("frmRptStandingsLeague"));
+    const reports::ReportDefinition* leaders = reports::findReport(QStringLiteral("frmRptBatLeaders"));
+    int turn = 0;
+    while (!shared.stop) {
+        const bool standingsTurn = turn++ % 2 == 0;
+        const qint64 before = db.statementsRun();
+        const reports::ReportRun run =
+            standingsTurn
+                ? reports::runReport(*standings, db, {kLeague}, QDate(2025, 9, 1))
+                : reports::runReport(*leaders, db, {kLeague, QStringLiteral("Hits")}, QDate(2025, 9, 1));
+        if (run.result.ok()) {
+            ++shared.reports;
+            if (standingsTurn)
+                shared.reportStatements += db.statementsRun() - before;
+            pauseMs = 50;
+        } else if (run.result.lost()) {
+            backOff(pauseMs);
+        } else {
+            const QMutexLocker hold(&shared.lock);
+            if (shared.failures.size() < 20)
+                shared.failures << QStringLiteral("report: %1").arg(run.result.message);
         }
-        store::ReportQuery rows(db, "SELECT Team FROM tbStandings");
-        while (rows.next()) {
-        }
-        ++counters.standings;
+        QThread::msleep(20);
     }
     db.release();
-}
-
-// Wins and losses of each team counted from the stored games, here, not by
-// the engine.
-QHash<QString, QPair<int, int>> recount(const Database& db, QStringList& failures)
-{
-    QHash<QString, QPair<int, int>> out;
-    QHash<QString, QString> seen;  // team|game -> runs, to match each game's two rows
-    store::ReportQuery rows(db, "SELECT Team, Opponent, Game, RunsFor, RunsAgainst FROM tbSchedule "
-                                "WHERE League = ?",
-                            {kLeague});
-    while (rows.next()) {
-        const QString team = rows.text("Team");
-        const int runsFor = rows.text("RunsFor").toInt();
-        const int runsAgainst = rows.text("RunsAgainst").toInt();
-        auto& wl = out[team];
-        if (runsFor > runsAgainst)
-            ++wl.first;
-        else if (runsFor < runsAgainst)
-            ++wl.second;
-        const store::GameText game(rows.text("Game"));
-        seen.insert(team + '|' + game.prefix() + rows.text("Opponent"),
-                    rows.text("RunsFor") + ':' + rows.text("RunsAgainst"));
-    }
-    // Half-stored: a game whose two rows do not tell the same result.
-    for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
-        const QString team = it.key().section('|', 0, 0);
-        const store::GameText game(it.key().section('|', 1));
-        const QString mirror = game.opponent() + '|' + game.prefix() + team;
-        const QString other = seen.value(mirror);
-        const QString swapped = it.value().section(':', 1) + ':' + it.value().section(':', 0, 0);
-        if (other != swapped)
-            failures << QStringLiteral("half-stored game %1 of %2: %3 against %4")
-                            .arg(game.text(), team, it.value(), other);
-    }
-    return out;
 }
 
 }  // namespace
@@ -288,9 +359,10 @@ int main(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Plays a league weekend against a PostgreSQL server on this computer: scorekeepers "
-        "entering lines and results at once, a secretary showing standings; then checks that "
-        "nothing acknowledged was lost."));
+        "Plays a league weekend against a PostgreSQL server on this computer: scorekeepers on "
+        "their own accounts entering lines and results at once (some of them the same team's), "
+        "a secretary showing standings and leaders; then checks that nothing acknowledged was "
+        "lost."));
     parser.addHelpOption();
     const QCommandLineOption keepers(QStringLiteral("scorekeepers"),
                                      QStringLiteral("scorekeepers at once (default 12)"),
@@ -301,9 +373,18 @@ int main(int argc, char* argv[])
     const QCommandLineOption seconds(QStringLiteral("seconds"),
                                      QStringLiteral("time limit (default 120)"), QStringLiteral("s"),
                                      QStringLiteral("120"));
+    const QCommandLineOption restart(
+        QStringLiteral("restart-command"),
+        QStringLiteral("a command (run with /bin/sh) that restarts the server, run once in the "
+                       "middle of the weekend"),
+        QStringLiteral("command"));
+    const QCommandLineOption restartAfter(
+        QStringLiteral("restart-after"),
+        QStringLiteral("seconds after the start the restart is run (default 2)"), QStringLiteral("s"),
+        QStringLiteral("2"));
     const QCommandLineOption keep(QStringLiteral("keep"),
                                   QStringLiteral("keeps the database made for the run"));
-    parser.addOptions({keepers, actions, seconds, keep});
+    parser.addOptions({keepers, actions, seconds, restart, restartAfter, keep});
     parser.addPositionalArgument(QStringLiteral("admin-url"),
                                  QStringLiteral("an administrator's URL of the server"));
     parser.process(app);
@@ -320,7 +401,9 @@ int main(int argc, char* argv[])
         err << "velmora-loadleague: only a server on this computer is played against" << Qt::endl;
         return 2;
     }
-    const int teams = qMax(2, parser.value(keepers).toInt());
+    const int keeperCount = qMax(2, parser.value(keepers).toInt());
+    // Every fourth scorekeeper keeps a team another one keeps too.
+    const int teams = qMax(2, keeperCount - keeperCount / 4);
     const int perKeeper = qMax(1, parser.value(actions).toInt());
     const qint64 deadlineMs = qMax(1, parser.value(seconds).toInt()) * 1000LL;
 
@@ -332,75 +415,154 @@ int main(int argc, char* argv[])
     }
     int code = 0;
     {
-        if (auto r = store::createDatabase(url); !r.ok()) {
-            err << "velmora-loadleague: " << r.message << Qt::endl;
-            store::serverAdmin::dropDatabase(args.at(0), name);
-            return 1;
-        }
         store::Location where = store::Location::parse(url);
         where.password = admin.password;
-        Database setup(QStringLiteral("setup"));
         QList<Game> games;
-        if (auto r = setup.open(where); !r.ok() || !(r = fillLeague(setup, teams, games)).ok()) {
-            err << "velmora-loadleague: " << r.message << Qt::endl;
-            store::serverAdmin::dropDatabase(args.at(0), name);
-            return 1;
+        QList<Keeper> keepers(keeperCount);
+        {
+            Database setup(QStringLiteral("setup"));
+            StoreResult r = store::createDatabase(url);
+            if (r.ok())
+                r = setup.open(where);
+            if (r.ok())
+                r = fillLeague(setup, teams, games);
+            for (int i = 0; r.ok() && i < keeperCount; ++i) {
+                Keeper& k = keepers[i];
+                k.user = QStringLiteral("%1_keeper%2").arg(name).arg(i + 1);
+                k.password = QUuid::createUuid().toString(QUuid::Id128);
+                k.team = i % teams;
+                k.sharesTeam = k.team < keeperCount - teams;
+                r = store::serverAdmin::addAccount(url, k.user, kLeague, teamName(k.team), k.password);
+            }
+            const QString secretary = name + QStringLiteral("_secretary1");
+            if (r.ok())
+                r = store::serverAdmin::addAccount(url, secretary, {}, {}, QStringLiteral("s"));
+            where.user = secretary;
+            where.password = QStringLiteral("s");
+            setup.release();
+            if (!r.ok()) {
+                err << "velmora-loadleague: " << r.message << Qt::endl;
+                store::serverAdmin::dropDatabase(args.at(0), name);
+                return 1;
+            }
         }
 
-        Counters counters;
-        QList<Acknowledged> acks(teams);
-        QStringList secretaryFailures;
+        Shared shared;
         QElapsedTimer clock;
         clock.start();
         std::vector<std::unique_ptr<QThread>> threads;
-        for (int t = 0; t < teams; ++t)
-            threads.emplace_back(QThread::create([&, t] {
-                keepScore(where, t, games, perKeeper, deadlineMs, clock, acks[t], counters);
-            }));
-        std::unique_ptr<QThread> secretary(
-            QThread::create([&] { showStandings(where, counters, secretaryFailures); }));
+        for (Keeper& k : keepers)
+            threads.emplace_back(QThread::create(
+                [&, kp = &k] { keepScore(where, *kp, games, perKeeper, deadlineMs, clock); }));
+        std::unique_ptr<QThread> secretary(QThread::create([&] { showReports(where, shared); }));
         secretary->start();
         for (auto& t : threads)
             t->start();
+        bool restarted = false;
+        if (parser.isSet(restart)) {
+            QThread::msleep(qMax(0, parser.value(restartAfter).toInt()) * 1000UL);
+            const int status =
+                QProcess::execute(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), parser.value(restart)});
+            restarted = status == 0;
+            if (!restarted)
+                err << "velmora-loadleague: the restart command failed (" << status << ")" << Qt::endl;
+        }
         for (auto& t : threads)
             t->wait();
         const qint64 elapsed = clock.elapsed();
-        counters.stop = true;
+        shared.stop = true;
         secretary->wait();
 
-        // Every acknowledged save is stored, as last acknowledged.
-        QStringList failures = secretaryFailures;
+        // The checks, from a connection made now, as the administrator.
+        Database check(QStringLiteral("check"));
+        store::Location adminWhere = store::Location::parse(url);
+        adminWhere.password = admin.password;
+        int pauseMs = 100;
+        while (!check.open(adminWhere).ok() && clock.elapsed() < deadlineMs + 60000)
+            backOff(pauseMs);
+        QStringList failures = shared.failures;
         int saves = 0;
-        int refusals = 0;
+        int refusals[int(Cause::Count)] = {};
+        int refusalsWithoutCollision = 0;
         int lost = 0;
-        for (const Acknowledged& a : std::as_const(acks)) {
-            saves += a.saves;
-            refusals += a.refusals;
-            failures += a.failures;
-            for (auto it = a.lines.cbegin(); it != a.lines.cend(); ++it) {
-                const QStringList k = it.key().split('|');
-                store::ReportQuery q(setup, "SELECT AB FROM tbBatting WHERE League = ? AND Team = ? "
-                                            "AND Game = ? AND Player = ?",
-                                     {kLeague, k.at(0), k.at(1), k.at(2)});
-                if (!q.next() || q.text("AB") != it.value())
-                    ++lost;
+        // Every acknowledged mark of a line is in its notes; the marks of
+        // saves refused (known) are not.
+        std::map<QString, QStringList> acknowledged;  // line -> marks
+        std::map<QString, QSet<QString>> unknown;
+        for (const Keeper& k : std::as_const(keepers)) {
+            saves += k.saves;
+            for (int c = 0; c < int(Cause::Count); ++c) {
+                refusals[c] += k.refusals[c];
+                if (!k.sharesTeam && c != int(Cause::Lost) && c != int(Cause::Unknown))
+                    refusalsWithoutCollision += k.refusals[c];
             }
-            for (auto it = a.results.cbegin(); it != a.results.cend(); ++it) {
-                const QStringList k = it.key().split('|');
-                store::ReportQuery q(setup, "SELECT RunsFor, RunsAgainst FROM tbSchedule "
-                                            "WHERE League = ? AND Team = ? AND Game = ?",
-                                     {kLeague, k.at(0), k.at(1)});
-                if (!q.next() || q.text("RunsFor") + ':' + q.text("RunsAgainst") != it.value())
+            failures += k.failures;
+            for (auto it = k.marks.cbegin(); it != k.marks.cend(); ++it)
+                acknowledged[it.key()] += it.value();
+            for (const QString& u : k.unknownMarks)
+                unknown[u.section('|', 0, 2)].insert(u.section('|', 3));
+        }
+        for (const auto& [line, marks] : acknowledged) {
+            const QStringList parts = line.split('|');
+            const QString stored = marksOf(check, parts.at(0), parts.at(1), parts.at(2));
+            QStringList storedMarks = stored.split(';', Qt::SkipEmptyParts);
+            for (QString& m : storedMarks)
+                m += ';';
+            for (const QString& m : marks)
+                if (!storedMarks.contains(m)) {
                     ++lost;
+                    if (failures.size() < 40)
+                        failures << QStringLiteral("lost save %1 of %2").arg(m, line);
+                }
+            for (const QString& m : std::as_const(storedMarks))
+                if (!marks.contains(m) && !unknown[line].contains(m)) {
+                    ++lost;  // a save refused is stored all the same
+                    if (failures.size() < 40)
+                        failures << QStringLiteral("refused save %1 stored in %2").arg(m, line);
+                }
+        }
+
+        // Half-stored: a game whose two rows tell different results.
+        int halfStored = 0;
+        QHash<QString, QPair<int, int>> counted;
+        {
+            QHash<QString, QString> seen;
+            store::ReportQuery rows(check,
+                                    "SELECT Team, Opponent, Game, RunsFor, RunsAgainst FROM tbSchedule "
+                                    "WHERE League = ?",
+                                    {kLeague});
+            while (rows.next()) {
+                const QString team = rows.text("Team");
+                const int rf = rows.text("RunsFor").toInt();
+                const int ra = rows.text("RunsAgainst").toInt();
+                auto& wl = counted[team];
+                if (rf > ra)
+                    ++wl.first;
+                else if (rf < ra)
+                    ++wl.second;
+                const store::GameText game(rows.text("Game"));
+                seen.insert(team + '|' + game.prefix() + rows.text("Opponent"),
+                            rows.text("RunsFor") + ':' + rows.text("RunsAgainst"));
+            }
+            for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
+                const QString team = it.key().section('|', 0, 0);
+                const store::GameText game(it.key().section('|', 1));
+                const QString other = seen.value(game.opponent() + '|' + game.prefix() + team);
+                const QString swapped = it.value().section(':', 1) + ':' + it.value().section(':', 0, 0);
+                if (other != swapped) {
+                    ++halfStored;
+                    failures << QStringLiteral("half-stored game %1 of %2: %3 against %4")
+                                    .arg(game.text(), team, it.value(), other);
+                }
             }
         }
-        QStringList halfStored;
-        const auto counted = recount(setup, halfStored);
-        failures += halfStored;
         // The standings as the report shows them equal the recount.
         int wrongStandings = 0;
-        if (store::StandingsTable::refill(setup, kLeague).ok()) {
-            store::ReportQuery q(setup, "SELECT Team, Wins, Losses FROM tbStandings");
+        const reports::ReportRun standings = reports::runReport(
+            *reports::findReport(QStringLiteral("frmRptStandingsLeague")), check, {kLeague},
+            QDate(2025, 9, 1));
+        if (standings.result.ok()) {
+            store::ReportQuery q(check, "SELECT Team, Wins, Losses FROM tbStandings");
             int rows = 0;
             while (q.next()) {
                 ++rows;
@@ -414,52 +576,39 @@ int main(int argc, char* argv[])
             ++wrongStandings;
         }
 
-        // The standings report's fill against a plain query of the same rows.
-        constexpr int kRounds = 50;
-        QElapsedTimer t;
-        t.start();
-        for (int i = 0; i < kRounds; ++i) {
-            store::StandingsTable::refill(setup, kLeague);
-            store::ReportQuery q(setup, "SELECT League, Team, Wins, Losses, GamesBehind, Pct "
-                                        "FROM tbStandings ORDER BY rowid");
-            while (q.next()) {
-            }
-        }
-        const double fillMs = t.nsecsElapsed() / 1e6 / kRounds;
-        t.restart();
-        for (int i = 0; i < kRounds; ++i) {
-            store::ReportQuery q(setup,
-                                 "SELECT Team, SUM(CASE WHEN CAST(RunsFor AS INTEGER) > "
-                                 "CAST(RunsAgainst AS INTEGER) THEN 1 ELSE 0 END) AS Wins, "
-                                 "SUM(CASE WHEN CAST(RunsFor AS INTEGER) < CAST(RunsAgainst AS "
-                                 "INTEGER) THEN 1 ELSE 0 END) AS Losses FROM tbSchedule "
-                                 "WHERE League = ? GROUP BY Team ORDER BY Team",
-                                 {kLeague});
-            while (q.next()) {
-            }
-        }
-        const double plainMs = t.nsecsElapsed() / 1e6 / kRounds;
-        setup.release();
+        // Statements a standings report sends, against its plain query.
+        const qint64 before = check.statementsRun();
+        reports::runReport(*reports::findReport(QStringLiteral("frmRptStandingsLeague")), check,
+                           {kLeague}, QDate(2025, 9, 1));
+        const qint64 reportStatements = check.statementsRun() - before;
+        check.release();
 
-        out << "scorekeepers:          " << teams << '\n'
-            << "games:                 " << games.size() << '\n'
-            << "saves acknowledged:    " << saves << '\n'
-            << "saves refused:         " << refusals << '\n'
-            << "conflicts refused:     " << counters.conflicts.load() << '\n'
-            << "conflicts run again:   " << store::conflictsRunAgain() << '\n'
-            << "standings shown:       " << counters.standings.load() << '\n'
-            << "seconds:               " << QString::number(elapsed / 1000.0, 'f', 2) << '\n'
-            << "saves per second:      " << QString::number(saves * 1000.0 / qMax<qint64>(1, elapsed), 'f', 1) << '\n'
-            << "acknowledged but lost: " << lost << '\n'
-            << "half-stored games:     " << halfStored.size() << '\n'
-            << "standings wrong:       " << wrongStandings << '\n'
-            << "standings fill (ms):   " << QString::number(fillMs, 'f', 2) << '\n'
-            << "plain query (ms):      " << QString::number(plainMs, 'f', 2) << '\n'
-            << "fill / plain:          " << QString::number(fillMs / qMax(0.001, plainMs), 'f', 2)
-            << Qt::endl;
+        out << "scorekeepers:            " << keeperCount << " on " << teams << " teams ("
+            << keeperCount - teams << " teams kept by two)\n"
+            << "games:                   " << games.size() << '\n'
+            << "server restarted:        " << (restarted ? "yes" : "no") << '\n'
+            << "seconds:                 " << QString::number(elapsed / 1000.0, 'f', 2) << '\n'
+            << "saves acknowledged:      " << saves << '\n'
+            << "saves per second:        "
+            << QString::number(saves * 1000.0 / qMax<qint64>(1, elapsed), 'f', 1) << '\n';
+        int refused = 0;
+        for (int c = 0; c < int(Cause::Count); ++c)
+            refused += refusals[c];
+        out << "saves refused:           " << refused << '\n';
+        for (int c = 0; c < int(Cause::Count); ++c)
+            if (refusals[c])
+                out << "  " << causeName(Cause(c)) << ": " << refusals[c] << '\n';
+        out << "refused, nobody else writing the team: " << refusalsWithoutCollision << '\n'
+            << "clashes run again:       " << store::conflictsRunAgain() << '\n'
+            << "reports shown:           " << shared.reports.load() << '\n'
+            << "acknowledged but lost:   " << lost << '\n'
+            << "half-stored games:       " << halfStored << '\n'
+            << "standings wrong:         " << wrongStandings << '\n'
+            << "statements a standings report sends: " << reportStatements
+            << " (its plain query: 1)" << Qt::endl;
         for (const QString& f : std::as_const(failures).mid(0, 20))
             err << "  " << f << '\n';
-        if (lost || !halfStored.isEmpty() || wrongStandings || !failures.isEmpty())
+        if (lost || halfStored || wrongStandings || refusalsWithoutCollision || !failures.isEmpty())
             code = 1;
     }
     if (!parser.isSet(keep))

@@ -216,7 +216,8 @@ int main(int argc, char* argv[])
     store::Database db(QStringLiteral("reportrows"));
     const store::StoreResult opened = db.open(args.at(0));
     if (!opened.ok()) {
-        err() << "cannot open " << args.at(0) << ": " << opened.message << '\n';
+        err() << "cannot open " << store::Location::shown(args.at(0)) << ": " << opened.message
+              << '\n';
         return 2;
     }
     if (parser.isSet(picture)) {
