@@ -9,7 +9,9 @@
 #                                         again on the same data
 # The server listens only on a socket in DIR (no TCP port), runs as an
 # unprivileged user (the caller, or "postgres" when the caller is root), and
-# trusts local connections: it holds nothing but test data.
+# trusts local connections: it holds nothing but test data. For speed it
+# does not wait for the disk; with PG_DURABLE=1 it does, as a real server
+# does (a crash then loses no commit it answered).
 set -euo pipefail
 
 action=${1:-}
@@ -31,9 +33,10 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 
 start_server() {
+  local speed="-c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+  if [ -f "$dir/durable" ]; then speed=""; fi
   "${as_owner[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-    -o "-c listen_addresses='' -c unix_socket_directories='$dir' -c fsync=off \
-        -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
+    -o "-c listen_addresses='' -c unix_socket_directories='$dir' $speed -c max_connections=200" \
     start >/dev/null ||
     { cat "$dir/server.log" >&2; exit 1; }
 }
@@ -45,6 +48,7 @@ case "$action" in
     fi
     rm -rf "$dir"
     mkdir -p "$dir"
+    if [ "${PG_DURABLE:-0}" = 1 ]; then touch "$dir/durable"; fi
     if [ ${#as_owner[@]} -gt 0 ]; then chown postgres: "$dir"; fi
     "${as_owner[@]}" "$bin/initdb" -D "$dir/data" -U velmora_admin -A trust \
       --encoding=UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 ||

@@ -519,8 +519,9 @@ StoreResult Database::outcome(const QSqlError& error) const
         r.message = isOpen() ? QStringLiteral("The query could not be run.")
                              : QStringLiteral("The data base is not open.");
     // A connection once found lost stays so until it is made anew: a
-    // statement on it fails however its driver words the reason.
-    if (m_lost && engine() == Engine::PostgreSQL && r.engineCode == 0)
+    // statement on it fails however its driver words the reason. The
+    // driver closes a connection whose server went away.
+    if (engine() == Engine::PostgreSQL && r.engineCode == 0 && (m_lost || !isOpen()))
         r.engineCode = StoreResult::kLostCode;
     noteLost(r);
     return r;

@@ -65,6 +65,16 @@ struct OtherProgram {
     }
 };
 
+// Pictures of the windows for a person to look at, when VELMORA_TEST_GRABS
+// names a folder (the windows are drawn off screen all the same).
+void grab(QWidget* w, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VELMORA_TEST_GRABS");
+    if (folder.isEmpty() || !w)
+        return;
+    w->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 }  // namespace
 
 class TestLiveLeague : public QObject {
@@ -108,6 +118,8 @@ void TestLiveLeague::othersGameShowsInTheListAndTheStandings()
     };
     const QString before = tigersRow();
     QVERIFY2(!before.isEmpty(), qPrintable(standings->grid().tabbedRows().join('\n')));
+    grab(f.screen(), QStringLiteral("schedule-before"));
+    grab(standings, QStringLiteral("standings-before"));
 
     // Another program stores a second game, won by the Lions.
     OtherProgram other(f.data.path());
@@ -122,13 +134,15 @@ void TestLiveLeague::othersGameShowsInTheListAndTheStandings()
     QVERIFY(f.find<QPlainTextEdit>("txtNotes")->toPlainText().contains(QStringLiteral("bring the tarp")));
     QCOMPARE(f.buttons(), buttonsBefore);
     QVERIFY(f.messages.shown.isEmpty());
+    grab(f.screen(), QStringLiteral("schedule-after"));
+    grab(standings, QStringLiteral("standings-after"));
     delete standings.data();
 }
 
 void TestLiveLeague::recordChangedByAnotherIsMarked()
 {
     ScreenFixture f;
-    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, City, Innings) VALUES ('Central', 'Dayton', '09')"));
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, City, State, Innings) VALUES ('Central', 'Dayton', 'Ohio', '09')"));
     f.go(shell::kLeagues);
     QVERIFY(f.pick("Central"));
     f.replaceText("txtCity", "Springfield");
@@ -151,6 +165,7 @@ void TestLiveLeague::recordChangedByAnotherIsMarked()
 
     QVERIFY(other.exec("UPDATE tbLeague SET President = 'Bo Bird' WHERE League = 'Central'").ok());
     QTRY_VERIFY_WITH_TIMEOUT(marked(), 1000);
+    grab(f.screen(), QStringLiteral("league-marked"));
     QVERIFY(f.screen()->changedMark()->accessibleName().contains(QStringLiteral("Another user changed")));
     // His typing stays until he saves; the save shows the stored record.
     QCOMPARE(f.edit("txtCity")->text(), QStringLiteral("Springfield"));
@@ -164,7 +179,7 @@ void TestLiveLeague::recordChangedByAnotherIsMarked()
 void TestLiveLeague::screenGoesOnAfterTheServerCameBack()
 {
     ScreenFixture f;
-    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, City, Innings) VALUES ('Central', 'Dayton', '09')"));
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, City, State, Innings) VALUES ('Central', 'Dayton', 'Ohio', '09')"));
     test::ServerProxy proxy(store::Location::parse(test::serverAdminUrl()).host);
     const store::Location at = store::Location::parse(f.data.path());
     shell::modCommon::setDatabasePath(proxy.url(at.database, at.user));
@@ -207,7 +222,7 @@ void TestLiveLeague::screenGoesOnAfterTheServerCameBack()
 void TestLiveLeague::saveCutOffAtItsCommitShowsTheStoredRecord()
 {
     ScreenFixture f;
-    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, City, Innings) VALUES ('Central', 'Dayton', '09')"));
+    QVERIFY(f.data.exec("INSERT INTO tbLeague (League, City, State, Innings) VALUES ('Central', 'Dayton', 'Ohio', '09')"));
     test::ServerProxy proxy(store::Location::parse(test::serverAdminUrl()).host);
     const store::Location at = store::Location::parse(f.data.path());
     shell::modCommon::setDatabasePath(proxy.url(at.database, at.user));

@@ -162,7 +162,11 @@ void TestDataLocation::serverPasswordIsAskedOncePerRun()
     if (!test::onServer())
         QSKIP("a file has no password");
     test::TestDatabase t;
-    QVERIFY(store::serverAdmin::addAccount(t.path(), kPasswordUser, {}, {}).ok());
+    // The server's own account with a password, made a secretary of this
+    // league by its administrator (the program takes no account over that
+    // is not one of the league's).
+    QVERIFY(t.exec(QStringLiteral("GRANT %1_secretary TO %2")
+                       .arg(store::Location::parse(t.path()).database, kPasswordUser)));
     store::Location at = store::Location::parse(t.path());
     at.user = kPasswordUser;
     shell::modCommon::setDatabasePath(at.text());
@@ -186,7 +190,11 @@ void TestDataLocation::wrongOrNoPasswordLeavesTheProgramAsItWas()
     if (!test::onServer())
         QSKIP("a file has no password");
     test::TestDatabase t;
-    QVERIFY(store::serverAdmin::addAccount(t.path(), kPasswordUser, {}, {}).ok());
+    // The server's own account with a password, made a secretary of this
+    // league by its administrator (the program takes no account over that
+    // is not one of the league's).
+    QVERIFY(t.exec(QStringLiteral("GRANT %1_secretary TO %2")
+                       .arg(store::Location::parse(t.path()).database, kPasswordUser)));
     store::Location at = store::Location::parse(t.path());
     at.user = kPasswordUser;
     shell::modCommon::setDatabasePath(at.text());

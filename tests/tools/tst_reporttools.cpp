@@ -82,6 +82,8 @@ private slots:
     void csvOnStandardOutput();
     void csvIntoFile();
     void csvUnwritableFile();
+    void passwordNeverShown_data();
+    void passwordNeverShown();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -341,6 +343,37 @@ void TestReportTools::csvUnwritableFile()
     QVERIFY2(r.err.startsWith("cannot write " + path + ": "), qPrintable(r.err));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestReportTools::passwordNeverShown_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("args");  // after the URL
+    QTest::newRow("report rows") << "velmora-reportrows" << QStringList{"frmRptLeagues"};
+    QTest::newRow("schedule import") << "velmora-importschedule" << QStringList{"East", "games.csv"};
+    QTest::newRow("accounts") << "velmora-createdb" << QStringList{"--add-secretary", "sue"};
+    QTest::newRow("upgrade") << "velmora-createdb" << QStringList{"--upgrade"};
+}
+
+void TestReportTools::passwordNeverShown()
+{
+    // A server that is not there: every tool fails, names the server, and
+    // never shows the password the URL carries.
+    QFETCH(QString, tool);
+    QFETCH(QStringList, args);
+    const QString secret = QStringLiteral("Hush-7f3a");
+    const QString url =
+        QStringLiteral("postgresql://sue:%1@127.0.0.1:1/league?connect_timeout=1").arg(secret);
+    QFile csv(m_dir->filePath("games.csv"));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("Date,Time,Team,Opponent,Field,HomeOrVisitors\n");
+    csv.close();
+    const Run r = run(tool, QStringList{url} + args, m_dir->path());
+    QCOMPARE(r.status, QProcess::NormalExit);
+    QVERIFY2(r.code != 0, qPrintable(r.out + r.err));
+    QVERIFY2(!r.out.contains(secret) && !r.err.contains(secret), qPrintable(r.out + r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("127.0.0.1")) || r.err.contains(QStringLiteral("league")),
+             qPrintable(r.err));
 }
 
 QTEST_GUILESS_MAIN(TestReportTools)
