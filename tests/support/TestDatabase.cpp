@@ -111,6 +111,61 @@ QString templateDatabase()
     return made;
 }
 
+// Server databases emptied and ready for the next test, and what their
+// tables, rules and fixed rows looked like when they were made.
+struct Pool {
+    QStringList free;
+    QString made;  // the print of a database as made
+};
+
+Pool& pool()
+{
+    static Pool p;
+    return p;
+}
+
+// Everything of a database a test could change besides the rows of the
+// league's tables: its tables, columns, rights, triggers, policies,
+// functions, settings, the states and the version.
+QString schemaPrint(const store::Database& db)
+{
+    QSqlQuery q(db.connection());
+    const bool ok = q.exec(QStringLiteral(R"(SELECT md5(concat_ws('|',
+  (SELECT string_agg(c.relname || ':' || c.relkind::text || ':' || coalesce(c.relacl::text, '') || ':'
+                     || c.relrowsecurity::text, ',' ORDER BY c.relname)
+     FROM pg_class c WHERE c.relnamespace = 'public'::regnamespace),
+  (SELECT string_agg(c.relname || '.' || a.attname || ':' || a.atttypid::text || ':' || a.attnum::text || ':'
+                     || coalesce(a.attacl::text, ''), ',' ORDER BY c.relname, a.attnum)
+     FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid
+     WHERE c.relnamespace = 'public'::regnamespace AND a.attnum > 0 AND NOT a.attisdropped),
+  (SELECT string_agg(tgname || tgenabled::text, ',' ORDER BY tgname) FROM pg_trigger WHERE NOT tgisinternal),
+  (SELECT string_agg(polname || ':' || polrelid::regclass::text, ',' ORDER BY polname, polrelid::regclass::text)
+     FROM pg_policy),
+  (SELECT string_agg(proname || ':' || md5(prosrc), ',' ORDER BY proname) FROM pg_proc
+     WHERE pronamespace = 'public'::regnamespace),
+  (SELECT string_agg(setconfig::text, ',') FROM pg_db_role_setting
+     WHERE setdatabase = (SELECT oid FROM pg_database WHERE datname = current_database())),
+  (SELECT md5(string_agg(state, ',' ORDER BY state)) FROM tbstates),
+  (SELECT string_agg(version::text, ',') FROM velmora_schema)))
+)"));
+    return ok && q.next() ? q.value(0).toString() : QString();
+}
+
+// Empties the league's tables of a database as made, so that it serves as
+// a new one; false when the test changed more than its rows, or the
+// database cannot be emptied (another connection holds a table).
+bool emptyForTheNext(store::Database& db)
+{
+    if (pool().made.isEmpty() || schemaPrint(db) != pool().made)
+        return false;
+    QStringList tables{QStringLiteral("velmora_scorekeepers")};
+    for (const store::TableDef& t : store::schemaTables())
+        if (t.name.compare(QLatin1String("tbStates"), Qt::CaseInsensitive) != 0)
+            tables << QStringLiteral("public.") + t.name.toLower();
+    QSqlQuery q(db.connection());
+    return q.exec(QStringLiteral("TRUNCATE %1 RESTART IDENTITY").arg(tables.join(QStringLiteral(", "))));
+}
+
 }  // namespace
 
 void useWholeServerDatabases()
@@ -161,13 +216,38 @@ TestDatabase::TestDatabase(const QString& connectionName) : m_db(connectionName)
 {
     store::Database::setDefaultBusyTimeout(kTestBusyTimeoutMs);
     m_db.setBusyTimeout(kTestBusyTimeoutMs);
-    m_path = onServer() ? makeServerDatabase() : m_dir.filePath(store::kDatabaseFileName);
+    const bool reused = onServer() && !wholeDatabases() && !pool().free.isEmpty();
+    if (reused) {
+        store::Location at = store::Location::parse(serverAdminUrl());
+        at.database = pool().free.takeLast();
+        m_path = at.text();
+    } else {
+        m_path = onServer() ? makeServerDatabase() : m_dir.filePath(store::kDatabaseFileName);
+    }
     const auto made = onServer() ? store::StoreResult::success() : store::createDatabaseFile(m_path);
     if (!made.ok())
         qFatal("cannot create test database: %s", qPrintable(made.message));
     const auto opened = m_db.open(m_path);
     if (!opened.ok())
         qFatal("cannot open test database: %s", qPrintable(opened.message));
+    if (onServer() && !wholeDatabases() && pool().made.isEmpty()) {
+        pool().made = schemaPrint(m_db);
+        if (pool().made.isEmpty())
+            failFixture(QStringLiteral("cannot read what a test database holds besides its rows"));
+    }
+}
+
+TestDatabase::~TestDatabase()
+{
+    if (!onServer() || wholeDatabases() || !QCoreApplication::instance())
+        return;
+    // The program's own connections to the database are closed by now; one
+    // of this object's is made anew where a test closed it.
+    if (!m_db.isOpen() && !m_db.open(m_path).ok())
+        return;
+    if (emptyForTheNext(m_db))
+        pool().free << store::Location::parse(m_path).database;
+    m_db.release();
 }
 
 bool TestDatabase::exec(const QString& sql, const QVariantList& binds)

@@ -50,10 +50,16 @@ bool relationshipsEnforced(const store::Database& db);
 
 // A fresh database made with the program's schema and opened on its own
 // connection: a file in a temporary folder, or, for the server's run of a
-// suite, a database of its own on the test server.
+// suite, a database of its own on the test server. A server database whose
+// tables a test left as they were made (its rows aside) is emptied when the
+// TestDatabase ends and serves the next one of the test program: emptying
+// costs far less than making one.
 class TestDatabase {
 public:
     explicit TestDatabase(const QString& connectionName = QStringLiteral("test"));
+    ~TestDatabase();
+    TestDatabase(const TestDatabase&) = delete;
+    TestDatabase& operator=(const TestDatabase&) = delete;
     // The file's path, or the server database's URL.
     QString path() const { return m_path; }
     store::Database& db() { return m_db; }
