@@ -92,6 +92,156 @@ qreal printLines(ReportPrinter& printer, const QList<PlacedText>& placed)
     return linesHeight(placed, printer.metrics());
 }
 
+// Where the figures of a report's lines of figures go: each column's print
+// line (0 for the line the row was meant for), left edge and width.
+struct FigurePlan {
+    QList<int> line;
+    QList<qreal> left;
+    QList<qreal> width;
+    int lines = 1;
+
+    bool isEmpty() const { return left.isEmpty(); }
+};
+
+bool isNumber(const QString& text)
+{
+    int digits = 0;
+    int points = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isDigit())
+            ++digits;
+        else if (c == QLatin1Char('.'))
+            ++points;
+        else if (c != QLatin1Char('-') || i > 0)
+            return false;
+    }
+    return digits > 0 && points <= 1;
+}
+
+// The columns of the layout's lines of figures over the whole grid: the
+// sample line places them at their narrowest; a column widens to its widest
+// figure, the columns after it moving right by as much, so the blanks
+// between figures stay. A column that would pass the right edge begins the
+// next print line under the first column.
+FigurePlan planFigures(const ReportGrid& grid, const ReportDefinition::PrintLayout& layout,
+                       const PrintMetrics& m)
+{
+    FigurePlan plan;
+    const auto& f = layout.figures;
+    const int n = int(f.headings.size());
+    if (n == 0 || layout.body.isEmpty())
+        return plan;
+    // The sample's figures and the blanks before each.
+    QList<int> starts;
+    QList<int> ends;
+    const QString& sample = f.sample;
+    for (int i = 0; i < sample.size();) {
+        if (sample.at(i).isSpace()) {
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < sample.size() && !sample.at(j).isSpace())
+            ++j;
+        starts.append(i);
+        ends.append(j);
+        i = j;
+    }
+    if (starts.size() != n)
+        return plan;
+    const auto& column = layout.body.first();
+    plan.width.resize(n);
+    QList<qreal> gapAfter(n, 0);
+    for (int i = 0; i < n; ++i) {
+        plan.width[i] = m.textWidth(sample.mid(starts[i], ends[i] - starts[i]), kBodySize, kBold);
+        if (i + 1 < n)
+            gapAfter[i] = m.textWidth(sample.mid(ends[i], starts[i + 1] - ends[i]), kBodySize, kBold);
+    }
+    for (int k = layout.firstRow; k < grid.rowCount(); ++k) {
+        const QStringList fields = figureFields(grid.cell(k, column.gridColumn), n);
+        for (int i = 0; i < fields.size(); ++i)
+            plan.width[i] = qMax(plan.width[i], m.textWidth(fields.at(i), kBodySize, kBold));
+    }
+    const qreal first = m.columnX(column.printColumn, kBodySize, kBold)
+                        + m.textWidth(sample.left(starts.first()), kBodySize, kBold);
+    const qreal right = m.printableWidth();
+    qreal x = first;
+    int line = 0;
+    for (int i = 0; i < n; ++i) {
+        if (x + plan.width[i] > right && x > first) {
+            ++line;
+            x = first;
+        }
+        plan.line.append(line);
+        plan.left.append(x);
+        x += plan.width[i] + gapAfter[i];
+    }
+    plan.lines = line + 1;
+    return plan;
+}
+
+// Prints a line of figures on its columns; returns its height.
+qreal printFigures(ReportPrinter& printer, const FigurePlan& plan, const QStringList& fields)
+{
+    const PrintMetrics& m = printer.metrics();
+    int i = 0;
+    for (int line = 0; line < plan.lines; ++line) {
+        for (; i < fields.size() && plan.line.at(i) == line; ++i) {
+            const qreal w = m.textWidth(fields.at(i), kBodySize, kBold);
+            printer.printTextAt(plan.left.at(i) + plan.width.at(i) - w, fields.at(i), kBodySize,
+                                kBold);
+        }
+        printer.newLine();
+    }
+    return plan.lines * m.lineSpacing(kBodySize, kBold);
+}
+
+// Prints the headings of the figure columns, each centred over its column,
+// moved aside only as far as needed so that no heading touches its
+// neighbour or passes the edges of the printable area; returns the height.
+qreal printFigureHeadings(ReportPrinter& printer, const FigurePlan& plan,
+                          const ReportDefinition::PrintLayout::FigureColumns& f)
+{
+    const PrintMetrics& m = printer.metrics();
+    const qreal size = f.headingSize;
+    const qreal blank = m.textWidth(QStringLiteral(" "), size, kBold);
+    const qreal right = m.printableWidth();
+    const int n = int(f.headings.size());
+    QList<qreal> width(n);
+    QList<qreal> left(n);
+    for (int i = 0; i < n; ++i) {
+        width[i] = m.textWidth(f.headings.at(i), size, kBold);
+        left[i] = plan.left.at(i) + (plan.width.at(i) - width[i]) / 2;
+    }
+    for (int line = 0; line < plan.lines; ++line) {
+        QList<int> on;
+        for (int i = 0; i < n; ++i)
+            if (plan.line.at(i) == line)
+                on.append(i);
+        if (on.isEmpty()) {
+            printer.newLine();
+            continue;
+        }
+        // Left to right: clear of the left edge and of the heading before.
+        qreal limit = 0;
+        for (int i : on) {
+            left[i] = qMax(left[i], limit);
+            limit = left[i] + width[i] + blank;
+        }
+        // Right to left: clear of the right edge and of the heading after.
+        limit = right;
+        for (auto it = on.crbegin(); it != on.crend(); ++it) {
+            left[*it] = qMin(left[*it], limit - width[*it]);
+            limit = left[*it] - blank;
+        }
+        for (int i : on)
+            printer.printTextAt(qMax<qreal>(0, left[i]), f.headings.at(i), size, kBold);
+        printer.newLine();
+    }
+    return plan.lines * m.lineSpacing(size, kBold);
+}
+
 }  // namespace
 
 QString printableText(const QString& text)
@@ -174,6 +324,19 @@ QList<PlacedText> layOutLine(const QList<PrintItem>& items, const PrintMetrics& 
     return out;
 }
 
+QStringList figureFields(const QString& text, int count)
+{
+    if (count <= 0)
+        return {};
+    const QStringList fields = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (fields.size() != count)
+        return {};
+    for (const QString& f : fields)
+        if (!isNumber(f))
+            return {};
+    return fields;
+}
+
 bool isSeparatorRow(const ReportGrid& grid, int row)
 {
     return grid.cell(row, 0).left(3).trimmed() == QLatin1String("___");
@@ -188,17 +351,27 @@ bool printReport(const ReportGrid& grid, const ReportDefinition::PrintLayout& la
     int page = 0;
     int linesOnPage = 0;
     qreal heightOnPage = 0;  // of the header and the body lines so far
+    const FigurePlan figures = planFigures(grid, layout, metrics);
+    const int figureCount = figures.isEmpty() ? 0 : int(layout.figures.headings.size());
 
     for (int k = layout.firstRow; k < grid.rowCount(); ++k) {
-        QList<PrintItem> items;
-        for (const auto& c : layout.body)
-            items.append({c.printColumn, grid.cell(k, c.gridColumn), kBodySize, kBold});
-        const QList<PlacedText> row = layOutLine(items, metrics);
-        const int rowLines = lineCount(row);
+        const QStringList rowFigures =
+            figureCount > 0 ? figureFields(grid.cell(k, layout.body.first().gridColumn), figureCount)
+                            : QStringList();
+        QList<PlacedText> row;
+        if (rowFigures.isEmpty()) {
+            QList<PrintItem> items;
+            for (const auto& c : layout.body)
+                items.append({c.printColumn, grid.cell(k, c.gridColumn), kBodySize, kBold});
+            row = layOutLine(items, metrics);
+        }
+        const int rowLines = rowFigures.isEmpty() ? lineCount(row) : figures.lines;
 
         const bool afterSeparator = k > layout.firstRow && isSeparatorRow(grid, k - 1)
                                     && linesOnPage >= layout.separatorBreakAt;
-        const qreal rowHeight = linesHeight(row, metrics);
+        const qreal rowHeight = rowFigures.isEmpty()
+                                    ? linesHeight(row, metrics)
+                                    : figures.lines * metrics.lineSpacing(kBodySize, kBold);
         // Paper shorter than the rule's lines (A5, A6) ends a page earlier.
         const bool full = linesOnPage > 0
                           && ((layout.rowLimit && linesOnPage + rowLines > kLinesPerPage)
@@ -220,7 +393,11 @@ bool printReport(const ReportGrid& grid, const ReportDefinition::PrintLayout& la
                                            metrics));
             printer.newLine();
             heightOnPage += emptyLine;
-            if (!layout.heading.isEmpty()) {
+            if (figureCount > 0) {
+                heightOnPage += printFigureHeadings(printer, figures, layout.figures);
+                printer.newLine();
+                heightOnPage += metrics.lineSpacing(layout.figures.headingSize, kBold);
+            } else if (!layout.heading.isEmpty()) {
                 QList<PrintItem> heading;
                 for (const auto& h : layout.heading)
                     heading.append({h.column, h.text, h.size, kBold});
@@ -230,7 +407,10 @@ bool printReport(const ReportGrid& grid, const ReportDefinition::PrintLayout& la
             }
             linesOnPage = 0;
         }
-        printLines(printer, row);
+        if (rowFigures.isEmpty())
+            printLines(printer, row);
+        else
+            printFigures(printer, figures, rowFigures);
         linesOnPage += rowLines;
         heightOnPage += rowHeight;
         if (printer.failed())

@@ -30,6 +30,13 @@ class ReportPrinter;
 // ends after a row whose first cell begins with "___" once the layout's
 // separator threshold of lines is reached, so a block is not split. A line
 // break inside a cell prints as a blank.
+//
+// A layout with figure columns (the statistics and leaders pages) prints
+// each line of figures one figure a column, at the right of its column,
+// and its heading line one heading over each column (see
+// ReportDefinition::PrintLayout::FigureColumns). Where the columns do not
+// fit the printable width, the rest continue on the next line under the
+// first column, the headings likewise.
 // Returns false when the printer failed; the print ends there.
 bool printReport(const ReportGrid& grid, const ReportDefinition::PrintLayout& layout,
                  ReportPrinter& printer, const QDate& printDate);
@@ -92,5 +99,10 @@ int lineCount(const QList<PlacedText>& placed);
 
 // A cell's text as printed: each line break a blank.
 QString printableText(const QString& text);
+
+// The figures of a line of figures: its texts between blanks when there are
+// exactly `count` of them and each is a number ("007", "0.3333", "-1");
+// empty for any other line (a name, a game, a note, a rule).
+QStringList figureFields(const QString& text, int count);
 
 }  // namespace velmora::reports

@@ -58,6 +58,16 @@ void QtReportPrinter::newPage()
 
 void QtReportPrinter::printText(int column, const QString& text, qreal size, bool bold)
 {
+    draw(m_metrics.columnX(column, size, bold), text, size, bold);
+}
+
+void QtReportPrinter::printTextAt(qreal x, const QString& text, qreal size, bool bold)
+{
+    draw(x, text, size, bold);
+}
+
+void QtReportPrinter::draw(qreal x, const QString& text, qreal size, bool bold)
+{
     if (!begin())
         return;
     const qreal spacing = m_metrics.lineSpacing(size, bold);
@@ -71,9 +81,7 @@ void QtReportPrinter::printText(int column, const QString& text, qreal size, boo
             return;
     }
     m_painter.setFont(PrintMetrics::font(size, bold));
-    m_painter.drawText(QPointF(m_metrics.columnX(column, size, bold),
-                               m_cursor.top() + m_metrics.ascent(size, bold)),
-                       text);
+    m_painter.drawText(QPointF(x, m_cursor.top() + m_metrics.ascent(size, bold)), text);
     m_cursor.place(spacing);
     m_lastSpacing = spacing;
 }

@@ -26,6 +26,7 @@ public:
 
     void newPage() override;
     void printText(int column, const QString& text, qreal size, bool bold) override;
+    void printTextAt(qreal x, const QString& text, qreal size, bool bold) override;
     void newLine() override;
     void endDoc() override;
     bool failed() const override { return m_failed; }
@@ -36,6 +37,7 @@ public:
 
 private:
     bool begin();
+    void draw(qreal x, const QString& text, qreal size, bool bold);
 
     QPrinter* m_printer;
     PrintMetrics m_metrics;

@@ -66,6 +66,20 @@ struct ReportDefinition {
         int dateColumn = 100;        // date of printing
         QList<PrintText> heading;    // printed under the header, then an empty line
         QList<PrintColumn> body;
+        // Lines of figures (the statistics lines) print one figure a
+        // column, each figure at the right of its column, with each heading
+        // over its own figure's column in place of the heading texts above.
+        // No headings: the report has no such lines.
+        struct FigureColumns {
+            // A line of the report's figures at their narrowest (every count
+            // of three digits): where its first figure begins and the blanks
+            // after each. A column is as wide as its widest figure in the
+            // report, so a four-digit count widens it for every line.
+            QString sample;
+            QStringList headings;    // one for each figure of the line, in order
+            qreal headingSize = 8;
+        };
+        FigureColumns figures;
     };
 
     // Writes the title cells of rows 0 to 2 of a fresh grid.

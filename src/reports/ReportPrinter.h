@@ -21,6 +21,10 @@ public:
     // `size`), as with a tabulator, from the left edge of the printable
     // area.
     virtual void printText(int column, const QString& text, qreal size, bool bold) = 0;
+    // Places text on the current line with its left edge at x device units
+    // (of metrics()) from the left edge of the printable area: a figure at
+    // the right of its column, a heading over it.
+    virtual void printTextAt(qreal x, const QString& text, qreal size, bool bold) = 0;
     // Ends the current line, empty or not.
     virtual void newLine() = 0;
     // Ends the document and hands it to the printer.

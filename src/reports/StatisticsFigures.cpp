@@ -183,6 +183,11 @@ QString battingPrintHeading()
                           "   FC  Runs RBI   SB  CS");
 }
 
+QStringList battingPrintHeadings()
+{
+    return battingPrintHeading().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 QStringList battingFields(const BattingCounts& c, const BattingFigures& f)
 {
     using S = BattingSlot;
@@ -266,6 +271,11 @@ QString pitchingPrintHeading()
                           " OBE  WP  Balks");
 }
 
+QStringList pitchingPrintHeadings()
+{
+    return pitchingPrintHeading().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 QStringList pitchingFields(const PitchingCounts& c, const PitchingFigures& f)
 {
     using S = PitchingSlot;
@@ -327,6 +337,11 @@ QString fieldingGridHeading()
 QString fieldingPrintHeading()
 {
     return QStringLiteral("Assists  PutOuts  Errors  Fielding Average");
+}
+
+QStringList fieldingPrintHeadings()
+{
+    return {"Assists", "PutOuts", "Errors", "Fielding Average"};
 }
 
 }  // namespace velmora::reports

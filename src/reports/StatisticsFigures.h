@@ -74,6 +74,9 @@ QString formatBattingLine(const BattingCounts& c, const BattingFigures& f);
 // The column heading of the grid (row 2) and of the printed pages.
 QString battingGridHeading();
 QString battingPrintHeading();
+// The printed page's headings, one for each field of the line: the words of
+// the printed heading line.
+QStringList battingPrintHeadings();
 // The fields of the batting line, in its order, as plain numbers, and
 // their headings: Inn, AB, OAB, Hits, BatAvg, OBAvg, TB, Slug, 1B, 2B, 3B,
 // HR, Sac, BB, HBP, K, GO, FO, FC, Runs, RBIs, SB, CS.
@@ -110,6 +113,7 @@ PitchingFigures computePitchingFigures(const PitchingCounts& c, int leagueInning
 QString formatPitchingLine(const PitchingCounts& c, const PitchingFigures& f);
 QString pitchingGridHeading();
 QString pitchingPrintHeading();
+QStringList pitchingPrintHeadings();
 // The fields of the pitching line, in its order, as plain numbers, and
 // their headings (those of the line's heading).
 QStringList pitchingFields(const PitchingCounts& c, const PitchingFigures& f);
@@ -129,6 +133,8 @@ double fieldingAverage(const FieldingCounts& c);
 QString formatFieldingLine(const FieldingCounts& c, double average);
 QString fieldingGridHeading();
 QString fieldingPrintHeading();
+// Assists, PutOuts, Errors and "Fielding Average" (two words, one heading).
+QStringList fieldingPrintHeadings();
 // Assists, PutOuts, Errors and Fielding Average as plain numbers, and
 // their headings.
 QStringList fieldingFields(const FieldingCounts& c, double average);

@@ -275,7 +275,10 @@ ReportDefinition statisticsReport(Table t, Shape s)
     return d;
 }
 
-ReportDefinition::PrintLayout printLayout(const QString& heading, int column, qreal size)
+// The printed page of a statistics report: each heading over its own
+// figure's column (the sample line gives the columns at three digits).
+ReportDefinition::PrintLayout printLayout(const QString& sample, const QStringList& headings,
+                                          qreal headingSize)
 {
     ReportDefinition::PrintLayout p;
     p.firstRow = 3;
@@ -283,8 +286,10 @@ ReportDefinition::PrintLayout printLayout(const QString& heading, int column, qr
     p.rowLimit = true;
     p.pageColumn = 125;
     p.dateColumn = 115;
-    p.heading = {{column, heading, size}};
     p.body = {{0, 2}};
+    p.figures.sample = sample;
+    p.figures.headings = headings;
+    p.figures.headingSize = headingSize;
     return p;
 }
 
@@ -350,17 +355,17 @@ ReportDefinition statisticsLineReport(const QString& formName, const QColor& ban
 
 ReportDefinition::PrintLayout battingPrintLayout()
 {
-    return printLayout(battingPrintHeading(), 12, 7.4);
+    return printLayout(formatBattingLine({}, {}), battingPrintHeadings(), 7.4);
 }
 
 ReportDefinition::PrintLayout pitchingPrintLayout()
 {
-    return printLayout(pitchingPrintHeading(), 2, 8);
+    return printLayout(formatPitchingLine({}, {}), pitchingPrintHeadings(), 8);
 }
 
 ReportDefinition::PrintLayout fieldingPrintLayout()
 {
-    return printLayout(fieldingPrintHeading(), 12, 7.4);
+    return printLayout(formatFieldingLine({}, 0), fieldingPrintHeadings(), 7.4);
 }
 
 QList<ReportDefinition> statisticsReports()

@@ -8,6 +8,8 @@
 #include "reports/QtReportPrinter.h"
 #include "reports/ReportCatalog.h"
 #include "reports/ReportGrid.h"
+#include "reports/StatisticsFigures.h"
+#include "reports/StatisticsReports.h"
 #include "shell/DateFormats.h"
 #include "support/PrintChecks.h"
 #include "support/TestDatabase.h"
@@ -253,6 +255,180 @@ QStringList selectionFor(const QString& form, test::TestDatabase& t)
     return selection;
 }
 
+
+// ---- Lines of figures ---------------------------------------------------------
+
+// How wide the counts of a statistics grid are: all of three digits, all of
+// four (more than A4 holds on one line), or three-digit player lines with
+// some four-digit players among them and a grand total with every third
+// count of four digits (a season of a league).
+enum class Widths { Three, Four, Mixed };
+
+// A count of the wanted width, varied by row and slot.
+qint32 countOf(Widths w, int row, int slot, bool grand)
+{
+    const bool four = w == Widths::Four
+                      || (w == Widths::Mixed && (grand || row % 3 == 1) && slot % 3 == 0);
+    const int base = (37 * row + 11 * slot) % 900;
+    // Three digits throughout: even the sums of the line (hits, official
+    // at bats) stay below 1000, and slot 1 (the batter's at bats) keeps
+    // his averages below 10.
+    if (w == Widths::Three)
+        return slot == 1 ? 999 : 10 + base % 90;
+    return four ? 1000 + base * 9 : 100 + base;
+}
+
+// The statistics line of one row of a kind ("batting", "pitching",
+// "fielding") with counts of the wanted width.
+QString figureLine(const QString& kind, Widths w, int row, bool grand)
+{
+    if (kind == "batting") {
+        BattingCounts c;
+        for (int s = 0; s < BattingSlot::Count; ++s)
+            c[s] = countOf(w, row, s, grand);
+        return formatBattingLine(c, computeBattingFigures(c));
+    }
+    if (kind == "pitching") {
+        PitchingCounts c;
+        for (int s = 0; s < PitchingSlot::Count; ++s)
+            c[s] = countOf(w, row, s, grand);
+        c[PitchingSlot::Thirds] = row % 3;
+        return formatPitchingLine(c, computePitchingFigures(c, 9));
+    }
+    FieldingCounts c;
+    for (int s = 0; s < FieldingSlot::Count; ++s)
+        c[s] = countOf(w, row, s, grand);
+    return formatFieldingLine(c, fieldingAverage(c));
+}
+
+ReportDefinition::PrintLayout figureLayout(const QString& kind)
+{
+    return kind == "batting"    ? battingPrintLayout()
+           : kind == "pitching" ? pitchingPrintLayout()
+                                : fieldingPrintLayout();
+}
+
+// A statistics grid as the reports build it: the title rows, a block of
+// name, line and separator per player, and the grand totals.
+ReportGrid figureGrid(const QString& kind, Widths w, int players)
+{
+    ReportGrid g(1, 4);
+    g.setCell(0, 0, "Velmora - Team Season Summary for Batting by Player");
+    g.setCell(1, 0, "as of Thursday,May01,2024 for the Tigers of the Western");
+    g.setCell(2, 0, battingGridHeading());
+    for (int i = 0; i < players; ++i) {
+        g.addRow({QString("Player %1 Longname").arg(i)});
+        g.addRow({figureLine(kind, w, i, false)});
+        g.addRow({QString(114, '_')});
+    }
+    g.addRow({"Grand Totals"});
+    g.addRow({figureLine(kind, w, players, true)});
+    return g;
+}
+
+// Where the headings of printed pages of figures miss their figures: on
+// every page the heading line holds the layout's headings in order, and
+// each heading stands over its own figure's column (it overlaps the
+// column's figures and lies nearer them than any other column's, on the
+// same printed line), the figures of a column end at one right edge, and
+// the figures printed are the grid's, row by row.
+QStringList headingFaults(const CapturePrinter& p, const ReportDefinition::PrintLayout& l,
+                          const ReportGrid& grid)
+{
+    using Text = CapturePrinter::Text;
+    QStringList faults;
+    const QStringList headings = l.figures.headings;
+    const int n = int(headings.size());
+    QList<QStringList> expectedRows;
+    for (int k = l.firstRow; k < grid.rowCount(); ++k)
+        if (const QStringList f = figureFields(grid.cell(k, 0), n); !f.isEmpty())
+            expectedRows << f;
+    QList<QStringList> printedRows;
+    for (int page = 1; page <= p.pageCount(); ++page) {
+        const QList<Line> lines = p.page(page);
+        const QString where = QString("page %1: ").arg(page);
+        // The heading lines follow the header's four lines, up to an empty line.
+        QList<Text> heads;
+        QList<int> headLine;
+        int k = kHeaderLines;
+        for (int sub = 0; k < lines.size() && !lines[k].texts.isEmpty(); ++k, ++sub)
+            for (const Text& t : lines[k].texts) {
+                heads << t;
+                headLine << sub;
+            }
+        QStringList headTexts;
+        for (const Text& t : heads)
+            headTexts << t.text;
+        if (headTexts != headings) {
+            faults << where + "headings " + headTexts.join('|');
+            continue;
+        }
+        // The figures of each column, with the printed line each is on.
+        QList<QList<Text>> columns(n);
+        QList<QList<int>> columnLine(n);
+        QList<Text> row;
+        int sub = 0;
+        for (++k; k < lines.size(); ++k) {
+            const QList<Text>& texts = lines[k].texts;
+            const bool figures = !texts.isEmpty()
+                                 && std::all_of(texts.begin(), texts.end(),
+                                                [](const Text& t) { return t.column == -1; });
+            if (!figures) {
+                if (!row.isEmpty())
+                    faults << where + "a line of figures cut short";
+                row.clear();
+                sub = 0;
+                continue;
+            }
+            for (const Text& t : texts) {
+                columns[row.size()] << t;
+                columnLine[row.size()] << sub;
+                row << t;
+            }
+            ++sub;
+            if (row.size() >= n) {
+                QStringList values;
+                for (const Text& t : row)
+                    values << t.text;
+                printedRows << values;
+                row.clear();
+                sub = 0;
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            if (columns[i].isEmpty())
+                continue;
+            qreal left = columns[i].first().x, right = columns[i].first().right();
+            for (int j = 0; j < columns[i].size(); ++j) {
+                const Text& t = columns[i][j];
+                if (qAbs(t.right() - right) > 0.5)
+                    faults << where + QString("\"%1\" of column %2 not at its right edge")
+                                          .arg(t.text, headings[i]);
+                if (columnLine[i][j] != headLine[i])
+                    faults << where + QString("%1 on another line than its figures").arg(headings[i]);
+                left = qMin(left, t.x);
+                right = qMax(right, t.right());
+            }
+            const Text& h = heads[i];
+            if (h.right() <= left || h.x >= right)
+                faults << where + QString("%1 (%2 to %3) misses its figures (%4 to %5)")
+                                      .arg(headings[i]).arg(h.x).arg(h.right()).arg(left).arg(right);
+            const qreal centre = (h.x + h.right()) / 2;
+            const qreal own = qAbs(centre - (left + right) / 2);
+            for (int j = 0; j < n; ++j) {
+                if (j == i || columns[j].isEmpty() || headLine[j] != headLine[i])
+                    continue;
+                const qreal other = (columns[j].first().x + columns[j].first().right()) / 2;
+                if (qAbs(centre - other) < own)
+                    faults << where + QString("%1 nearer the figures of %2").arg(headings[i], headings[j]);
+            }
+        }
+    }
+    if (printedRows != expectedRows)
+        faults << QString("%1 lines of figures printed, %2 in the grid, or other figures")
+                      .arg(printedRows.size()).arg(expectedRows.size());
+    return faults;
+}
 }  // namespace
 
 class TestPrintReport : public QObject {
@@ -286,6 +462,11 @@ private slots:
     void rulesEndAtTheEdge();
     void longDatesStayWhole_data();
     void longDatesStayWhole();
+    void figureHeadingsOverTheirColumns_data();
+    void figureHeadingsOverTheirColumns();
+    void threeDigitFiguresWhereTheyWere_data();
+    void threeDigitFiguresWhereTheyWere();
+    void figureHeadingsInThePdf();
 };
 
 void TestPrintReport::pageHeader()
@@ -950,6 +1131,139 @@ void TestPrintReport::longDatesStayWhole()
         const QStringList faults = geometryFaults(p);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 5).join('\n')));
     }
+}
+
+Q_DECLARE_METATYPE(Widths)
+
+void TestPrintReport::figureHeadingsOverTheirColumns_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Widths>("widths");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("leaders");  // the leaders pages: no row limit
+    const int a4 = QPageSize::A4, letter = QPageSize::Letter, a5 = QPageSize::A5;
+    for (const char* kind : {"batting", "pitching", "fielding"}) {
+        QTest::addRow("%s three digits", kind) << kind << Widths::Three << a4 << false;
+        QTest::addRow("%s four digits", kind) << kind << Widths::Four << a4 << false;
+        QTest::addRow("%s mixed", kind) << kind << Widths::Mixed << a4 << false;
+        QTest::addRow("%s leaders mixed", kind) << kind << Widths::Mixed << letter << true;
+        QTest::addRow("%s mixed on A5", kind) << kind << Widths::Mixed << a5 << false;
+    }
+}
+
+void TestPrintReport::figureHeadingsOverTheirColumns()
+{
+    QFETCH(QString, kind);
+    QFETCH(Widths, widths);
+    QFETCH(int, page);
+    QFETCH(bool, leaders);
+    ReportDefinition::PrintLayout l = figureLayout(kind);
+    l.rowLimit = !leaders;
+    const ReportGrid grid = figureGrid(kind, widths, 40);
+    CapturePrinter p(pdfPage(QPageSize::PageSizeId(page)));
+    QVERIFY(printReport(grid, l, p, kPrinted));
+    QVERIFY(p.pageCount() >= 2);
+    const QStringList faults = headingFaults(p, l, grid) + geometryFaults(p);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 8).join('\n')));
+}
+
+void TestPrintReport::threeDigitFiguresWhereTheyWere_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("batting") << "batting";
+    QTest::newRow("pitching") << "pitching";
+    QTest::newRow("fielding") << "fielding";
+}
+
+void TestPrintReport::threeDigitFiguresWhereTheyWere()
+{
+    // With three-digit counts every figure stands where the line printed
+    // whole at print column 2 puts it: only the headings moved.
+    QFETCH(QString, kind);
+    const ReportDefinition::PrintLayout l = figureLayout(kind);
+    const ReportGrid grid = figureGrid(kind, Widths::Three, 3);
+    CapturePrinter p;
+    QVERIFY(printReport(grid, l, p, kPrinted));
+    const PrintMetrics& m = p.metrics();
+    int checked = 0;
+    for (const Line& line : p.lines()) {
+        if (line.texts.isEmpty() || line.texts.first().column != -1
+            || line.texts.first().text == l.figures.headings.first())
+            continue;
+        // The grid row this line prints.
+        QString whole;
+        for (int k = 3; k < grid.rowCount() && whole.isEmpty(); ++k) {
+            const QStringList f = figureFields(grid.cell(k, 0), int(l.figures.headings.size()));
+            QStringList printed;
+            for (const auto& t : line.texts)
+                printed << t.text;
+            if (f == printed)
+                whole = grid.cell(k, 0);
+        }
+        QVERIFY(!whole.isEmpty());
+        // Where each figure begins in the line's text.
+        QList<int> starts;
+        for (int i = 0; i < whole.size(); ++i)
+            if (whole[i] != ' ' && (i == 0 || whole[i - 1] == ' '))
+                starts << i;
+        QCOMPARE(starts.size(), line.texts.size());
+        for (int i = 0; i < starts.size(); ++i) {
+            const auto& t = line.texts[i];
+            const qreal x = m.columnX(2, 8, true) + m.textWidth(whole.left(starts[i]), 8, true);
+            QVERIFY2(qAbs(t.x - x) < 0.5, qPrintable(QString("%1 at %2, was %3").arg(t.text).arg(t.x).arg(x)));
+            ++checked;
+        }
+    }
+    QCOMPARE(checked, 4 * int(l.figures.headings.size()));
+}
+
+void TestPrintReport::figureHeadingsInThePdf()
+{
+    // The batting page of a season as a PDF file: each heading word's box
+    // overlaps the boxes of its figures below it and no other column's.
+    const ReportDefinition::PrintLayout l = battingPrintLayout();
+    const ReportGrid grid = figureGrid("batting", Widths::Mixed, 12);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("batting.pdf");
+    QVERIFY(printReportToPdf(grid, l, path, kPrinted));
+    QString error;
+    const PdfText pdf = readPdfWords(path, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QStringList headings = l.figures.headings;
+    // The words of each printed line, left to right.
+    QMap<int, QList<PdfWord>> byLine;
+    for (const PdfWord& w : pdf.words)
+        byLine[w.page * 100000 + qRound(w.box.bottom() * 10)] << w;
+    QList<QList<PdfWord>> printed;
+    for (QList<PdfWord> line : byLine) {
+        std::sort(line.begin(), line.end(),
+                  [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
+        printed << line;
+    }
+    QList<PdfWord> heads;
+    for (const QList<PdfWord>& line : printed)
+        if (heads.isEmpty() && !line.isEmpty() && line.first().text == headings.first())
+            heads = line;
+    QCOMPARE(heads.size(), headings.size());
+    for (int i = 0; i < heads.size(); ++i)
+        QCOMPARE(heads[i].text, headings[i]);
+    // Every line of figures: its words in order are the columns.
+    int lines = 0;
+    for (const QList<PdfWord>& line : printed) {
+        if (line.size() != headings.size() || line.first().text == headings.first())
+            continue;
+        ++lines;
+        for (int c = 0; c < line.size(); ++c) {
+            const QRectF h = heads[c].box, f = line[c].box;
+            QVERIFY2(h.right() > f.left() && h.left() < f.right(),
+                     qPrintable(QString("%1 over %2").arg(headings[c], line[c].text)));
+            if (c > 0)
+                QVERIFY2(h.left() > line[c - 1].box.right(), qPrintable(headings[c]));
+            if (c + 1 < line.size())
+                QVERIFY2(h.right() < line[c + 1].box.left(), qPrintable(headings[c]));
+        }
+    }
+    QCOMPARE(lines, 13);
 }
 
 QTEST_MAIN(TestPrintReport)

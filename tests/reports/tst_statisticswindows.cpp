@@ -298,19 +298,32 @@ void TestStatisticsWindows::statisticsPrintedWithTheirHeading()
     QCOMPARE(lines.at(1).textAt(2), w->grid().cell(0, 0));
     QCOMPARE(lines.at(1).textAt(125), QStringLiteral("Page 1"));
     QVERIFY(!lines.at(2).textAt(115).isEmpty());
-    // The printed heading line stands in for the grid's heading row.
-    QCOMPARE(lines.at(4).texts.size(), 1);
-    QCOMPARE(lines.at(4).texts.first().column, 12);
-    QCOMPARE(lines.at(4).texts.first().size, 7.4);
-    QCOMPARE(lines.at(4).texts.first().text, battingPrintHeading());
+    // The printed heading line stands in for the grid's heading row: its
+    // words at size 7.4, each over its own figure's column, left to right.
+    QStringList heading;
+    for (const auto& t : lines.at(4).texts) {
+        QCOMPARE(t.size, 7.4);
+        QCOMPARE(t.column, -1);
+        heading << t.text;
+    }
+    QCOMPARE(heading.join(' '), battingPrintHeading().simplified());
     QVERIFY(lines.at(5).texts.isEmpty());
-    // The body from grid row 3 on, one line a row.
+    // The body from grid row 3 on, one line a row; a statistics line prints
+    // its figures one a column.
     QStringList body;
-    for (int i = 6; i < lines.size(); ++i)
-        body << lines.at(i).textAt(2);
+    for (int i = 6; i < lines.size(); ++i) {
+        QString text = lines.at(i).textAt(2);
+        if (text.isNull()) {
+            QStringList figures;
+            for (const auto& t : lines.at(i).texts)
+                figures << t.text;
+            text = figures.join(' ');
+        }
+        body << text;
+    }
     QCOMPARE(body.size(), w->grid().rowCount() - 3);
     QCOMPARE(body.at(1), kGame);
-    QCOMPARE(body.last(), w->grid().cell(w->grid().rowCount() - 1, 0));
+    QCOMPARE(body.last(), w->grid().cell(w->grid().rowCount() - 1, 0).simplified());
 }
 
 void TestStatisticsWindows::leadersPagesEndAtSeparators()

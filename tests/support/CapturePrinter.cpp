@@ -34,6 +34,14 @@ void CapturePrinter::printText(int column, const QString& text, qreal size, bool
     m_cursor.place(m_lastSpacing);
 }
 
+void CapturePrinter::printTextAt(qreal x, const QString& text, qreal size, bool bold)
+{
+    m_current.page = m_page;
+    m_current.texts.append({-1, text, size, bold, x, m_metrics.textWidth(text, size, bold)});
+    m_lastSpacing = m_metrics.lineSpacing(size, bold);
+    m_cursor.place(m_lastSpacing);
+}
+
 void CapturePrinter::newLine()
 {
     m_current.page = m_page;

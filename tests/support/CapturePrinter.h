@@ -16,7 +16,7 @@ namespace velmora::reports {
 class CapturePrinter : public ReportPrinter {
 public:
     struct Text {
-        int column = 0;
+        int column = 0;  // -1 for a text placed at an x of its own (printTextAt)
         QString text;
         qreal size = 8;
         bool bold = false;
@@ -43,6 +43,7 @@ public:
 
     void newPage() override;
     void printText(int column, const QString& text, qreal size, bool bold) override;
+    void printTextAt(qreal x, const QString& text, qreal size, bool bold) override;
     void newLine() override;
     void endDoc() override;
     const PrintMetrics& metrics() const override { return m_metrics; }
