@@ -43,6 +43,12 @@ QByteArray CsvWriter::line(const QStringList& fields)
     return out;
 }
 
+void CsvWriter::addByteOrderMark()
+{
+    if (!m_data.startsWith("\xEF\xBB\xBF"))
+        m_data.prepend("\xEF\xBB\xBF");
+}
+
 void CsvWriter::addRow(const QStringList& fields)
 {
     m_data += line(fields);

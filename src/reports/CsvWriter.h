@@ -10,7 +10,8 @@ namespace velmora::reports {
 // Writes rows of fields as comma-separated values (RFC 4180): a field that
 // holds a comma, a double quote, a carriage return or a line feed is put in
 // double quotes, its quotes doubled; every line, the last one too, ends
-// with CR LF; the text is UTF-8 without a byte order mark.
+// with CR LF; the text is UTF-8, without a byte order mark unless one is
+// added first.
 class CsvWriter {
 public:
     // One field as it stands in a line.
@@ -18,6 +19,8 @@ public:
     // One line of fields, with its CR LF.
     static QByteArray line(const QStringList& fields);
 
+    // Begins the text with the UTF-8 byte order mark (before any row).
+    void addByteOrderMark();
     void addRow(const QStringList& fields);
     // Every row added so far.
     const QByteArray& data() const { return m_data; }

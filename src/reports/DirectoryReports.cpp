@@ -7,7 +7,9 @@
 #include "reports/ReportFormats.h"
 #include "reports/ReportGrid.h"
 #include "reports/RptCells.h"
+#include "reports/StatisticsFigures.h"
 #include "store/ReportQuery.h"
+#include "store/StoreResult.h"
 
 namespace velmora::reports {
 
@@ -217,6 +219,80 @@ QStringList playerDetails(const DirectoryRow& row)
             QStringLiteral(" ")};
 }
 
+// ---- Tables for a spreadsheet ---------------------------------------------------
+
+// The report as a table: one row per record of its query, one column per
+// field under its heading, as the grid holds them minus the labels,
+// separators and closing rows.
+using TableValues = std::function<QStringList(const DirectoryRow& row)>;
+ReportDefinition::Table directoryTable(const QString& sql, const QStringList& header,
+                                       TableValues values)
+{
+    return [=](const store::Database& db, const QStringList& selection, ReportTable& table) {
+        table.header = header;
+        store::ReportQuery rs(db, sql, binds(selection));
+        if (!rs.ok())
+            return store::StoreResult::engine(QStringLiteral("The report's records could not be read."));
+        const DirectoryRow row(rs);
+        while (rs.next())
+            table.rows.append(values(row));
+        return store::StoreResult::success();
+    };
+}
+
+// A stored count ("09") as a number (9); text that is no count stays.
+QString plainNumber(const QString& stored)
+{
+    bool ok = false;
+    const int n = stored.trimmed().toInt(&ok);
+    return ok ? plainCount(n) : stored.trimmed();
+}
+
+// A birthday as a date a spreadsheet reads ("1964-09-30"), or as the
+// report shows it when its parts make no date.
+QString birthdayValue(const DirectoryRow& row)
+{
+    static const QStringList months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const int month = int(months.indexOf(row[Col::BirthMonth])) + 1;
+    const QDate date(row[Col::BirthYear].toInt(), month, row[Col::BirthDay].toInt());
+    if (month > 0 && date.isValid() && row[Col::BirthYear].size() == 4)
+        return date.toString(Qt::ISODate);
+    return birthdayText(row[Col::BirthDay], row[Col::BirthMonth], row[Col::BirthYear]).trimmed();
+}
+
+const QStringList kAddressHeadings{QStringLiteral("Address"), QStringLiteral("Address 2"),
+                                   QStringLiteral("City"), QStringLiteral("State")};
+
+QStringList addressValues(const DirectoryRow& row)
+{
+    return {row[Col::Address1], row[Col::Address2], row[Col::City], row[Col::State]};
+}
+
+const QStringList kPlayerHeadings =
+    QStringList{QStringLiteral("League"), QStringLiteral("Team"), QStringLiteral("Player"),
+                QStringLiteral("First Name"), QStringLiteral("Initial"),
+                QStringLiteral("Last Name")}
+    + kAddressHeadings
+    + QStringList{QStringLiteral("Zip Code"), QStringLiteral("Telephone"), QStringLiteral("Number"),
+                  QStringLiteral("Main Position"), QStringLiteral("Birthday"),
+                  QStringLiteral("Notes")};
+
+QStringList playerValues(const DirectoryRow& row)
+{
+    return QStringList{row[Col::League],    row[Col::Team],    playerName(row),
+                       row[Col::FirstName], row[Col::Initial], row[Col::LastName]}
+           + addressValues(row)
+           + QStringList{row[Col::ZipCode], telephoneText(row[Col::Telephone]),
+                         plainNumber(row[Col::Number]), row[Col::MainPos], birthdayValue(row),
+                         row[Col::Notes]};
+}
+
+ReportDefinition::Table playersTable(const QString& sql)
+{
+    return directoryTable(sql, kPlayerHeadings, playerValues);
+}
+
 const QStringList kPlayerDetailLabels = {
     QStringLiteral("     Address"),      QStringLiteral(" "),
     QStringLiteral(" "),                 QStringLiteral("     Player Telephone #"),
@@ -242,6 +318,18 @@ ReportDefinition leagues()
                                telephoneText(row[Col::Telephone]), row[Col::Innings],
                                QStringLiteral(" ")};
         });
+    d.table = directoryTable(
+        kLeaguesQuery,
+        QStringList{QStringLiteral("League")} + kAddressHeadings
+            + QStringList{QStringLiteral("Zip Code"), QStringLiteral("President"),
+                          QStringLiteral("Telephone"), QStringLiteral("Innings"),
+                          QStringLiteral("Notes")},
+        [](const DirectoryRow& row) {
+            return QStringList{row[Col::League]} + addressValues(row)
+                   + QStringList{row[Col::ZipCode], row[Col::President],
+                                 telephoneText(row[Col::Telephone]), plainNumber(row[Col::Innings]),
+                                 row[Col::Notes]};
+        });
     return d;
 }
 
@@ -264,6 +352,18 @@ ReportDefinition teams()
                                telephoneText(row[Col::Telephone]), row[Col::Sponsor],
                                QStringLiteral(" ")};
         });
+    d.table = directoryTable(
+        kTeamsQuery,
+        QStringList{QStringLiteral("League"), QStringLiteral("Team")} + kAddressHeadings
+            + QStringList{QStringLiteral("Zip Code"), QStringLiteral("Manager"),
+                          QStringLiteral("Telephone"), QStringLiteral("Sponsor"),
+                          QStringLiteral("Notes")},
+        [](const DirectoryRow& row) {
+            return QStringList{row[Col::League], row[Col::Team]} + addressValues(row)
+                   + QStringList{row[Col::ZipCode], row[Col::Manager],
+                                 telephoneText(row[Col::Telephone]), row[Col::Sponsor],
+                                 row[Col::Notes]};
+        });
     return d;
 }
 
@@ -277,6 +377,13 @@ ReportDefinition teamsSummary()
     d.fill = summaryFill(kTeamsQuery, [](const DirectoryRow& row) {
         return QStringList{row[Col::Team], cityAndState(row)};
     });
+    d.table = directoryTable(kTeamsQuery,
+                             {QStringLiteral("League"), QStringLiteral("Team"),
+                              QStringLiteral("City"), QStringLiteral("State")},
+                             [](const DirectoryRow& row) {
+                                 return QStringList{row[Col::League], row[Col::Team],
+                                                    row[Col::City], row[Col::State]};
+                             });
     return d;
 }
 
@@ -295,6 +402,14 @@ ReportDefinition fields()
                             return QStringList{row[Col::Field], a.a, a.b, a.c,
                                                QStringLiteral(" ")};
                         });
+    d.table = directoryTable(
+        kFieldsQuery,
+        QStringList{QStringLiteral("League"), QStringLiteral("Field")} + kAddressHeadings
+            + QStringList{QStringLiteral("Notes")},
+        [](const DirectoryRow& row) {
+            return QStringList{row[Col::League], row[Col::Field]} + addressValues(row)
+                   + QStringList{row[Col::Notes]};
+        });
     return d;
 }
 
@@ -308,6 +423,13 @@ ReportDefinition fieldsSummary()
     d.fill = summaryFill(kFieldsQuery, [](const DirectoryRow& row) {
         return QStringList{row[Col::Field], cityAndState(row)};
     });
+    d.table = directoryTable(kFieldsQuery,
+                             {QStringLiteral("League"), QStringLiteral("Field"),
+                              QStringLiteral("City"), QStringLiteral("State")},
+                             [](const DirectoryRow& row) {
+                                 return QStringList{row[Col::League], row[Col::Field],
+                                                    row[Col::City], row[Col::State]};
+                             });
     return d;
 }
 
@@ -325,6 +447,7 @@ ReportDefinition rosterLeague()
         [](const DirectoryRow& row) {
             return QStringList{playerName(row), row[Col::Team]} + playerDetails(row);
         });
+    d.table = playersTable(kRosterLeagueQuery);
     return d;
 }
 
@@ -339,6 +462,13 @@ ReportDefinition rosterLeagueSummary()
     d.fill = summaryFill(kRosterLeagueQuery, [](const DirectoryRow& row) {
         return QStringList{playerName(row), row[Col::Team]};
     });
+    d.table = directoryTable(kRosterLeagueQuery,
+                             {QStringLiteral("League"), QStringLiteral("Player"),
+                              QStringLiteral("Team")},
+                             [](const DirectoryRow& row) {
+                                 return QStringList{row[Col::League], playerName(row),
+                                                    row[Col::Team]};
+                             });
     return d;
 }
 
@@ -363,6 +493,7 @@ ReportDefinition rosterTeam()
         [](const DirectoryRow& row) {
             return QStringList{row[Col::Team], playerName(row)} + playerDetails(row);
         });
+    d.table = playersTable(kRosterTeamQuery);
     return d;
 }
 
@@ -378,6 +509,13 @@ ReportDefinition rosterTeamSummary()
     d.fill = summaryFill(kRosterTeamQuery, [](const DirectoryRow& row) {
         return QStringList{playerName(row), row[Col::MainPos]};
     });
+    d.table = directoryTable(kRosterTeamQuery,
+                             {QStringLiteral("League"), QStringLiteral("Team"),
+                              QStringLiteral("Player"), QStringLiteral("Main Position")},
+                             [](const DirectoryRow& row) {
+                                 return QStringList{row[Col::League], row[Col::Team],
+                                                    playerName(row), row[Col::MainPos]};
+                             });
     return d;
 }
 

@@ -99,13 +99,13 @@ struct ReportDefinition {
                                                    const QStringList& selection,
                                                    const QString& asOf, ReportGrid& grid)>;
 
-    // The report as a table for a spreadsheet, for a report whose grid
-    // holds lines of figures rather than one value a cell (the statistics
-    // and leaders reports): one row per player, game or team with one
-    // column per figure, read for the selection as the build reads it.
-    // Returns the outcome of the build's writes, if any; on a failure the
-    // table is not to be used. Unset for a report whose grid is its table
-    // (see exportTable).
+    // The report as a table for a spreadsheet: one row per record (league,
+    // team, field, player, game, standings row; for the statistics and
+    // leaders reports one row per player, game or team with one column per
+    // figure), one column per field under a heading, read for the
+    // selection as the fill or build reads it. Returns the outcome of the
+    // build's writes, if any; on a failure the table is not to be used.
+    // Unset: the grid's rows are the table (see exportTable).
     using Table = std::function<store::StoreResult(const store::Database& db,
                                                    const QStringList& selection,
                                                    ReportTable& table)>;

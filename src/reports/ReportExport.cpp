@@ -1,5 +1,7 @@
 #include "reports/ReportExport.h"
 
+#include <QFileInfo>
+
 #include "reports/CsvWriter.h"
 #include "reports/ReportGrid.h"
 #include "store/Database.h"
@@ -8,9 +10,11 @@ namespace velmora::reports {
 
 namespace {
 
-CsvWriter csvOf(const ReportTable& table)
+CsvWriter csvOf(const ReportTable& table, CsvEncoding encoding)
 {
     CsvWriter csv;
+    if (encoding == CsvEncoding::Utf8WithByteOrderMark)
+        csv.addByteOrderMark();
     if (!table.header.isEmpty())
         csv.addRow(table.header);
     for (const QStringList& row : table.rows)
@@ -63,18 +67,28 @@ ExportRun exportTable(const ReportDefinition& def, const store::Database& db,
     return run;
 }
 
-QByteArray csvText(const ReportTable& table)
+QByteArray csvText(const ReportTable& table, CsvEncoding encoding)
 {
-    return csvOf(table).data();
+    return csvOf(table, encoding).data();
 }
 
-bool writeCsvFile(const ReportTable& table, const QString& path, QString* error)
+bool writeCsvFile(const ReportTable& table, const QString& path, QString* error,
+                  CsvEncoding encoding)
 {
-    CsvWriter csv = csvOf(table);
+    CsvWriter csv = csvOf(table, encoding);
     const bool written = csv.writeFile(path);
     if (error)
         *error = csv.errorString();
     return written;
+}
+
+QString withCsvExtension(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    // A leading dot names a hidden file, not an extension.
+    if (name.isEmpty() || name.lastIndexOf(QLatin1Char('.')) > 0)
+        return path;
+    return path + QStringLiteral(".csv");
 }
 
 }  // namespace velmora::reports

@@ -37,12 +37,22 @@ struct ExportRun {
 ExportRun exportTable(const ReportDefinition& def, const store::Database& db,
                       const QStringList& selection, const ReportGrid& grid);
 
+// How a CSV file begins: plain UTF-8, or with the byte order mark that
+// spreadsheets on Windows need to read it as UTF-8 rather than as their
+// own code page ("Zoë" stays "Zoë").
+enum class CsvEncoding { Utf8, Utf8WithByteOrderMark };
+
 // The table as CSV: its heading line where it has headings, then its rows.
-QByteArray csvText(const ReportTable& table);
+QByteArray csvText(const ReportTable& table, CsvEncoding encoding = CsvEncoding::Utf8);
 
 // Writes the table as CSV into the file at path, whole or not at all (see
 // CsvWriter::writeFile). On failure returns false with the reason in
 // *error, and leaves no file behind.
-bool writeCsvFile(const ReportTable& table, const QString& path, QString* error = nullptr);
+bool writeCsvFile(const ReportTable& table, const QString& path, QString* error = nullptr,
+                  CsvEncoding encoding = CsvEncoding::Utf8);
+
+// The path with ".csv" added when its file name has no extension
+// ("Standings" gives "Standings.csv"; "Standings.txt" stays).
+QString withCsvExtension(const QString& path);
 
 }  // namespace velmora::reports

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
@@ -547,10 +548,25 @@ void ReportWindow::preview()
 
 void ReportWindow::exportRows()
 {
-    const QString path = shell::chooseFileToSave(this, QStringLiteral("Export"),
-                                                 m_def.formName.mid(3) + QStringLiteral(".csv"),
-                                                 QStringLiteral("CSV files (*.csv)"));
-    if (path.isEmpty())
+    // Spreadsheets on Windows read a UTF-8 file without a byte order mark
+    // as their own code page: the second choice writes one.
+    const QString plain = QStringLiteral("CSV files (*.csv)");
+    const QString windows = QStringLiteral("CSV files for spreadsheets on Windows (*.csv)");
+    QString filter = plain;
+    const QString chosen = shell::chooseFileToSave(
+        this, QStringLiteral("Export"), m_def.formName.mid(3) + QStringLiteral(".csv"),
+        plain + QStringLiteral(";;") + windows, &filter, QStringLiteral("csv"));
+    if (chosen.isEmpty())
+        return;
+    // A name typed without an extension gets ".csv"; a file of that name
+    // is replaced only when the user says so (the dialog asked about the
+    // name as typed).
+    const QString path = withCsvExtension(chosen);
+    if (path != chosen && QFileInfo::exists(path)
+        && shell::showMessage(QStringLiteral("The file %1 already exists.\nDo you want to replace it?")
+                                  .arg(QDir::toNativeSeparators(path)),
+                              shell::MessageIcon::Question, shell::MessageButtons::YesNo)
+               != shell::MessageAnswer::Yes)
         return;
     // A report with a table of its own reads it from the database again.
     if (m_def.table && !reopenDatabase())
@@ -567,7 +583,9 @@ void ReportWindow::exportRows()
         return;
     }
     QString reason;
-    if (!writeCsvFile(run.table, path, &reason))
+    const CsvEncoding encoding =
+        filter == windows ? CsvEncoding::Utf8WithByteOrderMark : CsvEncoding::Utf8;
+    if (!writeCsvFile(run.table, path, &reason, encoding))
         shell::showMessage(QStringLiteral("The file %1 cannot be written:\n%2")
                                .arg(QDir::toNativeSeparators(path), reason),
                            shell::MessageIcon::Stop);

@@ -229,6 +229,86 @@ void fillTeamRecord(const store::Database& db, const QStringList& selection, Rep
     grid.addRow({dashes, dashes, dashes});
 }
 
+// ---- Tables for a spreadsheet -----------------------------------------------------
+
+// A game's date and time as a spreadsheet reads them: "1997-06-15" and
+// "19:30"; the stored texts where the game text holds none.
+QString gameDateValue(const QString& stored, const store::GameText& game)
+{
+    QDate date = QDate::fromString(stored.left(10), Qt::ISODate);
+    if (!date.isValid())
+        date = game.date();
+    return date.isValid() ? date.toString(Qt::ISODate) : stored;
+}
+
+QString gameTimeValue(const store::GameText& game)
+{
+    const QTime time = game.time();
+    return time.isValid() ? time.toString(QStringLiteral("HH:mm")) : game.timeText();
+}
+
+// The schedule as a table: each game once, one column per field.
+store::StoreResult scheduleTable(const store::Database& db, const QString& sql,
+                                 const QStringList& selection, bool withNotes, ReportTable& table)
+{
+    table.header = QStringList{QStringLiteral("Date"), QStringLiteral("Time"),
+                               QStringLiteral("Field"), QStringLiteral("Home"),
+                               QStringLiteral("Visitors")};
+    if (withNotes)
+        table.header << QStringLiteral("Notes");
+    store::ReportQuery rs(db, sql, binds(selection));
+    if (!rs.ok())
+        return store::StoreResult::engine(QStringLiteral("The schedule could not be read."));
+    const GameColumns c(rs);
+    QString lastKey;
+    while (rs.next()) {
+        const store::GameText game(rs.text(c.game));
+        const QString field = rs.text(c.field);
+        // The two records of a game come one after the other.
+        const QString key = game.prefix() + QLatin1Char('\x1f') + field;
+        if (!table.rows.isEmpty() && key == lastKey)
+            continue;
+        lastKey = key;
+        const bool home = rs.text(c.homeVisitors) == QLatin1String("Home");
+        const QString team = rs.text(c.team);
+        const QString opponent = rs.text(c.opponent);
+        QStringList row{gameDateValue(rs.text(c.date), game), gameTimeValue(game), field,
+                        home ? team : opponent, home ? opponent : team};
+        if (withNotes)
+            row << rs.text(c.notes);
+        table.rows.append(row);
+    }
+    return store::StoreResult::success();
+}
+
+// The team's decided games as a table: one row a game with its runs and
+// its result.
+store::StoreResult teamRecordTable(const store::Database& db, const QStringList& selection,
+                                   ReportTable& table)
+{
+    table.header = QStringList{QStringLiteral("Date"),     QStringLiteral("Time"),
+                               QStringLiteral("Field"),    QStringLiteral("Opponent"),
+                               QStringLiteral("Runs For"), QStringLiteral("Runs Against"),
+                               QStringLiteral("Result"),   QStringLiteral("Notes")};
+    store::ReportQuery rs(db, kTeamGames, binds(selection));
+    if (!rs.ok())
+        return store::StoreResult::engine(QStringLiteral("The team's games could not be read."));
+    const GameColumns c(rs);
+    while (rs.next()) {
+        const int scored = rs.integer(c.runsFor);
+        const int allowed = rs.integer(c.runsAgainst);
+        if (scored == allowed)
+            continue;
+        const store::GameText game(rs.text(c.game));
+        table.rows.append({gameDateValue(rs.text(c.date), game), gameTimeValue(game),
+                           rs.text(c.field), rs.text(c.opponent), plainCount(scored),
+                           plainCount(allowed),
+                           scored > allowed ? QStringLiteral("Win") : QStringLiteral("Loss"),
+                           rs.text(c.notesII)});
+    }
+    return store::StoreResult::success();
+}
+
 // ---- Standings ------------------------------------------------------------------
 
 // The standings of the league, read back from the work table just written.
@@ -260,6 +340,31 @@ store::StoreResult buildStandings(const store::Database& db, const QStringList& 
                      two + formatCount(rs.integer(losses)), two + formatFigure(rs.real(pct), 1, 3),
                      two + formatFigure(-rs.real(behind), 2, 1)});
     grid.addRow({QString(48, QLatin1Char('-'))});
+    return store::StoreResult::success();
+}
+
+// The standings as a table: one row a team, its figures as numbers.
+store::StoreResult standingsTable(const store::Database& db, const QStringList& selection,
+                                  ReportTable& table)
+{
+    const QString league = selection.value(0);
+    if (auto r = store::StandingsTable::refill(db, league); !r.ok())
+        return r;
+    table.header = QStringList{QStringLiteral("Team"), QStringLiteral("Wins"),
+                               QStringLiteral("Losses"), QStringLiteral("PCT"),
+                               QStringLiteral("GB")};
+    store::ReportQuery rs(db, kStandingsRows, {league});
+    if (!rs.ok())
+        return store::StoreResult::engine(QStringLiteral("The standings could not be read."));
+    const int team = rs.column("Team");
+    const int wins = rs.column("Wins");
+    const int losses = rs.column("Losses");
+    const int pct = rs.column("Pct");
+    const int behind = rs.column("GamesBehind");
+    while (rs.next())
+        table.rows.append({rs.text(team), plainCount(rs.integer(wins)),
+                           plainCount(rs.integer(losses)), plainFigure(rs.real(pct), 3),
+                           plainFigure(-rs.real(behind), 1)});
     return store::StoreResult::success();
 }
 
@@ -324,6 +429,9 @@ ReportDefinition leagueSchedule()
     d.fill = [](const store::Database& db, const QStringList& selection, ReportGrid& grid) {
         fillSchedule(db, kLeagueGames, selection.mid(0, 1), false, grid);
     };
+    d.table = [](const store::Database& db, const QStringList& selection, ReportTable& table) {
+        return scheduleTable(db, kLeagueGames, selection.mid(0, 1), false, table);
+    };
     return d;
 }
 
@@ -336,6 +444,9 @@ ReportDefinition teamSchedule()
     d.print = schedulePrint();
     d.fill = [](const store::Database& db, const QStringList& selection, ReportGrid& grid) {
         fillSchedule(db, kTeamGames, selection.mid(0, 2), true, grid);
+    };
+    d.table = [](const store::Database& db, const QStringList& selection, ReportTable& table) {
+        return scheduleTable(db, kTeamGames, selection.mid(0, 2), true, table);
     };
     return d;
 }
@@ -353,6 +464,9 @@ ReportDefinition teamRecord()
     d.print.body = {{0, 2}, {1, 70}, {2, 115}};
     d.fill = [](const store::Database& db, const QStringList& selection, ReportGrid& grid) {
         fillTeamRecord(db, selection.mid(0, 2), grid);
+    };
+    d.table = [](const store::Database& db, const QStringList& selection, ReportTable& table) {
+        return teamRecordTable(db, selection.mid(0, 2), table);
     };
     return d;
 }
@@ -377,6 +491,7 @@ ReportDefinition standings()
                        {105, QStringLiteral("GB"), 8}};
     d.print.body = {{0, 2}, {1, 45}, {2, 65}, {3, 85}, {4, 105}};
     d.build = buildStandings;
+    d.table = standingsTable;
     return d;
 }
 

@@ -8,11 +8,22 @@ namespace {
 
 class DialogChooser : public FileChooser {
 public:
-    QString choose(const FileRequest& r, QWidget* parent) override
+    QString choose(FileRequest& r, QWidget* parent) override
     {
-        if (r.purpose == FileRequest::Purpose::Save)
-            return QFileDialog::getSaveFileName(parent, r.title, r.suggested, r.filter);
-        return QFileDialog::getOpenFileName(parent, r.title, r.suggested, r.filter);
+        if (r.purpose == FileRequest::Purpose::Open)
+            return QFileDialog::getOpenFileName(parent, r.title, r.suggested, r.filter,
+                                                &r.selectedFilter);
+        QFileDialog dialog(parent, r.title, r.suggested, r.filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        if (!r.defaultSuffix.isEmpty())
+            dialog.setDefaultSuffix(r.defaultSuffix);
+        if (!r.selectedFilter.isEmpty())
+            dialog.selectNameFilter(r.selectedFilter);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        r.selectedFilter = dialog.selectedNameFilter();
+        return dialog.selectedFiles().first();
     }
 };
 
@@ -33,13 +44,20 @@ void setFileChooser(FileChooser* chooser)
 
 QString chooseFileToOpen(QWidget* parent, const QString& title, const QString& filter)
 {
-    return fileChooser().choose({FileRequest::Purpose::Open, title, QString(), filter}, parent);
+    FileRequest r{FileRequest::Purpose::Open, title, QString(), filter, QString(), QString()};
+    return fileChooser().choose(r, parent);
 }
 
 QString chooseFileToSave(QWidget* parent, const QString& title, const QString& suggested,
-                         const QString& filter)
+                         const QString& filter, QString* selectedFilter,
+                         const QString& defaultSuffix)
 {
-    return fileChooser().choose({FileRequest::Purpose::Save, title, suggested, filter}, parent);
+    FileRequest r{FileRequest::Purpose::Save, title, suggested, filter,
+                  selectedFilter ? *selectedFilter : QString(), defaultSuffix};
+    const QString path = fileChooser().choose(r, parent);
+    if (selectedFilter)
+        *selectedFilter = r.selectedFilter;
+    return path;
 }
 
 }  // namespace velmora::shell

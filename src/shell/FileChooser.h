@@ -13,6 +13,11 @@ struct FileRequest {
     QString title;      // the dialog's caption
     QString suggested;  // a file name or path offered first (Save)
     QString filter;     // e.g. "CSV files (*.csv);;All files (*)"
+    // The filter chosen first (empty: the first one), and on return the
+    // one the user chose.
+    QString selectedFilter;
+    // Added by the dialog to a name typed without an extension ("csv").
+    QString defaultSuffix;
 };
 
 // Every file the user picks goes through one chooser, so that tests can
@@ -20,8 +25,9 @@ struct FileRequest {
 class FileChooser {
 public:
     virtual ~FileChooser() = default;
-    // The path picked, or empty when the user cancelled.
-    virtual QString choose(const FileRequest& request, QWidget* parent) = 0;
+    // The path picked, or empty when the user cancelled; the filter the
+    // user chose goes into request.selectedFilter.
+    virtual QString choose(FileRequest& request, QWidget* parent) = 0;
 };
 
 // The chooser in use: the desktop's file dialog unless a test has put its own.
@@ -33,7 +39,10 @@ void setFileChooser(FileChooser* chooser);
 QString chooseFileToOpen(QWidget* parent, const QString& title, const QString& filter);
 // Asks for a file to write, offering `suggested`; empty when the user
 // cancelled. The dialog itself asks before an existing file is replaced.
+// With selectedFilter, the filter offered first and, on return, the one
+// chosen; a name typed without an extension gets defaultSuffix, if any.
 QString chooseFileToSave(QWidget* parent, const QString& title, const QString& suggested,
-                         const QString& filter);
+                         const QString& filter, QString* selectedFilter = nullptr,
+                         const QString& defaultSuffix = QString());
 
 }  // namespace velmora::shell

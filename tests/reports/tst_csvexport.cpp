@@ -1,6 +1,7 @@
 // Reports as comma-separated values: the writer's quoting and file
 // handling, and the table each kind of report exports.
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -144,9 +145,13 @@ private slots:
     void failedWriteLeavesNothing_data();
     void failedWriteLeavesNothing();
 
-    void gridReports_data();
-    void gridReports();
-    void standingsHeadings();
+    void recordReports_data();
+    void recordReports();
+    void recordTables_data();
+    void recordTables();
+    void byteOrderMark();
+    void csvExtension_data();
+    void csvExtension();
     void statisticsOnePerBlock_data();
     void statisticsOnePerBlock();
     void statisticsFigures();
@@ -298,65 +303,173 @@ void TestCsvExport::failedWriteLeavesNothing()
         QVERIFY(!QFileInfo(path).isFile());
 }
 
-void TestCsvExport::gridReports_data()
+void TestCsvExport::recordReports_data()
 {
     QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("records");         // rows of the table for the first choices
+    QTest::addColumn<QStringList>("numbers"); // columns that hold numbers
+    const QStringList none;
+    QTest::newRow("leagues") << "frmRptLeagues" << 1 << QStringList{"Innings"};
+    QTest::newRow("teams") << "frmRptTeams" << 2 << none;
+    QTest::newRow("teams summary") << "frmRptTeamsSum" << 2 << none;
+    QTest::newRow("fields") << "frmRptFields" << 1 << none;
+    QTest::newRow("fields summary") << "frmRptFieldsSum" << 1 << none;
+    QTest::newRow("players of a league") << "frmRptRosterLeague" << 4 << none;
+    QTest::newRow("players of a league, summary") << "frmRptRosterLeagueSum" << 4 << none;
+    QTest::newRow("players of a team") << "frmRptRosterTeam" << 1 << none;
+    QTest::newRow("players of a team, summary") << "frmRptRosterTeamSum" << 1 << none;
+    QTest::newRow("league schedule") << "frmRptScheduleLeague" << 2 << none;
+    QTest::newRow("team schedule") << "frmRptScheduleTeam" << 2 << none;
+    QTest::newRow("standings") << "frmRptStandingsLeague" << 2
+                               << QStringList{"Wins", "Losses", "PCT", "GB"};
+    QTest::newRow("team record") << "frmRptTeamRecord" << 2
+                                 << QStringList{"Runs For", "Runs Against"};
+    // Every report outside the statistics lines is listed above.
+    int listed = 0;
     for (const ReportDefinition& d : allReports())
         if (d.layout != ReportDefinition::Layout::StatisticsLine)
-            QTest::newRow(qPrintable(d.formName)) << d.formName;
+            ++listed;
+    QCOMPARE(listed, 13);
 }
 
-void TestCsvExport::gridReports()
+void TestCsvExport::recordReports()
 {
-    // A directory, schedule or standings report exports its rows as the
-    // grid shows them, one cell a field, under its column headings.
+    // A directory, schedule or standings report exports a table: one row
+    // per record under a heading per field, no title, label, separator or
+    // closing rows, no padding, numbers as plain numbers.
     QFETCH(QString, form);
+    QFETCH(int, records);
+    QFETCH(QStringList, numbers);
     fill(*m_db);
     const ReportDefinition* def = findReport(form);
     QVERIFY(def);
+    QVERIFY(def->table);
     const QStringList selection = firstChoices(*def, m_db->db());
     const ReportRun report = runReport(*def, m_db->db(), selection, kToday);
     QVERIFY(report.result.ok());
-    const QList<QStringList> shown = report.grid.rows().mid(def->titleRowCount());
-    QVERIFY2(shown.size() >= 2, qPrintable(report.grid.tabbedRows().join('\n')));
-
     const ExportRun exported = exportTable(*def, m_db->db(), selection, report.grid);
     QVERIFY(exported.result.ok());
-    QCOMPARE(exported.table.rows, shown);
-    if (def->layout == ReportDefinition::Layout::LabelValue)
-        QVERIFY(exported.table.header.isEmpty());
-    else
-        QCOMPARE(exported.table.header.mid(1), report.grid.row(2).mid(1));
+    const ReportTable& table = exported.table;
 
-    // Written and read back, the same fields.
+    QVERIFY(!table.header.isEmpty());
+    for (const QString& h : table.header) {
+        QVERIFY2(!h.trimmed().isEmpty(), qPrintable(table.header.join('|')));
+        QCOMPARE(table.header.count(h), 1);
+    }
+    QCOMPARE(table.rows.size(), records);
+    static const QRegularExpression rule("^[-_]{3,}$");
+    static const QRegularExpression number("^-?(0|[1-9][0-9]*)(\\.[0-9]+)?$");
+    for (const QStringList& row : table.rows) {
+        QCOMPARE(row.size(), table.header.size());
+        for (const QString& field : row) {
+            QVERIFY2(field == field.trimmed(), qPrintable(row.join('|')));
+            QVERIFY2(!rule.match(field).hasMatch(), qPrintable(row.join('|')));
+            QVERIFY2(!field.startsWith("as of"), qPrintable(row.join('|')));
+        }
+        for (const QString& column : numbers) {
+            const int i = int(table.header.indexOf(column));
+            QVERIFY2(i >= 0, qPrintable(column));
+            QVERIFY2(number.match(row.at(i)).hasMatch(), qPrintable(column + ": " + row.at(i)));
+        }
+    }
+
+    // Written and read back as a table: the heading line, then the rows.
     const QString path = m_dir->filePath("report.csv");
     QString reason;
-    QVERIFY2(writeCsvFile(exported.table, path, &reason), qPrintable(reason));
+    QVERIFY2(writeCsvFile(table, path, &reason), qPrintable(reason));
     QString error;
     const QList<QStringList> read = test::parseCsv(contents(path), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    const int headerLines = exported.table.header.isEmpty() ? 0 : 1;
-    QCOMPARE(read.mid(headerLines), shown);
-    if (headerLines)
-        QCOMPARE(read.first(), exported.table.header);
+    QCOMPARE(read.first(), table.header);
+    QCOMPARE(read.mid(1), table.rows);
 }
 
-void TestCsvExport::standingsHeadings()
+void TestCsvExport::recordTables_data()
 {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QStringList>("selection");
+    QTest::addColumn<QStringList>("header");
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::newRow("teams summary")
+        << "frmRptTeamsSum" << QStringList{kLeague} << QStringList{"League", "Team", "City", "State"}
+        << QList<QStringList>{{kLeague, "Bears", "Xenia", "Ohio"},
+                              {kLeague, "Tigers", "Dayton", "Ohio"}};
+    QTest::newRow("players of a team")
+        << "frmRptRosterTeamSum" << QStringList{kLeague, "Tigers"}
+        << QStringList{"League", "Team", "Player", "Main Position"}
+        << QList<QStringList>{{kLeague, "Tigers", "Ty  Cobb", ""},
+                              {kLeague, "Tigers", "José  Núñez", ""},
+                              {kLeague, "Tigers", "George  Ruth \"Babe\"", ""}};
+    QTest::newRow("league schedule")
+        << "frmRptScheduleLeague" << QStringList{kLeague}
+        << QStringList{"Date", "Time", "Field", "Home", "Visitors"}
+        << QList<QStringList>{{"1997-06-15", "19:30", "North Park", "Tigers", "Bears"},
+                              {"1997-06-16", "19:30", "North Park", "Bears", "Tigers"}};
+    QTest::newRow("standings")
+        << "frmRptStandingsLeague" << QStringList{kLeague}
+        << QStringList{"Team", "Wins", "Losses", "PCT", "GB"}
+        << QList<QStringList>{{"Bears", "1", "1", "0.500", "0.0"},
+                              {"Tigers", "1", "1", "0.500", "0.0"}};
+    QTest::newRow("team record")
+        << "frmRptTeamRecord" << QStringList{kLeague, "Tigers"}
+        << QStringList{"Date", "Time", "Field", "Opponent", "Runs For", "Runs Against", "Result",
+                       "Notes"}
+        << QList<QStringList>{{"1997-06-15", "19:30", "North Park", "Bears", "5", "3", "Win", ""},
+                              {"1997-06-16", "19:30", "North Park", "Bears", "2", "7", "Loss", ""}};
+}
+
+void TestCsvExport::recordTables()
+{
+    QFETCH(QString, form);
+    QFETCH(QStringList, selection);
+    QFETCH(QStringList, header);
+    QFETCH(QList<QStringList>, rows);
     fill(*m_db);
-    const ReportDefinition* def = findReport("frmRptStandingsLeague");
+    const ReportDefinition* def = findReport(form);
     QVERIFY(def);
-    const ReportRun report = runReport(*def, m_db->db(), {kLeague}, kToday);
-    const ReportTable table = exportTable(*def, m_db->db(), {kLeague}, report.grid).table;
-    // The date stands where the first column's heading would: no heading.
-    QCOMPARE(table.header, (QStringList{"", "Wins", "Losses", "PCT.", "GB"}));
-    QStringList tigers;
-    for (const QStringList& row : table.rows)
-        if (row.first().trimmed() == "Tigers")
-            tigers = row;
-    QCOMPARE(tigers.size(), 5);
-    QCOMPARE(tigers.at(1).trimmed(), QStringLiteral("001"));
-    QCOMPARE(tigers.at(2).trimmed(), QStringLiteral("001"));
+    const ReportRun report = runReport(*def, m_db->db(), selection, kToday);
+    const ExportRun exported = exportTable(*def, m_db->db(), selection, report.grid);
+    QVERIFY(exported.result.ok());
+    QCOMPARE(exported.table.header, header);
+    QCOMPARE(exported.table.rows, rows);
+}
+
+void TestCsvExport::byteOrderMark()
+{
+    // For spreadsheets on Windows: the same text after the UTF-8 byte
+    // order mark, so "Núñez" is read as UTF-8.
+    const ReportTable table{{"Player", "Team"}, {{"José  Núñez", "Tigers"}}};
+    const QByteArray plain = csvText(table);
+    const QByteArray windows = csvText(table, CsvEncoding::Utf8WithByteOrderMark);
+    QVERIFY(!plain.startsWith("\xEF\xBB\xBF"));
+    QCOMPARE(windows, QByteArray("\xEF\xBB\xBF") + plain);
+    QVERIFY(windows.contains("N\xC3\xBA\xC3\xB1" "ez"));
+    const QString path = m_dir->filePath("windows.csv");
+    QString reason;
+    QVERIFY2(writeCsvFile(table, path, &reason, CsvEncoding::Utf8WithByteOrderMark),
+             qPrintable(reason));
+    QCOMPARE(contents(path), windows);
+    QString error;
+    QCOMPARE(test::parseCsv(contents(path).mid(3), &error),
+             (QList<QStringList>{table.header, table.rows.first()}));
+}
+
+void TestCsvExport::csvExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no extension") << "/home/sue/Standings" << "/home/sue/Standings.csv";
+    QTest::newRow("csv") << "/home/sue/Standings.csv" << "/home/sue/Standings.csv";
+    QTest::newRow("another extension") << "/home/sue/Standings.txt" << "/home/sue/Standings.txt";
+    QTest::newRow("a dot in the folder") << "/home/sue.b/Standings" << "/home/sue.b/Standings.csv";
+    QTest::newRow("hidden name") << "/home/sue/.standings" << "/home/sue/.standings.csv";
+}
+
+void TestCsvExport::csvExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QCOMPARE(withCsvExtension(typed), written);
 }
 
 void TestCsvExport::statisticsOnePerBlock_data()

@@ -204,6 +204,9 @@ private slots:
     void exportUnwritable_data();
     void exportUnwritable();
     void exportLeadersByPlayer();
+    void exportForWindows();
+    void exportAddsTheExtension_data();
+    void exportAddsTheExtension();
 };
 
 void TestReportWindow::init()
@@ -900,7 +903,10 @@ void TestReportWindow::exportWritesTheRows()
 
     QCOMPARE(chooser.asked.size(), 1);
     QCOMPARE(chooser.asked.first().purpose, shell::FileRequest::Purpose::Save);
-    QCOMPARE(chooser.asked.first().filter, QStringLiteral("CSV files (*.csv)"));
+    // Plain CSV first; the other choice is for spreadsheets on Windows.
+    QCOMPARE(chooser.asked.first().filter.section(";;", 0, 0), QStringLiteral("CSV files (*.csv)"));
+    QVERIFY(chooser.asked.first().filter.section(";;", 1, 1).contains("for spreadsheets on Windows"));
+    QCOMPARE(chooser.asked.first().defaultSuffix, QStringLiteral("csv"));
     QVERIFY(chooser.asked.first().suggested.endsWith(".csv"));
     QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.lastText()));
     const QByteArray written = readAll(path);
@@ -908,10 +914,13 @@ void TestReportWindow::exportWritesTheRows()
     QString error;
     const QList<QStringList> rows = test::parseCsv(written, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    // The grid's rows after its title rows, as shown.
-    QCOMPARE(rows, w->grid().rows().mid(3));
-    QVERIFY(rows.size() >= 3);
-    QCOMPARE(rows.first().size(), 2);
+    // One row per team under a heading per field, not the grid's rows.
+    QCOMPARE(rows.first().mid(0, 2), (QStringList{"League", "Team"}));
+    QCOMPARE(rows.size(), 1 + m_db->count("SELECT COUNT(*) FROM tbTeam WHERE League = ?", {"League A"}));
+    for (const QStringList& row : rows.mid(1)) {
+        QCOMPARE(row.size(), rows.first().size());
+        QCOMPARE(row.first(), QStringLiteral("League A"));
+    }
 }
 
 void TestReportWindow::exportCancelledWritesNothing()
@@ -1018,6 +1027,80 @@ void TestReportWindow::exportLeadersByPlayer()
         QCOMPARE(row.at(hits), QStringLiteral("1"));
     }
     QCOMPARE(rows.at(1).first(), QStringLiteral("Pat  Player00"));
+}
+
+void TestReportWindow::exportForWindows()
+{
+    // The choice for spreadsheets on Windows writes the byte order mark.
+    fill(*m_db);
+    test::ScriptedFileChooser chooser;
+    test::ScriptedMessenger messages;
+    QTemporaryDir dir;
+    chooser.answers << dir.filePath("teams.csv");
+    chooser.filters << QStringLiteral("CSV files for spreadsheets on Windows (*.csv)");
+    ReportWindow* w = openReport("frmRptTeams");
+    QVERIFY(w);
+    QVERIFY(w->choose(0, "League A"));
+    QTest::mouseClick(w->findChild<QPushButton*>("cmdExport"), Qt::LeftButton);
+    QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.lastText()));
+    const QByteArray written = readAll(dir.filePath("teams.csv"));
+    QVERIFY(written.startsWith("\xEF\xBB\xBF"));
+    QString error;
+    const QList<QStringList> rows = test::parseCsv(written.mid(3), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(rows.first().mid(0, 2), (QStringList{"League", "Team"}));
+}
+
+void TestReportWindow::exportAddsTheExtension_data()
+{
+    QTest::addColumn<bool>("existing");  // a file of the completed name is there
+    QTest::addColumn<int>("answer");     // to the question whether to replace it
+    QTest::addColumn<bool>("written");
+    QTest::newRow("new file") << false << -1 << true;
+    QTest::newRow("replace: yes") << true << int(shell::MessageAnswer::Yes) << true;
+    QTest::newRow("replace: no") << true << int(shell::MessageAnswer::No) << false;
+}
+
+void TestReportWindow::exportAddsTheExtension()
+{
+    // A name typed without an extension is written with ".csv"; a file of
+    // that name is replaced only when the user says so.
+    QFETCH(bool, existing);
+    QFETCH(int, answer);
+    QFETCH(bool, written);
+    fill(*m_db);
+    QTemporaryDir dir;
+    const QString completed = dir.filePath("teams.csv");
+    const QByteArray before("kept\r\n");
+    if (existing) {
+        QFile f(completed);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(before);
+    }
+    test::ScriptedFileChooser chooser;
+    chooser.answers << dir.filePath("teams");
+    test::ScriptedMessenger messages;
+    if (answer >= 0)
+        messages.answers << shell::MessageAnswer(answer);
+    ReportWindow* w = openReport("frmRptTeams");
+    QVERIFY(w);
+    QVERIFY(w->choose(0, "League A"));
+    QTest::mouseClick(w->findChild<QPushButton*>("cmdExport"), Qt::LeftButton);
+    QVERIFY(!QFile::exists(dir.filePath("teams")));
+    if (existing) {
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown.first().buttons, shell::MessageButtons::YesNo);
+        QVERIFY2(messages.lastText().startsWith("The file " + QDir::toNativeSeparators(completed)
+                                                + " already exists."),
+                 qPrintable(messages.lastText()));
+    } else {
+        QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.lastText()));
+    }
+    const QByteArray now = readAll(completed);
+    if (written)
+        QVERIFY(now.startsWith("League,Team,"));
+    else
+        QCOMPARE(now, before);
 }
 
 QTEST_MAIN(TestReportWindow)

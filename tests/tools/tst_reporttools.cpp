@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "reports/ReportCatalog.h"
+#include "reports/ReportExport.h"
 #include "support/CsvParse.h"
 #include "support/ScheduleFixture.h"
 #include "support/TestDatabase.h"
@@ -84,6 +86,8 @@ private slots:
     void csvUnwritableFile();
     void passwordNeverShown_data();
     void passwordNeverShown();
+    void csvForWindows();
+    void csvFileWithoutExtension();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -270,26 +274,27 @@ QList<QStringList> rowsAfterTitles(const QString& out, int titleRows)
 void TestReportTools::csvOnStandardOutput_data()
 {
     QTest::addColumn<QString>("form");
-    QTest::addColumn<int>("titleRows");
     QTest::addColumn<QStringList>("header");
-    QTest::newRow("teams") << "frmRptTeams" << 3 << QStringList();
-    QTest::newRow("schedule") << "frmRptScheduleLeague" << 4 << QStringList{"", "Home", "Visitor"};
-    QTest::newRow("standings") << "frmRptStandingsLeague" << 4
-                               << QStringList{"", "Wins", "Losses", "PCT.", "GB"};
+    QTest::addColumn<int>("records");
+    QTest::newRow("teams") << "frmRptTeams"
+                           << QStringList{"League", "Team", "Address", "Address 2", "City", "State",
+                                          "Zip Code", "Manager", "Telephone", "Sponsor", "Notes"}
+                           << 2;
+    QTest::newRow("schedule") << "frmRptScheduleLeague"
+                              << QStringList{"Date", "Time", "Field", "Home", "Visitors"} << 1;
+    QTest::newRow("standings") << "frmRptStandingsLeague"
+                               << QStringList{"Team", "Wins", "Losses", "PCT", "GB"} << 2;
 }
 
 void TestReportTools::csvOnStandardOutput()
 {
-    // --csv writes the report's table instead of its rows; read back, it
-    // is the rows the tool prints without it, under the column headings.
+    // --csv writes the report's table instead of its rows: one row a
+    // record under its headings, as the report window exports it.
     QFETCH(QString, form);
-    QFETCH(int, titleRows);
     QFETCH(QStringList, header);
+    QFETCH(int, records);
     velmora::test::TestDatabase t;
     fillForCsv(t);
-    const Run rows = run("velmora-reportrows", {t.path(), form, "League A", "--date", "2024-05-01"},
-                         m_dir->path());
-    QVERIFY2(rows.code == 0, qPrintable(rows.err));
     // The switch may stand before the database: what follows it stays a
     // selection value.
     const Run csv = run("velmora-reportrows",
@@ -302,11 +307,13 @@ void TestReportTools::csvOnStandardOutput()
     QString error;
     QList<QStringList> read = velmora::test::parseCsv(csv.bytes, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error + "\n" + csv.out));
-    if (!header.isEmpty())
-        QCOMPARE(read.takeFirst(), header);
-    const QList<QStringList> expected = rowsAfterTitles(rows.out, titleRows);
-    QVERIFY(expected.size() >= 2);
-    QCOMPARE(read, expected);
+    QCOMPARE(read.takeFirst(), header);
+    QCOMPARE(read.size(), records);
+    const auto* def = velmora::reports::findReport(form);
+    QVERIFY(def);
+    const auto exported = velmora::reports::exportTable(*def, t.db(), {"League A"}, {});
+    QVERIFY(exported.result.ok());
+    QCOMPARE(read, exported.table.rows);
 }
 
 void TestReportTools::csvIntoFile()
@@ -325,9 +332,11 @@ void TestReportTools::csvIntoFile()
     QString error;
     const QList<QStringList> read = velmora::test::parseCsv(bytes, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(read, rowsAfterTitles(r.out, 3));
+    QCOMPARE(read.size(), 1 + 2);
+    QCOMPARE(read.at(1).at(1), QStringLiteral("B\u00e4ren"));
+    QCOMPARE(read.at(2).at(1), QStringLiteral("Tigers"));
     // The sponsor's comma and quotes, and the team's name, as written.
-    QVERIFY2(bytes.contains(",\"Joe's \"\"Diner\"\", Inc.\"\r\n"), bytes.constData());
+    QVERIFY2(bytes.contains(",\"Joe's \"\"Diner\"\", Inc.\","), bytes.constData());
     QVERIFY(bytes.contains("B\xC3\xA4ren"));
 }
 
@@ -374,6 +383,49 @@ void TestReportTools::passwordNeverShown()
     QVERIFY2(!r.out.contains(secret) && !r.err.contains(secret), qPrintable(r.out + r.err));
     QVERIFY2(r.err.contains(QStringLiteral("127.0.0.1")) || r.err.contains(QStringLiteral("league")),
              qPrintable(r.err));
+}
+
+void TestReportTools::csvForWindows()
+{
+    velmora::test::TestDatabase t;
+    fillForCsv(t);
+    const Run plain = run("velmora-reportrows", {"--csv", t.path(), "frmRptTeams", "League A"},
+                          m_dir->path());
+    QVERIFY2(plain.code == 0, qPrintable(plain.err));
+    const Run windows = run("velmora-reportrows",
+                            {"--csv", "--windows", t.path(), "frmRptTeams", "League A"},
+                            m_dir->path());
+    QVERIFY2(windows.code == 0, qPrintable(windows.err));
+    QCOMPARE(windows.bytes, QByteArray("\xEF\xBB\xBF") + plain.bytes);
+    // Into a file the same.
+    const QString path = m_dir->filePath("teams.csv");
+    const Run file = run("velmora-reportrows",
+                         {t.path(), "frmRptTeams", "League A", "--csv=" + path, "--windows"},
+                         m_dir->path());
+    QVERIFY2(file.code == 0, qPrintable(file.err));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), windows.bytes);
+    // Without --csv it means nothing: refused, nothing written.
+    const Run alone = run("velmora-reportrows", {"--windows", t.path(), "frmRptTeams", "League A"},
+                          m_dir->path());
+    QCOMPARE(alone.code, 2);
+    QVERIFY2(alone.err.contains("--windows goes with --csv"), qPrintable(alone.err));
+    QVERIFY(alone.out.isEmpty());
+}
+
+void TestReportTools::csvFileWithoutExtension()
+{
+    velmora::test::TestDatabase t;
+    fillForCsv(t);
+    const QString typed = m_dir->filePath("teams");
+    const Run r = run("velmora-reportrows", {t.path(), "frmRptTeams", "League A", "--csv=" + typed},
+                      m_dir->path());
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QVERIFY(!QFile::exists(typed));
+    QFile f(typed + ".csv");
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().startsWith("League,Team,"));
 }
 
 QTEST_GUILESS_MAIN(TestReportTools)

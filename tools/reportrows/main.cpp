@@ -1,7 +1,9 @@
 // velmora-reportrows: the grid rows of any report for a database file and a
 // selection, one row a line with a tab between cells; optionally the report
 // printed into a PDF file or a picture of its window, or its table as CSV
-// (--csv on standard output instead of the rows, --csv=FILE into a file).
+// (--csv on standard output instead of the rows, --csv=FILE into a file,
+// ".csv" added to a FILE without an extension; --windows begins the CSV
+// with the byte order mark spreadsheets on Windows need).
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -168,7 +170,11 @@ int main(int argc, char* argv[])
         QStringLiteral("csv"),
         QStringLiteral("Write the report's table as CSV instead of the rows; --csv=FILE writes it "
                        "into FILE and prints the rows as usual."));
-    parser.addOptions({list, date, pdf, picture, csvOption});
+    QCommandLineOption windowsOption(
+        QStringLiteral("windows"),
+        QStringLiteral("With --csv: for spreadsheets on Windows (the file begins with a UTF-8 "
+                       "byte order mark)."));
+    parser.addOptions({list, date, pdf, picture, csvOption, windowsOption});
 
     QTextStream out(stdout);
     QStringList arguments = QCoreApplication::arguments();
@@ -187,6 +193,13 @@ int main(int argc, char* argv[])
         listReports(out);
         return 0;
     }
+    if (parser.isSet(windowsOption) && !csv.wanted) {
+        err() << "velmora-reportrows: --windows goes with --csv\n" << usageLine(parser) << '\n';
+        return 2;
+    }
+    const reports::CsvEncoding encoding = parser.isSet(windowsOption)
+                                              ? reports::CsvEncoding::Utf8WithByteOrderMark
+                                              : reports::CsvEncoding::Utf8;
     const QStringList args = parser.positionalArguments();
     if (args.size() < 2) {
         err() << "velmora-reportrows: a database file and a report are needed\n"
@@ -238,7 +251,7 @@ int main(int argc, char* argv[])
             return 1;
         }
         if (csv.file.isEmpty()) {
-            const QByteArray text = reports::csvText(table.table);
+            const QByteArray text = reports::csvText(table.table, encoding);
             if (std::fwrite(text.constData(), 1, size_t(text.size()), stdout) != size_t(text.size())
                 || std::fflush(stdout) != 0) {
                 err() << "cannot write the standard output\n";
@@ -246,8 +259,9 @@ int main(int argc, char* argv[])
             }
         } else {
             QString reason;
-            if (!reports::writeCsvFile(table.table, csv.file, &reason)) {
-                err() << "cannot write " << csv.file << ": " << reason << '\n';
+            const QString file = reports::withCsvExtension(csv.file);
+            if (!reports::writeCsvFile(table.table, file, &reason, encoding)) {
+                err() << "cannot write " << file << ": " << reason << '\n';
                 return 1;
             }
         }

@@ -6,9 +6,12 @@
 //                      [--review batting|pitching|fielding
 //                       --league Name --team Name --game "Game text"]
 //                      [--report frmRptName [--select Entry]... [--preview]]
+//                      [--click cmdName]
 // With --review the game's review window is opened over the screen; with
 // --report a report window, its lists chosen in order, and with --preview
-// its print preview over it.
+// its print preview over it. --click clicks a button of the report window
+// (or of the screen) and pictures the dialog it opens (--preview is
+// --click cmdPreview).
 // Run it under a display (xvfb-run -s "-screen 0 800x600x24" ...); on a
 // platform that cannot grab its screen the window alone is saved.
 
@@ -115,7 +118,11 @@ int main(int argc, char* argv[])
                               QStringLiteral("entry"));
     QCommandLineOption preview(QStringLiteral("preview"),
                                QStringLiteral("Show the report's print preview and picture it."));
-    parser.addOptions({choose, pick, review, league, team, game, report, select, preview});
+    QCommandLineOption click(QStringLiteral("click"),
+                             QStringLiteral("Click a button of the report window or the screen and "
+                                            "picture the dialog it opens."),
+                             QStringLiteral("cmdName"));
+    parser.addOptions({choose, pick, review, league, team, game, report, select, preview, click});
     parser.process(app);
     const QStringList args = parser.positionalArguments();
     if (args.size() != 3) {
@@ -207,12 +214,15 @@ int main(int argc, char* argv[])
     settle(500);
 
     QScreen* display = screen->screen();
-    if (reportWindow && parser.isSet(preview)) {
-        // The preview is modal: it is pictured from inside its own event
+    if ((reportWindow && parser.isSet(preview)) || parser.isSet(click)) {
+        // A dialog is modal: it is pictured from inside its own event
         // loop, then closed.
-        auto* button = reportWindow->findChild<QPushButton*>(QStringLiteral("cmdPreview"));
+        const QString name = parser.isSet(click) ? parser.value(click) : QStringLiteral("cmdPreview");
+        QWidget* owner = reportWindow ? static_cast<QWidget*>(reportWindow) : screen;
+        auto* button = owner->findChild<QPushButton*>(name);
         if (!button || !button->isEnabled()) {
-            err() << "the report has nothing to preview: choose every list with --select\n";
+            err() << "no enabled button " << name
+                  << (reportWindow ? ": choose every list with --select\n" : "\n");
             return 1;
         }
         bool saved = false;
@@ -229,9 +239,11 @@ int main(int argc, char* argv[])
         });
         button->click();
         QTextStream out(stdout);
-        out << (shown ? "preview shown\n" : "no preview came up\n");
+        const QString what = parser.isSet(click) ? QStringLiteral("dialog") : QStringLiteral("preview");
+        out << (shown ? what + QStringLiteral(" shown\n") : QStringLiteral("no ") + what + QStringLiteral(" came up\n"));
         screen->RecordChanged = false;
-        reportWindow->close();
+        if (reportWindow)
+            reportWindow->close();
         screen->close();
         if (!saved) {
             err() << "cannot write " << args.at(2) << '\n';
