@@ -21,7 +21,9 @@ ImportReport::ImportReport(const ScheduleImport::Check& check, const QString& fi
     file->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(file);
 
-    m_summary = new QLabel(summaryText(int(check.accepted.size()), int(check.refused.size())), this);
+    m_summary = new QLabel(
+        summaryText(int(check.accepted.size()), int(check.refused.size()), int(check.mirrored.size())),
+        this);
     m_summary->setObjectName(QStringLiteral("lblSummary"));
     layout->addWidget(m_summary);
 
@@ -66,10 +68,13 @@ ImportReport::ImportReport(const ScheduleImport::Check& check, const QString& fi
     resize(640, 400);
 }
 
-QString ImportReport::summaryText(int accepted, int refused)
+QString ImportReport::summaryText(int accepted, int refused, int mirrored)
 {
-    const QString games = accepted == 1 ? QStringLiteral("1 game can be imported")
-                                        : QStringLiteral("%1 games can be imported").arg(accepted);
+    QString games = accepted == 1 ? QStringLiteral("1 game can be imported")
+                                  : QStringLiteral("%1 games can be imported").arg(accepted);
+    if (mirrored > 0)
+        games += mirrored == 1 ? QStringLiteral(" (1 of them listed from both sides)")
+                               : QStringLiteral(" (%1 of them listed from both sides)").arg(mirrored);
     const QString rows = refused == 1 ? QStringLiteral("1 row is refused")
                                       : QStringLiteral("%1 rows are refused").arg(refused);
     return games + QStringLiteral("; ") + rows + QLatin1Char('.');

@@ -24,8 +24,10 @@ public:
     QPushButton* importButton() const { return m_import; }
     QPushButton* cancelButton() const { return m_cancel; }
 
-    // The summary line: "12 games can be imported; 2 rows are refused."
-    static QString summaryText(int accepted, int refused);
+    // The summary line: "12 games can be imported; 2 rows are refused.",
+    // with the games listed from both sides told: "12 games can be
+    // imported (5 of them listed from both sides); ..."
+    static QString summaryText(int accepted, int refused, int mirrored = 0);
 
 private:
     QLabel* m_summary = nullptr;

@@ -1,13 +1,16 @@
 #include "screens/ScheduleImport.h"
 
+#include <QDate>
 #include <QFile>
 #include <QHash>
+#include <QSet>
+#include <QTime>
 #include <QRegularExpression>
 
 #include "screens/CsvRecords.h"
 #include "screens/RosterRules.h"
 #include "screens/ScheduleRules.h"
-#include "shell/DataEntryScreen.h"
+#include "shell/CheckResult.h"
 #include "store/Database.h"
 #include "store/FieldTable.h"
 #include "store/GameText.h"
@@ -52,16 +55,69 @@ QString storedName(const QStringList& names, const QString& name)
     return {};
 }
 
+// A locale's short form with numbers of one or two digits ("M/d/yy" for
+// "MM/dd/yy"): a spreadsheet writes 6/5/97 as readily as 06/05/97.
+QString withShortNumbers(QString format)
+{
+    static const QRegularExpression month(QStringLiteral("(?<!M)MM(?!M)"));
+    static const QRegularExpression day(QStringLiteral("(?<!d)dd(?!d)"));
+    static const QRegularExpression hour(QStringLiteral("(?<![hH])([hH])\\1(?![hH])"));
+    format.replace(month, QStringLiteral("M"));
+    format.replace(day, QStringLiteral("d"));
+    format.replace(hour, QStringLiteral("\\1"));
+    return format;
+}
+
+// The texts of the screen's date lists from a date: its parts.
+void dateParts(const QDate& date, QString& year, QString& month, QString& day)
+{
+    year = QString::number(date.year());
+    month = RosterRules::monthNames().at(date.month() - 1);
+    day = QStringLiteral("%1").arg(date.day(), 2, 10, QLatin1Char('0'));
+}
+
+// A date in the locale's short form, with a four-digit year or a two-digit
+// one (placed in the century that puts it nearest today, within 80 years
+// back and 20 ahead). An invalid date when the text is not of that form.
+QDate localeDate(const QString& text, const QLocale& locale)
+{
+    const QString format = withShortNumbers(locale.dateFormat(QLocale::ShortFormat));
+    QString fourDigits = format;
+    QString twoDigits = format;
+    if (format.contains(QLatin1String("yyyy")))
+        twoDigits.replace(QLatin1String("yyyy"), QLatin1String("yy"));
+    else
+        fourDigits.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    QDate date = locale.toDate(text, fourDigits);
+    if (date.isValid() || !twoDigits.contains(QLatin1String("yy")))
+        return date;
+    date = locale.toDate(text, twoDigits);
+    if (!date.isValid())
+        return date;
+    // Read as 19yy: moved to the century nearest today.
+    const int thisYear = QDate::currentDate().year();
+    while (date.year() < thisYear - 80)
+        date = date.addYears(100);
+    return date;
+}
+
 // The texts of the screen's date lists from a date of the file; false when
-// the text is no date of either form. A blank text gives blank parts.
-bool readDate(const QString& text, QString& year, QString& month, QString& day)
+// the text is no date of the accepted forms. A blank text gives blank parts.
+bool readDate(const QString& text, const QLocale& locale, QString& year, QString& month, QString& day)
 {
     if (text.isEmpty())
         return true;
     static const QRegularExpression form(QStringLiteral("^(\\d+)-([0-9]{1,2}|[A-Za-z]{3})-(\\d{1,2})$"));
     const QRegularExpressionMatch m = form.match(text);
-    if (!m.hasMatch())
-        return false;
+    if (!m.hasMatch()) {
+        if (locale.language() == QLocale::C)
+            return false;
+        const QDate date = localeDate(text, locale);
+        if (!date.isValid())
+            return false;
+        dateParts(date, year, month, day);
+        return true;
+    }
     const QStringList& names = RosterRules::monthNames();
     bool numeric = false;
     const int monthNumber = m.captured(2).toInt(&numeric);
@@ -79,33 +135,74 @@ bool readDate(const QString& text, QString& year, QString& month, QString& day)
     return true;
 }
 
-// The texts of the screen's time lists from a time of the file: "07:30 PM"
-// or a 24-hour "19:30"; false when the text is neither.
-bool readTime(const QString& text, QString& hour, QString& minute, QString& ampm)
+// The texts of the screen's time lists from a time.
+void timeParts(const QTime& time, QString& hour, QString& minute, QString& ampm)
+{
+    const int h = time.hour();
+    ampm = h < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
+    hour = QStringLiteral("%1").arg(h % 12 == 0 ? 12 : h % 12, 2, 10, QLatin1Char('0'));
+    minute = QStringLiteral("%1").arg(time.minute(), 2, 10, QLatin1Char('0'));
+}
+
+// The texts of the screen's time lists from a time of the file: "07:30 PM",
+// "7 PM", a 24-hour "19:30", or the locale's short form (with or without
+// its seconds); false when the text is none of them.
+bool readTime(const QString& text, const QLocale& locale, QString& hour, QString& minute, QString& ampm)
 {
     if (text.isEmpty())
         return true;
-    static const QRegularExpression form(QStringLiteral("^(\\d{1,2}):(\\d{2})\\s*([AaPp][Mm])?$"));
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,2})(?::(\\d{2}))?\\s*([AaPp][Mm])?$"));
     const QRegularExpressionMatch m = form.match(text);
-    if (!m.hasMatch())
-        return false;
-    int h = m.captured(1).toInt();
-    const int mm = m.captured(2).toInt();
-    if (mm > 59)
-        return false;
-    if (m.captured(3).isEmpty()) {
-        if (h > 23)
+    if (m.hasMatch() && (!m.captured(2).isEmpty() || !m.captured(3).isEmpty())) {
+        int h = m.captured(1).toInt();
+        const QString mm = m.captured(2).isEmpty() ? QStringLiteral("00") : m.captured(2);
+        if (mm.toInt() > 59)
             return false;
-        ampm = h < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
-        h = h % 12 == 0 ? 12 : h % 12;
-    } else {
-        if (h < 1 || h > 12)
-            return false;
-        ampm = m.captured(3).toUpper();
+        if (m.captured(3).isEmpty()) {
+            if (h > 23)
+                return false;
+            ampm = h < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
+            h = h % 12 == 0 ? 12 : h % 12;
+        } else {
+            if (h < 1 || h > 12)
+                return false;
+            ampm = m.captured(3).toUpper();
+        }
+        hour = QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0'));
+        minute = mm;
+        return true;
     }
-    hour = QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0'));
-    minute = m.captured(2);
-    return true;
+    if (locale.language() == QLocale::C)
+        return false;
+    const QString format = withShortNumbers(locale.timeFormat(QLocale::ShortFormat));
+    QString withoutSeconds = format;
+    withoutSeconds.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
+    for (const QString& f : {format, withoutSeconds}) {
+        const QTime time = locale.toTime(text, f);
+        if (time.isValid()) {
+            timeParts(time, hour, minute, ampm);
+            return true;
+        }
+    }
+    return false;
+}
+
+// How a refusal of a date or time tells the forms to write: the program's
+// own, and the user's short form where his locale has one.
+QString dateForms(const QLocale& locale)
+{
+    if (locale.language() == QLocale::C)
+        return QStringLiteral("1997-06-15 or 1997-Jun-15");
+    return QStringLiteral("1997-06-15, 1997-Jun-15 or %1")
+        .arg(locale.toString(QDate(1997, 6, 15), QLocale::ShortFormat));
+}
+
+QString timeForms(const QLocale& locale)
+{
+    if (locale.language() == QLocale::C)
+        return QStringLiteral("07:30 PM or 19:30");
+    return QStringLiteral("07:30 PM, 19:30 or %1")
+        .arg(locale.toString(QTime(19, 30), QLocale::ShortFormat));
 }
 
 // "Home" or "Visitors" from H, V, Home or Visitors in any letter case; empty
@@ -164,17 +261,21 @@ bool holdsRefusedCharacter(const QString& name)
 }
 
 // The rows accepted so far, by the date and time they take: which team
-// rows and which fields they write, and on which line of the file.
+// rows and which fields they write, and on which line of the file; and
+// each accepted game by its team, opponent and time, to know a row that
+// lists it from the other side.
 class TakenTimes {
 public:
-    void take(const ScheduleTable::NewGame& g, bool opponentIsTeam, int line)
+    void take(const ScheduleTable::NewGame& g, bool opponentIsTeam, int line, int index)
     {
         const QString at = g.when.prefix();
         m_teams.insert(key(g.team, at), line);
         // Only a team of the league gets a row of its own, as when the
         // screen stores the game; an outside name takes no time.
-        if (opponentIsTeam)
+        if (opponentIsTeam) {
             m_teams.insert(key(g.opponent, at), line);
+            m_games.insert(key(g.team + QLatin1Char('\x1f') + g.opponent, at), index);
+        }
         m_fields.insert(key(g.field, at), line);
     }
     int teamLine(const QString& team, const GameText& when) const
@@ -185,12 +286,39 @@ public:
     {
         return m_fields.value(key(field, when.prefix()), 0);
     }
+    // The accepted game of `opponent` against `team` at that time (the
+    // game seen from the other side), by its index; -1 when there is none.
+    int gameOf(const QString& opponent, const QString& team, const GameText& when) const
+    {
+        return m_games.value(key(opponent + QLatin1Char('\x1f') + team, when.prefix()), -1);
+    }
 
 private:
     static QString key(const QString& name, const QString& at) { return at + QLatin1Char('\x1f') + name; }
     QHash<QString, int> m_teams;
     QHash<QString, int> m_fields;
+    QHash<QString, int> m_games;
 };
+
+// Why a row that lists an accepted game from the other side is not that
+// game; empty when it is.
+QString otherSideDiffers(const ScheduleTable::NewGame& first, int firstLine, const ScheduleTable::NewGame& row)
+{
+    const QString head = QStringLiteral("The game of line %1 (%2 against %3) is listed here from the other side, ")
+                             .arg(firstLine)
+                             .arg(first.team, first.opponent);
+    if (row.field != first.field)
+        return head + QStringLiteral("but on the field %1, not %2.").arg(row.field, first.field);
+    if (row.homeVisitors != ScheduleTable::otherSide(first.homeVisitors))
+        return head + QStringLiteral("but with both teams as %1.").arg(row.homeVisitors);
+    if (row.runsFor != first.runsAgainst || row.runsAgainst != first.runsFor)
+        return head + QStringLiteral("but with the runs %1 to %2, not %3 to %4.")
+                          .arg(row.runsFor.toInt())
+                          .arg(row.runsAgainst.toInt())
+                          .arg(first.runsAgainst.toInt())
+                          .arg(first.runsFor.toInt());
+    return {};
+}
 
 }  // namespace
 
@@ -207,7 +335,8 @@ const QStringList& ScheduleImport::optionalColumns()
 }
 
 ScheduleImport::Check ScheduleImport::check(const store::Database& db, const QString& league,
-                                            const QByteArray& csv)
+                                            const QByteArray& csv, const Progress& progress,
+                                            const QLocale& locale)
 {
     Check out;
     const CsvRecords file = CsvRecords::parse(csv);
@@ -222,10 +351,14 @@ ScheduleImport::Check ScheduleImport::check(const store::Database& db, const QSt
     }
 
     // The header: every column known, none twice, the required ones there.
+    // Empty columns at its end (a spreadsheet's) are no columns.
     const QStringList known = requiredColumns() + optionalColumns();
     QHash<QString, int> column;
     const CsvRecords::Record& header = file.records().first();
-    for (int i = 0; i < header.fields.size(); ++i) {
+    int columns = int(header.fields.size());
+    while (columns > 1 && header.fields.at(columns - 1).trimmed().isEmpty())
+        --columns;
+    for (int i = 0; i < columns; ++i) {
         const QString written = header.fields.at(i).trimmed();
         const QString name = storedName(known, written);
         if (name.isEmpty()) {
@@ -257,14 +390,23 @@ ScheduleImport::Check ScheduleImport::check(const store::Database& db, const QSt
     const QStringList fields = store::FieldTable::ofLeague(league).entries(db);
     const int opponentSize = db.columnSize(ScheduleTable::kTable, kOpponent);
     TakenTimes taken;
+    QSet<int> otherSideSeen;  // accepted games whose other side was listed
+    ScheduleTable::BusyTimes stored(db);
 
+    const int total = int(file.records().size()) - 1;
     for (qsizetype r = 1; r < file.records().size(); ++r) {
+        if (progress && !progress(int(r - 1), total)) {
+            out.cancelled = true;
+            return out;
+        }
         const CsvRecords::Record& record = file.records().at(r);
         auto refuse = [&](const QString& reason) { out.refused << Refusal{record.line, reason}; };
-        if (record.fields.size() != header.fields.size()) {
-            refuse(QStringLiteral("The line has %1 fields; the header has %2.")
-                       .arg(record.fields.size())
-                       .arg(header.fields.size()));
+        // Fields beyond the header's that hold nothing are left out.
+        int given = int(record.fields.size());
+        while (given > columns && record.fields.at(given - 1).trimmed().isEmpty())
+            --given;
+        if (given != columns) {
+            refuse(QStringLiteral("The line has %1 fields; the header has %2.").arg(given).arg(columns));
             continue;
         }
         auto value = [&](const QString& name) {
@@ -272,7 +414,7 @@ ScheduleImport::Check ScheduleImport::check(const store::Database& db, const QSt
         };
         const QString teamText = value(kTeam);
         if (teamText.isEmpty()) {
-            refuse(kTeam + QStringLiteral(": ") + shell::DataEntryScreen::requiredMessage());
+            refuse(kTeam + QStringLiteral(": ") + shell::requiredMessage());
             continue;
         }
 
@@ -285,8 +427,8 @@ ScheduleImport::Check ScheduleImport::check(const store::Database& db, const QSt
         const QString dateText = value(kDate);
         const QString timeText = value(kTime);
         const QString sideText = value(kSide);
-        const bool dateRead = readDate(dateText, entry.year, entry.month, entry.day);
-        const bool timeRead = readTime(timeText, entry.hour, entry.minute, entry.ampm);
+        const bool dateRead = readDate(dateText, locale, entry.year, entry.month, entry.day);
+        const bool timeRead = readTime(timeText, locale, entry.hour, entry.minute, entry.ampm);
         entry.homeVisitors = readSide(sideText);
         if (!dateRead)
             entry.year = entry.month = entry.day = dateText;
@@ -300,11 +442,11 @@ ScheduleImport::Check ScheduleImport::check(const store::Database& db, const QSt
             continue;
         }
         if (!dateRead) {
-            refuse(QStringLiteral("Date \"%1\" is not a date: write it as 1997-06-15 or 1997-Jun-15.").arg(dateText));
+            refuse(QStringLiteral("Date \"%1\" is not a date: write it as %2.").arg(dateText, dateForms(locale)));
             continue;
         }
         if (!timeRead) {
-            refuse(QStringLiteral("Time \"%1\" is not a time: write it as 07:30 PM or 19:30.").arg(timeText));
+            refuse(QStringLiteral("Time \"%1\" is not a time: write it as %2.").arg(timeText, timeForms(locale)));
             continue;
         }
         if (readSide(sideText).isEmpty()) {
@@ -367,17 +509,35 @@ ScheduleImport::Check ScheduleImport::check(const store::Database& db, const QSt
         game.runsFor = runsFor;
         game.runsAgainst = runsAgainst;
 
+        // The other side of a game accepted earlier in the file: stored
+        // with it, when it tells the same game.
+        // A game's other side is listed once; a further row of it is a
+        // clash like any other.
+        if (!leagueOpponent.isEmpty()) {
+            if (const int first = taken.gameOf(opponent, team, game.when);
+                first >= 0 && !otherSideSeen.contains(first)) {
+                const Row& firstRow = out.accepted.at(first);
+                const QString differs = otherSideDiffers(firstRow.game, firstRow.line, game);
+                if (differs.isEmpty()) {
+                    out.mirrored << Mirror{record.line, firstRow.line};
+                    otherSideSeen.insert(first);
+                } else {
+                    refuse(differs);
+                }
+                continue;
+            }
+        }
+
         // The time: the screen's checks against the stored games, in its
         // order, each also against the rows of the file accepted before.
         using Conflict = ScheduleTable::Conflict;
         Conflict conflict = Conflict::None;
         int earlier = 0;
-        if (ScheduleTable::teamBusy(db, team, game.when) || (earlier = taken.teamLine(team, game.when)))
+        if (stored.team(team, game.when) || (earlier = taken.teamLine(team, game.when)))
             conflict = Conflict::Team;
-        else if (ScheduleTable::teamBusy(db, opponent, game.when)
-                 || (earlier = taken.teamLine(opponent, game.when)))
+        else if (stored.team(opponent, game.when) || (earlier = taken.teamLine(opponent, game.when)))
             conflict = Conflict::Opponent;
-        else if (ScheduleTable::fieldBusy(db, field, game.when) || (earlier = taken.fieldLine(field, game.when)))
+        else if (stored.field(field, game.when) || (earlier = taken.fieldLine(field, game.when)))
             conflict = Conflict::Field;
         if (conflict != Conflict::None) {
             QString reason = oneLine(ScheduleRules::conflictMessage(conflict));
@@ -386,14 +546,17 @@ ScheduleImport::Check ScheduleImport::check(const store::Database& db, const QSt
             refuse(reason);
             continue;
         }
-        taken.take(game, !leagueOpponent.isEmpty(), record.line);
+        taken.take(game, !leagueOpponent.isEmpty(), record.line, int(out.accepted.size()));
         out.accepted << Row{record.line, game};
     }
+    if (progress && !progress(total, total))
+        out.cancelled = true;
     return out;
 }
 
 ScheduleImport::Check ScheduleImport::checkFile(const store::Database& db, const QString& league,
-                                                const QString& path)
+                                                const QString& path, const Progress& progress,
+                                                const QLocale& locale)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -401,7 +564,7 @@ ScheduleImport::Check ScheduleImport::checkFile(const store::Database& db, const
         out.error = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
         return out;
     }
-    return check(db, league, file.readAll());
+    return check(db, league, file.readAll(), progress, locale);
 }
 
 ScheduleImport::Outcome ScheduleImport::store(store::Database& db, const QList<Row>& rows,
@@ -414,6 +577,8 @@ ScheduleImport::Outcome ScheduleImport::store(store::Database& db, const QList<R
         // when opened): start afresh.
         out.cancelled = false;
         out.failedLine = 0;
+        ScheduleTable::BusyTimes busy(db);
+        std::unique_ptr<ScheduleTable::GameWriter> writer;
         for (int i = 0; i < total; ++i) {
             if (progress && !progress(i, total)) {
                 out.cancelled = true;
@@ -422,12 +587,14 @@ ScheduleImport::Outcome ScheduleImport::store(store::Database& db, const QList<R
             const Row& row = rows.at(i);
             // The file was checked before; what is stored may have changed
             // since, and the earlier rows of this import are stored now.
-            const ScheduleTable::Conflict conflict = ScheduleTable::conflictOf(db, row.game);
+            const ScheduleTable::Conflict conflict = busy.conflictOf(row.game);
             if (conflict != ScheduleTable::Conflict::None) {
                 out.failedLine = row.line;
                 return StoreResult::constraint(oneLine(ScheduleRules::conflictMessage(conflict)));
             }
-            if (const StoreResult r = ScheduleTable::addGame(db, row.game); !r.ok()) {
+            if (!writer)
+                writer = std::make_unique<ScheduleTable::GameWriter>(db, row.game.league);
+            if (const StoreResult r = writer->add(row.game); !r.ok()) {
                 out.failedLine = row.line;
                 return r;
             }

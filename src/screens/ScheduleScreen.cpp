@@ -325,7 +325,41 @@ void ScheduleScreen::importGames()
                                                  QStringLiteral("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
-    const ScheduleImport::Check check = ScheduleImport::checkFile(dbLeague(), league, path);
+    // Files of many rows show their progress, with Cancel, from the first
+    // row checked; the window keeps answering meanwhile.
+    std::unique_ptr<QProgressDialog> progress;
+    auto tell = [this, &progress](const QString& objectName, const QString& label) {
+        return [this, &progress, objectName, label](int done, int total) {
+            if (total <= g_progressThreshold)
+                return true;
+            if (!progress || progress->objectName() != objectName) {
+                progress = std::make_unique<QProgressDialog>(label.arg(total), QStringLiteral("Cancel"), 0,
+                                                             total, this);
+                progress->setObjectName(objectName);
+                progress->setWindowTitle(QStringLiteral("Import Schedule"));
+                progress->setWindowModality(Qt::WindowModal);
+                progress->setMinimumDuration(0);
+                progress->setAutoClose(false);
+                progress->setAutoReset(false);
+                progress->show();
+            }
+            // Some two hundred steps however long the file: each one lets
+            // the window paint and a press of Cancel through.
+            const int step = qMax(1, total / 200);
+            if (done % step == 0 || done == total)
+                progress->setValue(done);
+            return !progress->wasCanceled();
+        };
+    };
+    const ScheduleImport::Check check = ScheduleImport::checkFile(
+        dbLeague(), league, path,
+        tell(QStringLiteral("importCheckProgress"), QStringLiteral("Checking %1 rows ...")));
+    progress.reset();
+    if (check.cancelled) {
+        shell::showMessage(QStringLiteral("The import was cancelled: no game was stored."),
+                           shell::MessageIcon::Information);
+        return;
+    }
     if (!check.ok()) {
         shell::showMessage(QStringLiteral("The file cannot be imported:\n%1").arg(check.error),
                            shell::MessageIcon::Stop);
@@ -335,26 +369,9 @@ void ScheduleScreen::importGames()
     if (!importReviewer().approve(check, QFileInfo(path).fileName(), this) || check.accepted.isEmpty())
         return;
 
-    const int total = int(check.accepted.size());
-    std::unique_ptr<QProgressDialog> progress;
-    if (total > g_progressThreshold) {
-        progress = std::make_unique<QProgressDialog>(QStringLiteral("Importing %1 games ...").arg(total),
-                                                     QStringLiteral("Cancel"), 0, total, this);
-        progress->setObjectName(QStringLiteral("importProgress"));
-        progress->setWindowTitle(QStringLiteral("Import Schedule"));
-        progress->setWindowModality(Qt::WindowModal);
-        progress->setMinimumDuration(0);
-        progress->setAutoClose(false);
-        progress->setAutoReset(false);
-        progress->show();
-    }
-    const ScheduleImport::Outcome outcome =
-        ScheduleImport::store(dbLeague(), check.accepted, [&progress](int done, int) {
-            if (!progress)
-                return true;
-            progress->setValue(done);
-            return !progress->wasCanceled();
-        });
+    const ScheduleImport::Outcome outcome = ScheduleImport::store(
+        dbLeague(), check.accepted,
+        tell(QStringLiteral("importProgress"), QStringLiteral("Importing %1 games ...")));
     progress.reset();
 
     if (outcome.cancelled) {

@@ -1,7 +1,13 @@
 #include "store/ScheduleTable.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+
 #include "store/Database.h"
+#include "store/Dialect.h"
 #include "store/GameText.h"
+#include "store/ReportQuery.h"
+#include "store/RowWriter.h"
 #include "store/TeamTable.h"
 
 namespace velmora::store {
@@ -105,6 +111,104 @@ bool ScheduleTable::fieldBusy(const Database& db, const QString& field, const Ga
     return db.hasRows(QStringLiteral("SELECT 1 FROM tbSchedule WHERE Field = ? AND ") + kAtTime
                           + QStringLiteral(" LIMIT 1"),
                       QVariantList{field} + timeBinds(when));
+}
+
+namespace {
+const QString kTeamBusy =
+    QStringLiteral("SELECT 1 FROM tbSchedule WHERE Team = ? AND ") + kAtTime + QStringLiteral(" LIMIT 1");
+const QString kFieldBusy =
+    QStringLiteral("SELECT 1 FROM tbSchedule WHERE Field = ? AND ") + kAtTime + QStringLiteral(" LIMIT 1");
+}  // namespace
+
+ScheduleTable::BusyTimes::BusyTimes(const Database& db)
+    : m_db(db),
+      m_team(std::make_unique<QSqlQuery>(db.connection())),
+      m_field(std::make_unique<QSqlQuery>(db.connection()))
+{
+}
+
+ScheduleTable::BusyTimes::~BusyTimes() = default;
+
+bool ScheduleTable::BusyTimes::busy(QSqlQuery& q, const QString& sql, const QString& name,
+                                    const GameText& when)
+{
+    // Prepared at the first question, then only bound anew.
+    if (q.lastQuery().isEmpty()) {
+        q.setForwardOnly(true);
+        if (!q.prepare(dialect::statement(m_db.engine(), sql))) {
+            m_db.failed(m_db.outcome(q.lastError()));
+            return false;
+        }
+    }
+    const QVariantList binds = QVariantList{name} + timeBinds(when);
+    for (int i = 0; i < binds.size(); ++i)
+        q.bindValue(i, dialect::bindable(m_db.engine(), binds.at(i)));
+    if (!q.exec()) {
+        m_db.failed(m_db.outcome(q.lastError()));
+        return false;
+    }
+    const bool found = q.next();
+    q.finish();
+    return found;
+}
+
+bool ScheduleTable::BusyTimes::team(const QString& team, const GameText& when)
+{
+    return busy(*m_team, kTeamBusy, team, when);
+}
+
+bool ScheduleTable::BusyTimes::field(const QString& field, const GameText& when)
+{
+    return busy(*m_field, kFieldBusy, field, when);
+}
+
+ScheduleTable::Conflict ScheduleTable::BusyTimes::conflictOf(const NewGame& game)
+{
+    if (team(game.team, game.when))
+        return Conflict::Team;
+    if (team(game.opponent, game.when))
+        return Conflict::Opponent;
+    if (field(game.field, game.when))
+        return Conflict::Field;
+    return Conflict::None;
+}
+
+ScheduleTable::GameWriter::GameWriter(const Database& db, const QString& league)
+    : m_rows(std::make_unique<RowWriter>(
+          db, kTable,
+          QStringList{"League", "Team", "Game", "Opponent", "Field", "Year", "Month", "Day", "Hour",
+                      "Minute", "AmPm", "HomeVisitors", "Date", "Time", "RunsFor", "RunsAgainst",
+                      "Notes", "NotesII"}))
+{
+    ReportQuery teams(db, QStringLiteral("SELECT Team FROM tbTeam WHERE League = ?"), {league});
+    while (teams.next())
+        m_teams.insert(teams.text(0));
+}
+
+ScheduleTable::GameWriter::~GameWriter() = default;
+
+StoreResult ScheduleTable::GameWriter::write(const QString& team, const QString& opponent,
+                                             const NewGame& game, const QString& homeVisitors,
+                                             const QString& notes, const QString& runsFor,
+                                             const QString& runsAgainst)
+{
+    const GameText g = game.when.withOpponent(opponent);
+    return m_rows->write({game.league, team, g.text(), opponent, game.field, g.year(), g.month(),
+                          g.day(), g.hour(), g.minute(), g.ampm(), homeVisitors, g.dateValue(),
+                          g.timeValue(), runsFor, runsAgainst, notes, QString()});
+}
+
+StoreResult ScheduleTable::GameWriter::add(const NewGame& game)
+{
+    // As addGame: the mirror row first, for a team of the same league.
+    if (m_teams.contains(game.opponent)) {
+        if (const StoreResult r = write(game.opponent, game.team, game, otherSide(game.homeVisitors),
+                                        QString(), game.runsAgainst, game.runsFor);
+            !r.ok())
+            return r;
+    }
+    return write(game.team, game.opponent, game, game.homeVisitors, game.notes, game.runsFor,
+                 game.runsAgainst);
 }
 
 ScheduleTable::Conflict ScheduleTable::conflictOf(const Database& db, const NewGame& game)

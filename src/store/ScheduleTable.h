@@ -1,15 +1,20 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
+#include <memory>
 
 #include "store/GameText.h"
 #include "store/ListQuery.h"
 #include "store/RecordSet.h"
 #include "store/StoreResult.h"
 
+class QSqlQuery;
+
 namespace velmora::store {
 
 class Database;
+class RowWriter;
 
 // The SQL of tbSchedule: the game lists, a game's row and its mirror row,
 // and the Schedule screen's checks for a team, opponent or field already
@@ -104,6 +109,56 @@ public:
     // "Home" for "Visitors" and "Visitors" for "Home": the other side of a
     // game. Any other text is kept.
     static QString otherSide(const QString& homeVisitors);
+
+    // The questions of teamBusy and fieldBusy for many games in a row (an
+    // imported schedule), each statement prepared once and run again with
+    // new values, and served by the indexes on a team's or a field's date
+    // and time. A failing read counts as not busy and goes to
+    // Database::failed, as with hasRows. Lives while its connection stays
+    // open.
+    class BusyTimes {
+    public:
+        explicit BusyTimes(const Database& db);
+        ~BusyTimes();
+        BusyTimes(const BusyTimes&) = delete;
+        BusyTimes& operator=(const BusyTimes&) = delete;
+
+        bool team(const QString& team, const GameText& when);
+        bool field(const QString& field, const GameText& when);
+        // As ScheduleTable::conflictOf.
+        Conflict conflictOf(const NewGame& game);
+
+    private:
+        bool busy(QSqlQuery& q, const QString& sql, const QString& name, const GameText& when);
+
+        const Database& m_db;
+        std::unique_ptr<QSqlQuery> m_team;
+        std::unique_ptr<QSqlQuery> m_field;
+    };
+
+    // New games of one league written one after another in the caller's
+    // unit of work (an imported schedule): each game's rows as addGame
+    // writes them, with the INSERT prepared once and the league's teams
+    // read once.
+    class GameWriter {
+    public:
+        GameWriter(const Database& db, const QString& league);
+        ~GameWriter();
+        GameWriter(const GameWriter&) = delete;
+        GameWriter& operator=(const GameWriter&) = delete;
+
+        // Writes the game's row and, against a team of the league, its
+        // mirror row; the first failure is returned.
+        StoreResult add(const NewGame& game);
+
+    private:
+        StoreResult write(const QString& team, const QString& opponent, const NewGame& game,
+                          const QString& homeVisitors, const QString& notes, const QString& runsFor,
+                          const QString& runsAgainst);
+
+        QSet<QString> m_teams;
+        std::unique_ptr<RowWriter> m_rows;
+    };
 };
 
 }  // namespace velmora::store

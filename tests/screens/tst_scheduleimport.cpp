@@ -33,6 +33,9 @@ const QString kTeamBusy = QStringLiteral("Team has previously scheduled game for
 const QString kOpponentBusy =
     QStringLiteral("Opponent has previously scheduled game for this time. Cannot ADD to data base.");
 const QString kFieldBusy = QStringLiteral("Field has previously scheduled game for this time. Cannot ADD to data base.");
+const QString kThreeGames = kHeader + "1998-05-01,02:00 PM,Tigers,Bears,Park,H\n"
+                                             "1998-05-02,02:00 PM,Bears,Wolves,Park,H\n"
+                                             "1998-05-03,02:00 PM,Wolves,Tigers,Yard,H\n";
 
 // East: Tigers, Bears and Wolves on Park and Yard, with the Tigers at home
 // to the Bears at Park on 15 June 1997, 7:30 PM. West: Owls and its own
@@ -152,6 +155,12 @@ private slots:
     void acceptedForms();
     void busyWithinFile_data();
     void busyWithinFile();
+    void bothSides_data();
+    void bothSides();
+    void localeForms_data();
+    void localeForms();
+    void spreadsheetFile();
+    void checkProgressCancels();
     void storesThePairOfRows();
     void outsideOpponentHasOneRow();
     void cancelStoresNothing();
@@ -164,6 +173,7 @@ private slots:
     void guiImportStoresAndRefreshes();
     void guiRefusedFile();
     void guiProgressCancel();
+    void guiCheckProgressCancel();
     void guiWriteFailure();
 };
 
@@ -191,6 +201,21 @@ void TestScheduleImport::csvRecords_data()
         << QByteArray("a\n\n\r\nb\n") << QStringList{"1:a", "4:b"};
     QTest::newRow("empty fields kept") << QByteArray(",x,\n") << QStringList{"1:|x|"};
     QTest::newRow("UTF-8 names") << QByteArray("Caf\xC3\xA9,\xC3\x9C\n") << QStringList{QString::fromUtf8("1:Caf\xC3\xA9|\xC3\x9C")};
+    // As spreadsheets write them.
+    QTest::newRow("semicolons") << QByteArray("a;b\n\"c;d\";1,5\n") << QStringList{"1:a|b", "2:c;d|1,5"};
+    QTest::newRow("tabs") << QByteArray("a\tb\r\nc,d\te\r\n") << QStringList{"1:a|b", "2:c,d|e"};
+    QTest::newRow("the header's separator, not the data's")
+        << QByteArray("a;b;c\n1,2;3;4\n") << QStringList{"1:a|b|c", "2:1,2|3|4"};
+    QTest::newRow("a comma on a tie") << QByteArray("a,b;c\n") << QStringList{"1:a|b;c"};
+    QTest::newRow("rows of separators only skipped")
+        << QByteArray("a;b;;\n;;;\n1;2;;\n") << QStringList{"1:a|b||", "3:1|2||"};
+    QTest::newRow("Windows-1252") << QByteArray("Caf\xE9,\x80 5,Zo\xEB\n")
+                                  << QStringList{QString::fromUtf8("1:Caf\xC3\xA9|\xE2\x82\xAC 5|Zo\xC3\xAB")};
+    QTest::newRow("UTF-16 little-endian") << QByteArray("\xFF\xFE" "a\0;\0\xEB\0\n\0b\0;\0\xAC\x20\n\0", 18)
+                                          << QStringList{QString::fromUtf8("1:a|\xC3\xAB"),
+                                                         QString::fromUtf8("2:b|\xE2\x82\xAC")};
+    QTest::newRow("UTF-16 big-endian") << QByteArray("\xFE\xFF\0a\0\t\0\xEB\0\n", 10)
+                                       << QStringList{QString::fromUtf8("1:a|\xC3\xAB")};
 }
 
 void TestScheduleImport::csvRecords()
@@ -213,7 +238,21 @@ void TestScheduleImport::csvFaults_data()
                                       << "Line 2: a quoted field has no closing quote.";
     QTest::newRow("text after the closing quote")
         << QByteArray("a\n\"b\"c,d\n") << "Line 2: a quoted field must be followed by a comma or the end of the line.";
-    QTest::newRow("not UTF-8") << QByteArray("Caf\xE9,x\n") << "The file is not UTF-8 text.";
+    QTest::newRow("a byte Windows-1252 lacks")
+        << QByteArray("a,b\nCaf\xE9,\x81\n") << "Line 2: the byte 0x81 is a character neither of UTF-8 nor of "
+                                                  "Windows-1252 text.";
+    QTest::newRow("byte order mark, then not UTF-8")
+        << QByteArray("\xEF\xBB\xBF" "a,b\nc,d\nCaf\xE9\n") << "Line 3: the file begins as UTF-8 text but is not UTF-8.";
+    QTest::newRow("UTF-16 without its byte order mark")
+        << QByteArray("a\0,\0b\0\n\0", 8) << "Line 1: the file holds NUL bytes: UTF-16 text must begin with its "
+                                                "byte order mark.";
+    QTest::newRow("UTF-16 cut short") << QByteArray("\xFF\xFE" "a\0\n\0b\0\n\0c", 11)
+                                      << "Line 3: the file is not UTF-16 text (it ends within a character).";
+    QTest::newRow("UTF-16 lone surrogate") << QByteArray("\xFF\xFE" "a\0\n\0\x00\xD8" "b\0", 10)
+                                           << "Line 2: the file is not UTF-16 text (a lone surrogate).";
+    QTest::newRow("quote followed by text, semicolons")
+        << QByteArray("a;b\n\"c\"d;e\n") << "Line 2: a quoted field must be followed by a semicolon or the end of "
+                                               "the line.";
 }
 
 void TestScheduleImport::csvFaults()
@@ -304,8 +343,10 @@ void TestScheduleImport::refusals_data()
                            << "Time \"13:00 PM\" is not a time: write it as 07:30 PM or 19:30.";
     QTest::newRow("minute 60") << "1997-06-20,07:60 PM,Tigers,Bears,Park,H"
                                << "Time \"07:60 PM\" is not a time: write it as 07:30 PM or 19:30.";
-    QTest::newRow("no minutes") << "1997-06-20,7 PM,Tigers,Bears,Park,H"
-                                << "Time \"7 PM\" is not a time: write it as 07:30 PM or 19:30.";
+    QTest::newRow("hour 13 PM without minutes") << "1997-06-20,13 PM,Tigers,Bears,Park,H"
+                                                << "Time \"13 PM\" is not a time: write it as 07:30 PM or 19:30.";
+    QTest::newRow("an hour alone") << "1997-06-20,7,Tigers,Bears,Park,H"
+                                   << "Time \"7\" is not a time: write it as 07:30 PM or 19:30.";
     QTest::newRow("side X") << "1997-06-20,07:30 PM,Tigers,Bears,Park,X"
                             << "HomeOrVisitors \"X\" is not a side: write H, V, Home or Visitors.";
     QTest::newRow("29 February 1997") << "1997-02-29,07:30 PM,Tigers,Bears,Park,H"
@@ -373,6 +414,8 @@ void TestScheduleImport::acceptedForms_data()
     QTest::newRow("29 February 1996") << "1996-02-29" << "01:00 PM" << "H" << "1996-Feb-29,01:00 PM," << "Home";
     QTest::newRow("year 1850") << "1850-01-01" << "01:00 PM" << "H" << "1850-Jan-01,01:00 PM," << "Home";
     QTest::newRow("year 2050") << "2050-12-31" << "01:00 PM" << "H" << "2050-Dec-31,01:00 PM," << "Home";
+    QTest::newRow("an hour with AM or PM") << "1997-06-20" << "7 PM" << "H" << "1997-Jun-20,07:00 PM," << "Home";
+    QTest::newRow("an hour with am") << "1997-06-20" << "11am" << "H" << "1997-Jun-20,11:00 AM," << "Home";
 }
 
 void TestScheduleImport::acceptedForms()
@@ -408,8 +451,8 @@ void TestScheduleImport::busyWithinFile_data()
                                 << kTeamBusy + " (the game of line 2 of this file)";
     QTest::newRow("team is the earlier game's opponent")
         << at + "Tigers,Bears,Park,H\n" + at + "Bears,Wolves,Yard,H\n" << kTeamBusy + " (the game of line 2 of this file)";
-    QTest::newRow("the same game from the other side")
-        << at + "Tigers,Bears,Park,H\n" + at + "Bears,Tigers,Park,V\n" << kTeamBusy + " (the game of line 2 of this file)";
+    QTest::newRow("the other team's game against a third team")
+        << at + "Tigers,Bears,Park,H\n" + at + "Bears,Wolves,Park,V\n" << kTeamBusy + " (the game of line 2 of this file)";
     QTest::newRow("opponent busy") << at + "Tigers,Bears,Park,H\n" + at + "Wolves,Tigers,Yard,H\n"
                                    << kOpponentBusy + " (the game of line 2 of this file)";
     QTest::newRow("field busy") << at + "Tigers,Comets,Park,H\n" + at + "Wolves,Bears,Park,H\n"
@@ -441,6 +484,179 @@ void TestScheduleImport::busyWithinFile()
     QCOMPARE(c.refused.size(), 1);
     QCOMPARE(c.refused.first().line, 3);
     QCOMPARE(c.refused.first().reason, reason);
+}
+
+void TestScheduleImport::bothSides_data()
+{
+    QTest::addColumn<QString>("rows");    // the data lines, from line 2
+    QTest::addColumn<int>("games");       // accepted
+    QTest::addColumn<QList<int>>("mirrored"); // line, line of its game, ...
+    QTest::addColumn<QStringList>("refused"); // "line: reason"
+    const QString at = "1998-05-01,02:00 PM,";
+    const QString other = "The game of line 2 (Tigers against Bears) is listed here from the other side, ";
+    QTest::newRow("a game from both sides")
+        << at + "Tigers,Bears,Park,H\n" + at + "Bears,Tigers,Park,V\n" << 1 << QList<int>{3, 2} << QStringList();
+    QTest::newRow("letters of the names as written, runs exchanged")
+        << "1998-05-01,02:00 PM,Tigers,Bears,Park,H,5,3\n1998-May-01,14:00,bears,TIGERS,park,Visitors,3,5\n" << 1
+        << QList<int>{3, 2} << QStringList();
+    QTest::newRow("a season from both sides")
+        << at + "Tigers,Bears,Park,H\n" + "1998-05-02,02:00 PM,Wolves,Tigers,Yard,H\n" + at
+               + "Bears,Tigers,Park,V\n" + "1998-05-02,02:00 PM,Tigers,Wolves,Yard,V\n"
+        << 2 << QList<int>{4, 2, 5, 3} << QStringList();
+    QTest::newRow("the other side on another field")
+        << at + "Tigers,Bears,Park,H\n" + at + "Bears,Tigers,Yard,V\n" << 1 << QList<int>()
+        << QStringList{"3: " + other + "but on the field Yard, not Park."};
+    QTest::newRow("both teams at home")
+        << at + "Tigers,Bears,Park,H\n" + at + "Bears,Tigers,Park,H\n" << 1 << QList<int>()
+        << QStringList{"3: " + other + "but with both teams as Home."};
+    QTest::newRow("other runs")
+        << "1998-05-01,02:00 PM,Tigers,Bears,Park,H,5,3\n1998-05-01,02:00 PM,Bears,Tigers,Park,V,5,3\n" << 1
+        << QList<int>() << QStringList{"3: " + other + "but with the runs 5 to 3, not 3 to 5."};
+    // A true clash stays one: a third team at that time, or the pair again.
+    QTest::newRow("a third team against one of them")
+        << at + "Tigers,Bears,Park,H\n" + at + "Bears,Tigers,Park,V\n" + at + "Wolves,Tigers,Yard,H\n" << 1
+        << QList<int>{3, 2} << QStringList{"4: " + kOpponentBusy + " (the game of line 2 of this file)"};
+    QTest::newRow("the same side twice")
+        << at + "Tigers,Bears,Park,H\n" + at + "Tigers,Bears,Park,H\n" << 1 << QList<int>()
+        << QStringList{"3: " + kTeamBusy + " (the game of line 2 of this file)"};
+    QTest::newRow("a third row of the pair")
+        << at + "Tigers,Bears,Park,H\n" + at + "Bears,Tigers,Park,V\n" + at + "Bears,Tigers,Park,V\n" << 1
+        << QList<int>{3, 2} << QStringList{"4: " + kTeamBusy + " (the game of line 2 of this file)"};
+    // An outside opponent has no side of its own to list.
+    QTest::newRow("an outside opponent")
+        << at + "Tigers,Comets,Park,H\n" + at + "Wolves,Comets,Yard,H\n" << 2 << QList<int>() << QStringList();
+}
+
+void TestScheduleImport::bothSides()
+{
+    QFETCH(QString, rows);
+    QFETCH(int, games);
+    QFETCH(QList<int>, mirrored);
+    QFETCH(QStringList, refused);
+    ScreenFixture f;
+    seed(f);
+    const QString header = rows.contains(",5,3") ? QStringLiteral("Date,Time,Team,Opponent,Field,HomeOrVisitors,"
+                                                                  "RunsFor,RunsAgainst\n")
+                                                 : kHeader;
+    const ScheduleImport::Check c = checkText(header + rows);
+    QVERIFY2(c.ok(), qPrintable(c.error));
+    QCOMPARE(c.accepted.size(), games);
+    QList<int> pairs;
+    for (const auto& m : c.mirrored)
+        pairs << m.line << m.gameLine;
+    QCOMPARE(pairs, mirrored);
+    QStringList reasons;
+    for (const auto& r : c.refused)
+        reasons << QStringLiteral("%1: %2").arg(r.line).arg(r.reason);
+    QCOMPARE(reasons, refused);
+    if (!refused.isEmpty())
+        return;
+    // Stored, a game listed from both sides is its two rows, as one row of it
+    // alone stores them.
+    const QStringList before = f.rows(kAllRows);
+    const auto outcome = ScheduleImport::store(shell::modCommon::dbLeague(), c.accepted);
+    QVERIFY2(outcome.ok(), qPrintable(outcome.result.message));
+    QCOMPARE(outcome.stored, games);
+    int expectedRows = 0;
+    for (const auto& row : c.accepted)
+        expectedRows += row.game.opponent == "Comets" ? 1 : 2;
+    QCOMPARE(f.rows(kAllRows).size(), before.size() + expectedRows);
+}
+
+void TestScheduleImport::localeForms_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("gameText");  // empty: refused
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+    QTest::newRow("US, four-digit year") << us << "6/15/1998" << "7:30 PM" << "1998-Jun-15,07:30 PM,";
+    QTest::newRow("US, two-digit year") << us << "6/15/98" << "7 PM" << "1998-Jun-15,07:00 PM,";
+    QTest::newRow("US, leading zeros") << us << "06/05/1998" << "07:05 PM" << "1998-Jun-05,07:05 PM,";
+    QTest::newRow("US, the program's own forms still") << us << "1998-06-15" << "19:30" << "1998-Jun-15,07:30 PM,";
+    QTest::newRow("US, a year of this century") << us << "4/1/24" << "1:05 PM" << "2024-Apr-01,01:05 PM,";
+    QTest::newRow("US, day and month swapped") << us << "15/6/1998" << "7:30 PM" << "";
+    QTest::newRow("German") << german << "15.06.98" << "19:30" << "1998-Jun-15,07:30 PM,";
+    QTest::newRow("German, four-digit year") << german << "15.6.1998" << "19:30" << "1998-Jun-15,07:30 PM,";
+    QTest::newRow("British") << british << "15/06/1998" << "19:30" << "1998-Jun-15,07:30 PM,";
+    QTest::newRow("British, month first") << british << "6/15/1998" << "19:30" << "";
+    QTest::newRow("C, no locale form") << QLocale::c() << "6/15/1998" << "19:30" << "";
+}
+
+void TestScheduleImport::localeForms()
+{
+    // Dates and times as the user's locale writes them, beside the
+    // program's own forms.
+    QFETCH(QLocale, locale);
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    QFETCH(QString, gameText);
+    ScreenFixture f;
+    seed(f);
+    const QByteArray text = (kHeader + QStringLiteral("%1,%2,Tigers,Bears,Park,H\n").arg(date, time)).toUtf8();
+    const ScheduleImport::Check c = ScheduleImport::check(shell::modCommon::dbLeague(), "East", text, {}, locale);
+    QVERIFY2(c.ok(), qPrintable(c.error));
+    if (gameText.isEmpty()) {
+        QCOMPARE(c.refused.size(), 1);
+        QCOMPARE(c.refused.first().line, 2);
+        QVERIFY2(c.refused.first().reason.startsWith("Date \"" + date + "\" is not a date: write it as 1997-06-15"),
+                 qPrintable(c.refused.first().reason));
+        if (locale.language() != QLocale::C)
+            QVERIFY2(c.refused.first().reason.endsWith(
+                         " or " + locale.toString(QDate(1997, 6, 15), QLocale::ShortFormat) + "."),
+                     qPrintable(c.refused.first().reason));
+        return;
+    }
+    QVERIFY2(c.refused.isEmpty(), qPrintable(describe(c)));
+    QCOMPARE(c.accepted.size(), 1);
+    QCOMPARE(c.accepted.first().game.when.prefix(), gameText);
+}
+
+void TestScheduleImport::spreadsheetFile()
+{
+    // A schedule saved by a spreadsheet on Windows: semicolons, Windows-1252
+    // text, an empty column at the end of every line, an empty row, dates
+    // and times in the user's forms, each game from both sides.
+    ScreenFixture f;
+    seed(f);
+    QVERIFY(f.data.exec("INSERT INTO tbFields (League, Field) VALUES ('East', ?)", {QString::fromUtf8("Caf\xC3\xA9 Park")}));
+    const QByteArray file = "Date;Time;Team;Opponent;Field;HomeOrVisitors;\r\n"
+                            "5/1/1998;2 PM;Tigers;Bears;Caf\xE9 Park;H;\r\n"
+                            "5/1/1998;2 PM;Bears;Tigers;Caf\xE9 Park;V;\r\n"
+                            ";;;;;;\r\n"
+                            "5/2/1998;7:05 PM;Wolves;Zo\xEB Nine;Yard;Home;\r\n";
+    const ScheduleImport::Check c = ScheduleImport::check(shell::modCommon::dbLeague(), "East", file, {},
+                                                          QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY2(c.ok() && c.refused.isEmpty(), qPrintable(describe(c)));
+    QCOMPARE(c.accepted.size(), 2);
+    QCOMPARE(c.mirrored.size(), 1);
+    QCOMPARE(c.accepted.at(0).game.field, QString::fromUtf8("Caf\xC3\xA9 Park"));
+    QCOMPARE(c.accepted.at(0).game.when.prefix(), QString("1998-May-01,02:00 PM,"));
+    QCOMPARE(c.accepted.at(1).line, 5);
+    QCOMPARE(c.accepted.at(1).game.opponent, QString::fromUtf8("Zo\xC3\xAB Nine"));
+}
+
+void TestScheduleImport::checkProgressCancels()
+{
+    // The check tells its progress from the first row on, and stops when told.
+    ScreenFixture f;
+    seed(f);
+    QList<int> told;
+    const ScheduleImport::Check all = ScheduleImport::check(
+        shell::modCommon::dbLeague(), "East", kThreeGames.toUtf8(), [&](int done, int total) {
+            told << done << total;
+            return true;
+        });
+    QVERIFY(all.ok());
+    QCOMPARE(told, QList<int>({0, 3, 1, 3, 2, 3, 3, 3}));
+    QCOMPARE(all.accepted.size(), 3);
+    const ScheduleImport::Check stopped = ScheduleImport::check(
+        shell::modCommon::dbLeague(), "East", kThreeGames.toUtf8(), [&](int done, int) { return done < 1; });
+    QVERIFY(stopped.cancelled);
+    QVERIFY(!stopped.ok());
+    QCOMPARE(stopped.accepted.size(), 1);
 }
 
 void TestScheduleImport::storesThePairOfRows()
@@ -483,9 +699,6 @@ void TestScheduleImport::outsideOpponentHasOneRow()
 }
 
 // Three games of the East, on three days.
-static const QString kThreeGames = kHeader + "1998-05-01,02:00 PM,Tigers,Bears,Park,H\n"
-                                             "1998-05-02,02:00 PM,Bears,Wolves,Park,H\n"
-                                             "1998-05-03,02:00 PM,Wolves,Tigers,Yard,H\n";
 
 void TestScheduleImport::cancelStoresNothing()
 {
@@ -611,6 +824,23 @@ void TestScheduleImport::reportDialog()
         QVERIFY(report.grab().save(pic));
     QTest::mouseClick(report.importButton(), Qt::LeftButton);
     QCOMPARE(report.result(), int(QDialog::Accepted));
+
+    // A file of both sides: the summary tells the games listed from both
+    // sides; a row that differs from its other side is refused with both lines.
+    const ScheduleImport::Check both = checkText(kHeader + "1998-05-01,02:00 PM,Tigers,Bears,Park,H\n"
+                                                           "1998-05-01,02:00 PM,Bears,Tigers,Park,V\n"
+                                                           "1998-05-02,02:00 PM,Wolves,Tigers,Yard,H\n"
+                                                           "1998-05-02,02:00 PM,Tigers,Wolves,Park,V\n");
+    screens::ImportReport bothReport(both, "games.csv");
+    QCOMPARE(bothReport.summary()->text(),
+             QString("2 games can be imported (1 of them listed from both sides); 1 row is refused."));
+    QCOMPARE(bothReport.refusedTable()->item(0, 0)->text(), QString("5"));
+    QVERIFY(bothReport.refusedTable()->item(0, 1)->text().startsWith("The game of line 4 (Wolves against Tigers)"));
+    if (const QString pic = picturePath("import-report-both-sides.png"); !pic.isEmpty()) {
+        bothReport.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bothReport));
+        QVERIFY(bothReport.grab().save(pic));
+    }
 
     // Nothing to import: only Cancel can be pressed.
     const ScheduleImport::Check none = checkText(kHeader + "1998-05-01,02:00 PM,Lions,Bears,Park,H\n");
@@ -756,6 +986,54 @@ void TestScheduleImport::guiProgressCancel()
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.messages.lastText(), QString("The import was cancelled: no game was stored."));
     QVERIFY(!f.screen()->findChild<QProgressDialog*>("importProgress"));
+}
+
+void TestScheduleImport::guiCheckProgressCancel()
+{
+    // A long file shows its progress while it is checked, before the report;
+    // Cancel there stores nothing and shows no report.
+    ScreenFixture f;
+    seed(f);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "games.csv", kThreeGames.toUtf8());
+    f.go(shell::kSchedules);
+    f.choose(f.combo("cboLeagues"), "East");
+    const QStringList before = f.rows(kAllRows);
+    test::ScriptedFileChooser chooser;
+    ScriptedReviewer reviewer(f);
+    reviewer.answer = true;
+    struct CheckCanceller : QObject {
+        int shown = 0;
+        QString label;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            auto* dialog = qobject_cast<QProgressDialog*>(o);
+            if (dialog && e->type() == QEvent::Show && !e->spontaneous()
+                && dialog->objectName() == "importCheckProgress") {
+                ++shown;
+                label = dialog->labelText();
+                if (const QString pic = picturePath("import-check-progress.png"); !pic.isEmpty())
+                    dialog->grab().save(pic);
+                auto* cancel = dialog->findChild<QPushButton*>();
+                QMetaObject::invokeMethod(
+                    cancel, [cancel] { QTest::mouseClick(cancel, Qt::LeftButton); }, Qt::QueuedConnection);
+            }
+            return false;
+        }
+    } canceller;
+    qApp->installEventFilter(&canceller);
+    const int threshold = screens::ScheduleScreen::importProgressThreshold();
+    screens::ScheduleScreen::setImportProgressThreshold(2);
+    chooser.answers << path;
+    QTest::mouseClick(f.find<QPushButton>("cmdImport"), Qt::LeftButton);
+    qApp->removeEventFilter(&canceller);
+    screens::ScheduleScreen::setImportProgressThreshold(threshold);
+    QCOMPARE(canceller.shown, 1);
+    QCOMPARE(canceller.label, QString("Checking 3 rows ..."));
+    QVERIFY(reviewer.shown.isEmpty());
+    QCOMPARE(f.rows(kAllRows), before);
+    QCOMPARE(f.messages.lastText(), QString("The import was cancelled: no game was stored."));
+    QVERIFY(!f.screen()->findChild<QProgressDialog*>("importCheckProgress"));
 }
 
 void TestScheduleImport::guiWriteFailure()

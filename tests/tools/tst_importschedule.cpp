@@ -47,6 +47,7 @@ class TestImportSchedule : public QObject {
 private slots:
     void init();
     void storesAGoodFile();
+    void storesASpreadsheetFile();
     void checkStoresNothing();
     void refusedRowsStoreNothing();
     void unwritableFileStoresNothing();
@@ -93,6 +94,32 @@ void TestImportSchedule::storesAGoodFile()
     QCOMPARE(m_db->count(kAllRows), 6);
     QCOMPARE(m_db->text("SELECT HomeVisitors FROM tbSchedule WHERE Team = 'Bears' AND Day = '20'"),
              QString("Visitors"));
+}
+
+void TestImportSchedule::storesASpreadsheetFile()
+{
+    // Tabs, UTF-16 with its byte order mark, an empty column at the end,
+    // each game from both sides: two games.
+    const QString text = QStringLiteral("Date\tTime\tTeam\tOpponent\tField\tHomeOrVisitors\t\r\n"
+                                        "1997-06-20\t7 PM\tTigers\tBears\tPark\tH\t\r\n"
+                                        "1997-06-20\t7 PM\tBears\tTigers\tPark\tV\t\r\n"
+                                        "1997-06-21\t19:30\tBears\tTigers\tPark\tH\t\r\n"
+                                        "1997-06-21\t19:30\tTigers\tBears\tPark\tV\t\r\n");
+    QByteArray bytes("\xFF\xFE");
+    for (const QChar c : text)
+        bytes += char(c.unicode() & 0xFF), bytes += char(c.unicode() >> 8);
+    const QString csv = file("utf16.csv", bytes);
+    const Run r = run({m_db->path(), "East", csv});
+    QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
+    QCOMPARE(r.out, QString("2 games accepted (2 of them listed from both sides), 0 rows refused.\n"
+                            "2 games imported.\n"));
+    QCOMPARE(m_db->count(kAllRows), 6);
+    // The same file again: every row is refused, each naming its line.
+    const Run again = run({m_db->path(), "East", csv});
+    QCOMPARE(again.code, 1);
+    for (int line = 2; line <= 5; ++line)
+        QVERIFY2(again.out.contains(csv + QStringLiteral(":%1: ").arg(line)), qPrintable(again.out));
+    QCOMPARE(m_db->count(kAllRows), 6);
 }
 
 void TestImportSchedule::checkStoresNothing()

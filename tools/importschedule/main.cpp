@@ -9,7 +9,8 @@
 //   0  every row accepted; the games are stored (with --check: would be)
 //   1  some rows refused; nothing stored
 //   2  wrong arguments, a database that cannot be opened, a league it does
-//      not hold, or a file that cannot be read as a schedule (header, quoting)
+//      not hold, or a file that cannot be read as a schedule (header,
+//      quoting, text that is neither UTF-8, UTF-16 nor Windows-1252)
 //   3  the games could not be written (a locked or read-only file, ...);
 //      nothing stored
 #include <QCommandLineParser>
@@ -104,8 +105,10 @@ int main(int argc, char* argv[])
     for (const auto& r : check.refused)
         out << csvPath << ':' << r.line << ": " << r.reason << '\n';
     const int accepted = int(check.accepted.size());
-    out << accepted << (accepted == 1 ? " game" : " games") << " accepted, " << check.refused.size()
-        << (check.refused.size() == 1 ? " row" : " rows") << " refused.\n";
+    out << accepted << (accepted == 1 ? " game" : " games") << " accepted";
+    if (!check.mirrored.isEmpty())
+        out << " (" << check.mirrored.size() << " of them listed from both sides)";
+    out << ", " << check.refused.size() << (check.refused.size() == 1 ? " row" : " rows") << " refused.\n";
     if (!check.refused.isEmpty()) {
         out << "Nothing stored." << Qt::endl;
         return kRefused;
