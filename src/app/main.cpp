@@ -3,6 +3,8 @@
 
 #include "reports/Reports.h"
 #include "screens/Screens.h"
+#include "season/Sample1997.h"
+#include "shell/DataLocation.h"
 #include "shell/ModCommon.h"
 #include "shell/Options.h"
 #include "shell/PixmapCache.h"
@@ -33,6 +35,11 @@ int main(int argc, char* argv[])
     velmora::shell::turnOffPixmapCache();
     velmora::screens::registerScreens();
     velmora::reports::registerReports();
+    // A first start on an empty file offers the 1997 season, made by the
+    // sample tool's code.
+    velmora::shell::setSampleMaker([](const QString& path) {
+        return velmora::tools::makeSample1997(path, velmora::tools::sampleDataFolder());
+    });
     velmora::shell::startProgram();
     const int code = app.exec();
     // Windows, record sets and the connection go while the application

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -200,6 +202,36 @@ void DataEntryScreen::buildMenus(const QString& helpForm)
     QPalette desktop = QApplication::palette(bar);
     desktop.setResolveMask(~QPalette::ResolveMask(0));  // every colour its own, none inherited
     bar->setPalette(desktop);
+
+    // File: another data base file, a new one, and the files opened last.
+    QMenu* file = bar->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    QAction* newFile = file->addAction(QStringLiteral("New Data Base..."));
+    newFile->setObjectName(QStringLiteral("mnuNewDataBase"));
+    connect(newFile, &QAction::triggered, this, [this] { newDataBaseFile(this); });
+    QAction* openFile = file->addAction(QStringLiteral("Open Data Base..."));
+    openFile->setObjectName(QStringLiteral("mnuOpenDataBase"));
+    connect(openFile, &QAction::triggered, this, [this] { openDataBaseFile(this); });
+    QAction* recentSeparator = file->addSeparator();
+    // The recent files as the menu opens: "1 VLMRA.mdb (/home/sue/leagues)".
+    connect(file, &QMenu::aboutToShow, this, [file, recentSeparator] {
+        for (QAction* a : file->actions())
+            if (a->objectName().startsWith(QLatin1String("mnuRecent")))
+                delete a;  // the menu is opening: none of them is being triggered
+        const QStringList files = recentFiles();
+        recentSeparator->setVisible(!files.isEmpty());
+        for (int i = 0; i < files.size(); ++i) {
+            const QFileInfo info(files.at(i));
+            QAction* a = file->addAction(QStringLiteral("%1 %2  (%3)")
+                                             .arg(i + 1)
+                                             .arg(info.fileName(),
+                                                  QDir::toNativeSeparators(info.absolutePath())));
+            a->setObjectName(QStringLiteral("mnuRecent%1").arg(i));
+            a->setData(files.at(i));
+            const QString path = files.at(i);
+            connect(a, &QAction::triggered, file, [path] { modCommon::switchDataLocation(path); });
+        }
+    });
 
     // Options
     QMenu* options = bar->addMenu(QStringLiteral("Options"));

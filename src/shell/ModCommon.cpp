@@ -68,6 +68,11 @@ QString databasePath()
     return programDatabase().path;
 }
 
+QString programDatabasePath()
+{
+    return programDatabase().path;
+}
+
 QString databaseShown()
 {
     return QDir::toNativeSeparators(store::Location::parse(databasePath()).text());
@@ -134,6 +139,7 @@ store::StoreResult switchDataLocation(const QString& location)
         return opened;
     }
     rememberLocation(location);
+    rememberRecentFile(databasePath());
     // The screen is shown anew, reading the lists from the new data.
     const auto* screen = qobject_cast<DataEntryScreen*>(CurrentForm());
     GoToScreen(screen ? screen->screenIndex() : 0);

@@ -37,6 +37,8 @@ store::Database& dbLeague();
 // databaseLocation), unless a test has pointed it elsewhere.
 QString databasePath();
 void setDatabasePath(const QString& path);
+// The program's own file: beside the program, or in the user's data folder.
+QString programDatabasePath();
 // databasePath() as the user is shown it: a server's URL never with a
 // password.
 QString databaseShown();
@@ -51,10 +53,11 @@ QString databaseShown();
 store::StoreResult OpenDatabaseFile();
 // Opens the data at a new location (a file path or a server URL; empty: the
 // file beside the program). When it opens, it is remembered in the settings
-// and the current screen is shown anew on it; when it does not, the user is
-// told why and the data open before stays open and in use.
+// (a file also among the recent files) and the current screen is shown anew
+// on it; when it does not, the user is told why and the data open before
+// stays open and in use.
 store::StoreResult switchDataLocation(const QString& location);
-// "Velmora", naming the server's database when the data is on a server.
+// "Velmora" and the open file's name, or the server's database.
 QString windowCaption();
 
 // The values the windows share, those of the current session (see

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "shell/ConnectionWatch.h"
+#include "shell/DataLocation.h"
 #include "shell/Messenger.h"
 #include "shell/ModCommon.h"
 #include "shell/Pictures.h"
@@ -189,7 +190,9 @@ void TitleWindow::onTimer()
         // No screen could be shown: nothing more to do.
         endProgram(1);
         close();
+        return;
     }
+    afterStartup();
 }
 
 void startProgram()

@@ -1,5 +1,9 @@
 // The League screen and the conventions every data-entry screen shares.
 #include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
 #include <QGridLayout>
 #include <QToolButton>
 #include <QSqlQuery>
@@ -71,10 +75,14 @@ private slots:
     void fontAndColourCarryToNextScreen();
     void missingScreenOrReportSaysSo();
     void wheelChoosesNothing();
+    void fileMenuOpensRecentFiles();
 };
 
 void TestLeague::initTestCase()
 {
+    // The recent files live in settings of the tests' own.
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("velmora-tests"));
     shell::modCommon::registerScreen(shell::kLeagues, [] { return new screens::LeagueScreen; });
     shell::modCommon::registerScreen(shell::kTeams, [] { return new OtherScreen; });
 }
@@ -84,10 +92,10 @@ void TestLeague::emptyDatabase()
     ScreenFixture f;
     QVERIFY(f.go(shell::kLeagues));
     QCOMPARE(f.screen()->objectName(), QString("frmLeague"));
-    // On a server the caption names its database as well.
-    QCOMPARE(f.screen()->windowTitle(), velmora::test::onServer()
-                                            ? shell::windowCaption(f.data.path())
-                                            : QString("Velmora"));
+    // The caption names the open file, or the server's database.
+    QCOMPARE(f.screen()->windowTitle(), shell::windowCaption(f.data.path()));
+    if (!velmora::test::onServer())
+        QCOMPARE(f.screen()->windowTitle(), "Velmora - " + QFileInfo(f.data.path()).fileName());
     QCOMPARE(f.navigation(), QString("000000000"));
     for (int m = 0; m < shell::kReportMenuCount; ++m)
         QVERIFY(!f.screen()->reportMenu(m)->isEnabled());
@@ -495,6 +503,61 @@ void TestLeague::wheelChoosesNothing()
     }
     QVERIFY(!f.screen()->RecordChanged);
     QCOMPARE(f.buttons(), QString("0111"));
+}
+
+void TestLeague::fileMenuOpensRecentFiles()
+{
+    if (velmora::test::onServer())
+        QSKIP("the recent files are files");
+    ScreenFixture f;
+    QVERIFY(f.go(shell::kLeagues));
+    test::TestDatabase other(QStringLiteral("other"));
+    QVERIFY(other.exec("INSERT INTO tbLeague (League, Innings) VALUES ('Second', '09')"));
+    QSettings().remove(QStringLiteral("database/recent"));
+    shell::rememberRecentFile(other.path());
+    shell::rememberRecentFile(f.data.path());
+
+    auto* file = f.screen()->findChild<QMenu*>("mnuFile");
+    QVERIFY(file);
+    // The first menu of the bar, as on the desktop.
+    QCOMPARE(f.screen()->menuBar()->actions().first()->menu(), file);
+    QVERIFY(f.screen()->findChild<QAction*>("mnuNewDataBase"));
+    QVERIFY(f.screen()->findChild<QAction*>("mnuOpenDataBase"));
+    emit file->aboutToShow();
+    QStringList recent;
+    for (QAction* a : file->actions())
+        if (a->objectName().startsWith("mnuRecent"))
+            recent << a->text();
+    QCOMPARE(recent, (QStringList{"1 " + QFileInfo(f.data.path()).fileName() + "  ("
+                                      + QDir::toNativeSeparators(QFileInfo(f.data.path()).absolutePath()) + ")",
+                                  "2 " + QFileInfo(other.path()).fileName() + "  ("
+                                      + QDir::toNativeSeparators(QFileInfo(other.path()).absolutePath()) + ")"}));
+    // Shown again, the menu lists them once.
+    emit file->aboutToShow();
+    int entries = 0;
+    for (QAction* a : file->actions())
+        entries += a->objectName().startsWith("mnuRecent") ? 1 : 0;
+    QCOMPARE(entries, 2);
+
+    // The second opens that file: the screen shows its leagues.
+    QAction* second = nullptr;
+    for (QAction* a : file->actions())
+        if (a->objectName() == "mnuRecent1")
+            second = a;
+    QVERIFY(second);
+    second->trigger();
+    QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.lastText()));
+    QCOMPARE(shell::modCommon::dbLeague().path(), other.path());
+    auto* screen = qobject_cast<shell::DataEntryScreen*>(shell::modCommon::CurrentForm());
+    QVERIFY(screen);
+    QCOMPARE(screen->windowTitle(), "Velmora - " + QFileInfo(other.path()).fileName());
+    QStringList listed;
+    for (int i = 0; i < screen->recordList()->count(); ++i)
+        listed << screen->recordList()->item(i)->text();
+    QCOMPARE(listed, QStringList{"Second"});
+    QCOMPARE(shell::recentFiles().first(), other.path());
+    shell::rememberLocation({});
+    QSettings().remove(QStringLiteral("database"));
 }
 
 QTEST_MAIN(TestLeague)

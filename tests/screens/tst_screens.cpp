@@ -298,8 +298,9 @@ void TestScreens::arrival()
     auto* s = o.f.screen();
     QVERIFY(s);
     QCOMPARE(s->objectName(), o.c.form);
-    // On a server the caption names its database as well.
-    QCOMPARE(s->windowTitle(), test::onServer() ? shell::modCommon::windowCaption() : QString("Velmora"));
+    // The caption names the open file, or the server's database.
+    QCOMPARE(s->windowTitle(), shell::modCommon::windowCaption());
+    QVERIFY(s->windowTitle().startsWith("Velmora - "));
     QCOMPARE(s->findChild<QLabel*>("lblHeading")->text(), o.c.heading);
     QCOMPARE(o.f.list()->objectName(), o.c.listName);
     QCOMPARE(o.f.listed(), o.c.listedOnArrival());
@@ -1125,7 +1126,9 @@ void TestScreens::menuBarReadable()
         const QRect r = bar->actionGeometry(a).adjusted(2, 2, -2, -2);
         QVERIFY2(contrast(img, r) >= 4.5, qPrintable(QString("%1: %2").arg(a->text()).arg(contrast(img, r))));
     }
-    QCOMPARE(bar->actions().size(), 3);
+    // File (another data base), Options, Reports and Help.
+    QCOMPARE(bar->actions().size(), 4);
+    QCOMPARE(bar->actions().first()->text(), QStringLiteral("File"));
 }
 
 void TestScreens::labelsStandClearOfBoxes()

@@ -14,6 +14,8 @@
 #include "reports/StatisticsFigures.h"
 #include "season/GameLog.h"
 #include "store/Database.h"
+#include "store/LeagueTable.h"
+#include "store/Schema.h"
 #include "support/TestDatabase.h"
 
 using namespace velmora;
@@ -91,6 +93,8 @@ private slots:
     void clubFigures();
     void refusals_data();
     void refusals();
+    void fillsTheEmptyFileTheProgramMade();
+    void forceReplacesAFile();
 
 private:
     int count(const QString& sql, const QVariantList& binds = {});
@@ -311,6 +315,51 @@ void TestSample1997::refusals()
     } else {
         QVERIFY(!QFile::exists(path));
     }
+}
+
+void TestSample1997::fillsTheEmptyFileTheProgramMade()
+{
+    // The program makes an empty file on its first start: the tool writes
+    // the season into it rather than refuse it.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("VLMRA.mdb");
+    QVERIFY(store::createDatabaseFile(path).ok());
+    const Run r = runTool({path});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    store::Database db(QStringLiteral("filled"));
+    QVERIFY(db.open(path).ok());
+    QCOMPARE(store::LeagueTable::all().entries(db),
+             (QStringList{"American League", "National League"}));
+    db.release();
+
+    // Now it holds a season: a second run refuses it and leaves it whole.
+    const QByteArray before = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const Run again = runTool({path});
+    QCOMPARE(again.code, 1);
+    QVERIFY2(again.err.contains("already exists and holds data of its own"), qPrintable(again.err));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+}
+
+void TestSample1997::forceReplacesAFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("VLMRA.mdb");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("keep me");
+    }
+    const Run r = runTool({"--force", path});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    store::Database db(QStringLiteral("forced"));
+    QVERIFY(db.open(path).ok());
+    QCOMPARE(store::LeagueTable::all().entries(db).size(), 2);
+    db.release();
 }
 
 QTEST_GUILESS_MAIN(TestSample1997)

@@ -2,33 +2,15 @@
 // the American and National Leagues, their 28 clubs, the parks they played
 // in, every game with its score, and each club's batting, pitching and
 // fielding of every game, entered under players named after the club.
-//   velmora-sample1997 [--data DIR] OUT.mdb
-// An existing file is never overwritten.
+//   velmora-sample1997 [--data DIR] [--force] OUT.mdb
+// An existing file is written only when it holds no league yet (the empty
+// file the program makes on its first start), or, with --force, replaced.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QTextStream>
 
-#include "season/GameLog.h"
-#include "store/Database.h"
-#include "store/Schema.h"
-
-namespace {
-
-// Where the season's files are when no folder is given: beside an installed
-// tool (share/velmora/mlb1997), else the checkout the tool was built from.
-QString defaultDataFolder()
-{
-    const QString installed = QDir(QCoreApplication::applicationDirPath())
-                                  .absoluteFilePath(QStringLiteral("../share/velmora/mlb1997"));
-    if (QFileInfo::exists(installed + QStringLiteral("/GL1997.TXT")))
-        return QDir::cleanPath(installed);
-    return velmora::tools::seasonDataFolder();
-}
-
-}  // namespace
+#include "season/Sample1997.h"
 
 int main(int argc, char* argv[])
 {
@@ -49,11 +31,15 @@ int main(int argc, char* argv[])
         QStringLiteral("The folder of the season's files (GL1997.TXT, parkcode.txt, "
                        "databank_Teams_1997.csv; retrosplits_teams-1997.csv, when there, splits the outs in "
                        "play into ground and fly outs); default: %1")
-            .arg(QDir::toNativeSeparators(defaultDataFolder())),
+            .arg(QDir::toNativeSeparators(tools::sampleDataFolder())),
         QStringLiteral("DIR"));
-    parser.addOption(data);
-    parser.addPositionalArgument(QStringLiteral("OUT.mdb"),
-                                 QStringLiteral("The database file to create (must not exist)."));
+    const QCommandLineOption force(QStringLiteral("force"),
+                                   QStringLiteral("Replace OUT.mdb even when it holds data of its own."));
+    parser.addOptions({data, force});
+    parser.addPositionalArgument(
+        QStringLiteral("OUT.mdb"),
+        QStringLiteral("The database file to create (it may be a file that holds no league yet, as "
+                       "the program makes one on its first start)."));
     parser.process(app);
 
     const QStringList paths = parser.positionalArguments();
@@ -62,52 +48,14 @@ int main(int argc, char* argv[])
             << parser.helpText() << Qt::flush;
         return 2;
     }
-    const QString folder = parser.isSet(data) ? parser.value(data) : defaultDataFolder();
+    const QString folder = parser.isSet(data) ? parser.value(data) : tools::sampleDataFolder();
     const QString path = paths.first();
 
-    tools::GameLogOptions options;
-    options.teamLines = true;
-    QString error;
-    options.teamNames =
-        tools::readTeamNames(QDir(folder).filePath(QStringLiteral("databank_Teams_1997.csv")),
-                             &error);
-    if (!error.isEmpty()) {
-        err << "velmora-sample1997: " << error << Qt::endl;
-        return 1;
-    }
-
-    // The kinds of outs in play come from the team game lines when the
-    // folder has them; without them they are shared evenly.
-    const QString splits =
-        QDir(folder).filePath(QStringLiteral("retrosplits_teams-1997.csv"));
-    if (QFileInfo::exists(splits)) {
-        options.outsInPlay = tools::readOutsInPlay(splits, &error);
-        if (!error.isEmpty()) {
-            err << "velmora-sample1997: " << error << Qt::endl;
-            return 1;
-        }
-    }
-
-    // A file, or an empty database on a PostgreSQL server given by its URL.
-    const bool server = store::Location::isServerUrl(path);
-    if (const auto made = store::createDatabase(path); !made.ok()) {
-        err << "velmora-sample1997: " << made.message << Qt::endl;
-        return 1;
-    }
     tools::LoadedGameLog loaded;
-    store::StoreResult result;
-    {
-        store::Database db(QStringLiteral("sample"));
-        result = db.open(path);
-        if (result.ok())
-            result = tools::loadGameLog(db, QDir(folder).filePath(QStringLiteral("GL1997.TXT")),
-                                        QDir(folder).filePath(QStringLiteral("parkcode.txt")),
-                                        &loaded, options);
-    }
+    const store::StoreResult result = tools::makeSample1997(
+        path, folder, parser.isSet(force) ? tools::ExistingFile::Replace : tools::ExistingFile::IfEmpty,
+        &loaded);
     if (!result.ok()) {
-        // Nothing was loaded: the empty file would only be mistaken for the sample.
-        if (!server)
-            QFile::remove(path);
         err << "velmora-sample1997: " << result.message << Qt::endl;
         return 1;
     }

@@ -10,11 +10,12 @@
 // With --review the game's review window is opened over the screen; with
 // --report a report window, its lists chosen in order, and with --preview
 // its print preview over it. --click clicks a button of the report window
-// (or of the screen) and pictures the dialog it opens (--preview is
-// --click cmdPreview).
+// (or a button or menu entry of the screen) and pictures the dialog it
+// opens (--preview is --click cmdPreview).
 // Run it under a display (xvfb-run -s "-screen 0 800x600x24" ...); on a
 // platform that cannot grab its screen the window alone is saved.
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -220,9 +221,14 @@ int main(int argc, char* argv[])
         const QString name = parser.isSet(click) ? parser.value(click) : QStringLiteral("cmdPreview");
         QWidget* owner = reportWindow ? static_cast<QWidget*>(reportWindow) : screen;
         auto* button = owner->findChild<QPushButton*>(name);
-        if (!button || !button->isEnabled()) {
-            err() << "no enabled button " << name
-                  << (reportWindow ? ": choose every list with --select\n" : "\n");
+        // A menu entry of the screen (mnuDataBase, mnuNewDataBase, ...) as well.
+        auto* action = button ? nullptr : owner->findChild<QAction*>(name);
+        if ((!button || !button->isEnabled()) && (!action || !action->isEnabled())) {
+            if (parser.isSet(click))
+                err() << "no enabled button or menu entry " << name
+                      << (reportWindow ? ": choose every list with --select\n" : "\n");
+            else
+                err() << "the report has nothing to preview: choose every list with --select\n";
             return 1;
         }
         bool saved = false;
@@ -237,7 +243,10 @@ int main(int argc, char* argv[])
             if (auto* d = qobject_cast<QDialog*>(dialog))
                 d->reject();
         });
-        button->click();
+        if (button)
+            button->click();
+        else
+            action->trigger();
         QTextStream out(stdout);
         const QString what = parser.isSet(click) ? QStringLiteral("dialog") : QStringLiteral("preview");
         out << (shown ? what + QStringLiteral(" shown\n") : QStringLiteral("no ") + what + QStringLiteral(" came up\n"));
