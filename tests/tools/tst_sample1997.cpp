@@ -12,6 +12,10 @@
 #include "reports/ReportCatalog.h"
 #include "reports/ReportGrid.h"
 #include "reports/StatisticsFigures.h"
+#include "screens/BattingRules.h"
+#include "screens/FieldingRules.h"
+#include "screens/PitchingRules.h"
+#include "screens/ReviewRules.h"
 #include "season/GameLog.h"
 #include "store/Database.h"
 #include "store/LeagueTable.h"
@@ -93,6 +97,9 @@ private slots:
     void clubFigures();
     void refusals_data();
     void refusals();
+    void everyLineIsPossible();
+    void noEntryDominates();
+    void gamesReviewClean();
     void fillsTheEmptyFileTheProgramMade();
     void forceReplacesAFile();
 
@@ -154,7 +161,13 @@ void TestSample1997::contents()
     // Every team's line of every game: one pitching and one fielding line a
     // team and game, a batting line on as many team players as the counts
     // need, none of whose counts leaves the Batting screen's lists.
-    QCOMPARE(count("SELECT COUNT(*) FROM tbPitching"), 2 * 2266);
+    // A saved game has the closer's line beside the starter's.
+    int saves = 0;
+    for (const auto& club : std::as_const(m_published))
+        saves += club.value("SV").toInt();
+    QVERIFY(saves > 1000);
+    QCOMPARE(count("SELECT COUNT(*) FROM tbPitching"), 2 * 2266 + saves);
+    QCOMPARE(count("SELECT COUNT(*) FROM tbPitching WHERE Save = 1"), saves);
     QCOMPARE(count("SELECT COUNT(*) FROM tbFielding"), 2 * 2266);
     QCOMPARE(count("SELECT COUNT(*) FROM tbSchedule s WHERE NOT EXISTS (SELECT 1 FROM tbBatting "
                    "b WHERE b.League = s.League AND b.Team = s.Team AND b.Game = s.Game)"),
@@ -360,6 +373,136 @@ void TestSample1997::forceReplacesAFile()
     QVERIFY(db.open(path).ok());
     QCOMPARE(store::LeagueTable::all().entries(db).size(), 2);
     db.release();
+}
+
+void TestSample1997::everyLineIsPossible()
+{
+    // Every stored line is one its screen takes: the Batting and Pitching
+    // screens' checks pass, every figure is one of its list's entries, a
+    // pitching line has one decision, a fielding line a position of the
+    // list; at bats are never fewer than official at bats, nor those than
+    // hits.
+    using screens::BattingRules;
+    using screens::PitchingRules;
+    QSqlQuery q(m_db->connection());
+    QVERIFY(m_db->run(q, "SELECT Innings, " + BattingRules::columns().join(", ") + " FROM tbBatting", {}));
+    int rows = 0;
+    while (q.next()) {
+        BattingRules::Line line;
+        line.innings = q.value(0).toString();
+        for (int i = 0; i < BattingRules::kFigureCount; ++i)
+            line.figures << q.value(i + 1).toString();
+        const QString where = QString::number(rows) + ": " + line.figures.join(' ');
+        QVERIFY2(BattingRules::check(line).message.isEmpty(), qPrintable(where));
+        QVERIFY2(line.innings.toInt() >= 1 && line.innings.toInt() <= BattingRules::kInningsLast, qPrintable(where));
+        int hits = 0, official = 0;
+        for (int i = 0; i < BattingRules::kFigureCount; ++i) {
+            const int v = line.figures.at(i).toInt();
+            QVERIFY2(line.figures.at(i).size() == 2 && v >= 0 && v <= BattingRules::kFigureLast, qPrintable(where));
+            if (i >= BattingRules::B1 && i <= BattingRules::HR)
+                hits += v;
+            if ((i >= BattingRules::B1 && i <= BattingRules::HR) || (i >= BattingRules::OBE && i <= BattingRules::K))
+                official += v;
+        }
+        QVERIFY2(hits <= official && official <= line.figures.at(BattingRules::AB).toInt(), qPrintable(where));
+        ++rows;
+    }
+    QCOMPARE(rows, count("SELECT COUNT(*) FROM tbBatting"));
+
+    QVERIFY(m_db->run(q, "SELECT Innings, Thirds, Win, Loss, Save, BlownSave, ND, START, CompleteGame, "
+                             + PitchingRules::columns().join(", ") + " FROM tbPitching", {}));
+    rows = 0;
+    while (q.next()) {
+        PitchingRules::Line line;
+        line.innings = q.value(0).toString();
+        line.thirds = q.value(1).toString();
+        int decisions = 0;
+        for (int d = 0; d < 5; ++d)
+            if (q.value(2 + d).toInt() == 1) {
+                ++decisions;
+                line.decision = PitchingRules::Decision(d);
+            }
+        line.start = q.value(7).toInt() == 1;
+        line.completeGame = q.value(8).toInt() == 1;
+        for (int i = 0; i < PitchingRules::kFigureCount; ++i) {
+            line.figures << q.value(9 + i).toString();
+            QVERIFY(line.figures.last().toInt() <= PitchingRules::kFigureLast);
+        }
+        const QString where = QString::number(rows) + ": " + line.figures.join(' ');
+        QCOMPARE(decisions, 1);
+        QVERIFY2(PitchingRules::check(line).message.isEmpty(), qPrintable(where));
+        QVERIFY2(line.innings.toInt() <= PitchingRules::kInningsLast && line.thirds.toInt() <= PitchingRules::kThirdsLast,
+                 qPrintable(where));
+        ++rows;
+    }
+    QCOMPARE(rows, count("SELECT COUNT(*) FROM tbPitching"));
+
+    QVERIFY(m_db->run(q, "SELECT Position, ASSISTS, PUTOUTS, Errors FROM tbFielding", {}));
+    while (q.next()) {
+        QVERIFY(screens::FieldingRules::positions().contains(q.value(0).toString()));
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(q.value(i).toInt() <= screens::FieldingRules::kFigureLast);
+    }
+}
+
+void TestSample1997::noEntryDominates()
+{
+    // The entries of a club that bat in nearly every game share its season
+    // evenly: per game, none has more than a few per cent more at bats, hits
+    // or home runs than another, where the first entry used to take most of
+    // them (Seattle's "Team 1" batted .315 with 137 home runs).
+    QSqlQuery q(m_db->connection());
+    QVERIFY(m_db->run(q, "SELECT Team, Player, COUNT(*), SUM(CAST(AB AS INTEGER)), "
+                         "SUM(CAST(B1 AS INTEGER) + CAST(B2 AS INTEGER) + CAST(B3 AS INTEGER) + CAST(HR AS INTEGER)), "
+                         "SUM(CAST(HR AS INTEGER)) FROM tbBatting GROUP BY Team, Player ORDER BY Team, Player",
+                      {}));
+    QHash<QString, QList<QList<int>>> clubs;  // games, at bats, hits, home runs of each entry
+    QHash<QString, int> games;
+    while (q.next()) {
+        const QString club = q.value(0).toString();
+        const QList<int> entry{q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt()};
+        games[club] = qMax(games.value(club), entry.at(0));
+        clubs[club] << entry;
+    }
+    QCOMPARE(clubs.size(), 28);
+    for (auto c = clubs.cbegin(); c != clubs.cend(); ++c) {
+        QList<QList<int>> regulars;
+        for (const QList<int>& e : c.value())
+            if (e.at(0) * 10 >= games.value(c.key()) * 9)
+                regulars << e;
+        QVERIFY2(regulars.size() >= 3, qPrintable(c.key()));
+        for (int figure = 1; figure <= 3; ++figure) {
+            double least = 1e9, most = 0;
+            for (const QList<int>& e : regulars) {
+                const double perGame = double(e.at(figure)) / e.at(0);
+                least = qMin(least, perGame);
+                most = qMax(most, perGame);
+            }
+            // Within 4 per cent; home runs, few as they are, within 12.
+            const double slack = figure == 3 ? 0.12 : 0.04;
+            QVERIFY2(most <= least * (1 + slack) + 1e-9,
+                     qPrintable(QString("%1, figure %2: %3 to %4 a game").arg(c.key()).arg(figure).arg(least).arg(most)));
+        }
+    }
+}
+
+void TestSample1997::gamesReviewClean()
+{
+    // The Batting and Pitching review windows find nothing wrong with a
+    // club's games: runs, earned runs, innings against batters faced, one
+    // win or loss, the save with the win.
+    QSqlQuery q(m_db->connection());
+    QVERIFY(m_db->run(q, "SELECT League, Team, Game FROM tbSchedule WHERE Team = ? ORDER BY Date, Time",
+                      {"Seattle Mariners"}));
+    int reviewed = 0;
+    while (q.next())
+        for (screens::ReviewKind kind : {screens::ReviewKind::Batting, screens::ReviewKind::Pitching}) {
+            const auto review = screens::ReviewRules::read(*m_db, kind, q.value(0).toString(),
+                                                           q.value(1).toString(), q.value(2).toString());
+            QVERIFY2(review.problems.isEmpty(), qPrintable(q.value(2).toString() + ": " + review.problems.join("; ")));
+            ++reviewed;
+        }
+    QCOMPARE(reviewed, 2 * 162);
 }
 
 QTEST_GUILESS_MAIN(TestSample1997)

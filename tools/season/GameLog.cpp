@@ -79,12 +79,6 @@ QString two(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-// Splits a count into `parts` near-equal parts, larger ones first.
-int share(int value, int parts, int index)
-{
-    return value / parts + (index < value % parts ? 1 : 0);
-}
-
 // The lines of a text file, without empty ones; false when it cannot be read.
 bool readLines(const QString& path, QStringList& lines, QString& error)
 {
@@ -240,7 +234,8 @@ public:
             visitorsRecord.flyOuts = homeRecord.opponentFlyOuts = visitorsOuts.second;
             if (m_options.teamLines)
                 for (const Record* r : {&homeRecord, &visitorsRecord})
-                    entries[r->team] = qMax(entries.value(r->team, 1), battingParts(*r));
+                    entries[r->team] = qMax(entries.value(r->team, 1),
+                                            qMax(battingParts(*r), closerGets(*r) ? 2 : 1));
             games.append({when, {homeRecord, visitorsRecord}});
         }
 
@@ -342,12 +337,106 @@ private:
                 r.runsFor, l.at(kRbi), l.at(kStolenBases), l.at(kCaughtStealing)};
     }
 
+    // Every count of a part within the Batting screen's lists: the fewest
+    // parts whose times up, stolen bases and caught stealing, shared as
+    // battingShares shares them, stay within 15, and whose runs and runs
+    // batted in do so with each part's home runs among them.
     static int battingParts(const Record& r)
     {
+        const QList<int> c = battingCounts(r);
+        auto fits = [&](int parts) {
+            auto most = [parts](int count) { return (count + parts - 1) / parts; };
+            const int homeRuns = most(c.at(4));
+            return most(c.at(0)) <= kBattingMost
+                   && homeRuns + most(qMax(0, c.at(13) - c.at(4))) <= kBattingMost
+                   && homeRuns + most(qMax(0, c.at(14) - c.at(4))) <= kBattingMost
+                   && most(c.at(15)) <= kBattingMost && most(c.at(16)) <= kBattingMost;
+        };
         int parts = 1;
-        for (int c : battingCounts(r))
-            parts = qMax(parts, (c + kBattingMost - 1) / kBattingMost);
+        while (!fits(parts))
+            ++parts;
         return parts;
+    }
+
+    // A team's batting of a game shared over its entries: each count is
+    // dealt out one by one to the entries in turn, every count of the
+    // team going on from the entry where it stopped the game before
+    // (`next`, one place per count slot), so that over a season each entry
+    // gets near the same of every count instead of the first entry taking
+    // every remainder. An entry that got more times up than its share then
+    // hands outs (the commonest outcome he has of ground outs, fly outs and
+    // strikeouts) to the entry with the fewest, so every entry's times up
+    // stay within the lists. Each entry's at bats are its times up (the sum
+    // of its outcomes); its runs and runs batted in are at least its home
+    // runs, the rest dealt as the others. Counts in the order of
+    // battingCounts.
+    static QList<QList<int>> battingShares(const Record& r, QList<int>& next)
+    {
+        const QList<int> c = battingCounts(r);
+        const int parts = battingParts(r);
+        next.resize(c.size(), 0);
+        QList<QList<int>> out(parts, QList<int>(c.size(), 0));
+        auto deal = [&](int slot, int count) {
+            for (int i = 0; i < count; ++i) {
+                ++out[next[slot] % parts][slot];
+                next[slot] = (next[slot] + 1) % parts;
+            }
+        };
+        for (int slot = 1; slot <= 12; ++slot)
+            deal(slot, c.at(slot));
+        auto timesUp = [&](int part) {
+            int sum = 0;
+            for (int slot = 1; slot <= 12; ++slot)
+                sum += out.at(part).at(slot);
+            return sum;
+        };
+        const int share = (c.at(0) + parts - 1) / parts;
+        for (;;) {
+            int most = 0, fewest = 0;
+            for (int p = 1; p < parts; ++p) {
+                if (timesUp(p) > timesUp(most))
+                    most = p;
+                if (timesUp(p) < timesUp(fewest))
+                    fewest = p;
+            }
+            if (timesUp(most) <= share)
+                break;
+            int slot = 10;  // ground outs, fly outs or strikeouts
+            for (int s : {11, 12})
+                if (out.at(most).at(s) > out.at(most).at(slot))
+                    slot = s;
+            if (out.at(most).at(slot) == 0)  // no out at all: any outcome he has
+                for (int s = 1; s <= 12; ++s)
+                    if (out.at(most).at(s) > 0)
+                        slot = s;
+            --out[most][slot];
+            ++out[fewest][slot];
+        }
+        for (int p = 0; p < parts; ++p)
+            out[p][0] = timesUp(p);
+        for (int slot : {13, 14}) {
+            int rest = c.at(slot);
+            for (QList<int>& part : out) {
+                part[slot] = qMin(part.at(4), rest);
+                rest -= part.at(slot);
+            }
+            deal(slot, rest);
+        }
+        deal(15, c.at(15));
+        deal(16, c.at(16));
+        return out;
+    }
+
+    // The outs the closer of a saved game gets: up to three of the
+    // strikeouts and outs in play his team's pitchers recorded, leaving the
+    // starter at least one batter; 0 for a game without a save.
+    static int closerGets(const Record& r)
+    {
+        if (!r.saved || r.runsFor <= r.runsAgainst)
+            return 0;
+        const QList<int>& opp = r.opponentLine;
+        const int outs = opp.at(kAtBats) - opp.at(kHits);  // strikeouts and outs in play
+        return qBound(0, qMin(3, outs - 1), r.line.at(kPutouts));
     }
 
     bool writeLines(const Record& r, const store::GameText& game, int lengthInOuts,
@@ -358,43 +447,84 @@ private:
         const QList<int>& own = r.line;
         const QList<int>& opp = r.opponentLine;
 
-        const QList<int> batting = battingCounts(r);
-        const int parts = battingParts(r);
         const int innings = qMin(kInningsMost, (lengthInOuts + 5) / 6);
-        for (int p = 0; p < parts; ++p) {
+        const QList<QList<int>> shares = battingShares(r, m_next[r.team]);
+        for (int p = 0; p < shares.size(); ++p) {
             QVariantList v{r.league, r.team, game.text(), teamPlayerName(r.team, p + 1).player,
                            date, time, two(innings)};
-            for (int c : batting)
-                v << two(share(c, parts, p));
+            for (int c : shares.at(p))
+                v << two(c);
             if (!write(*m_batting, v))
                 return false;
             ++loaded.batting;
         }
 
-        // The pitchers faced the opponents' batters: their times up, hits
-        // and outs are the opponents' batting line.
+        // The pitchers faced the opponents' batters: their hits and outs are
+        // the opponents' batting line. A sacrifice is no outcome of the
+        // Pitching screen: the batters faced are those whose outcome it
+        // has (at bats, walks and hit batters), so they equal their
+        // outcomes.
         Record against = r;
         against.line = opp;
         against.runsFor = r.runsAgainst;
         against.groundOuts = r.opponentGroundOuts;
         against.flyOuts = r.opponentFlyOuts;
         const QList<int> faced = battingCounts(against);
+        // Strikeouts, ground outs, fly outs, walks, hit batters, on by
+        // errors, singles, doubles, triples, home runs.
+        QList<int> outcomes{opp.at(kStrikeouts), faced.at(10), faced.at(11), opp.at(kWalks),
+                            opp.at(kHitByPitch), 0, faced.at(1), opp.at(kDoubles),
+                            opp.at(kTriples), opp.at(kHomeRuns)};
         const int outs = own.at(kPutouts);
         const bool won = r.runsFor > r.runsAgainst;
         const bool lost = r.runsFor < r.runsAgainst;
-        const QString first = teamPlayerName(r.team, 1).player;
-        if (!write(*m_pitching,
-                   {r.league, r.team, game.text(), first, date, time,
-                    two(qMin(kInningsMost, outs / 3)), two(outs % 3), two(faced.at(0)),
-                    two(opp.at(kStrikeouts)), two(faced.at(10)), two(faced.at(11)),
-                    two(opp.at(kWalks)), two(opp.at(kHitByPitch)), two(0), two(faced.at(1)),
-                    two(opp.at(kDoubles)), two(opp.at(kTriples)), two(opp.at(kHomeRuns)),
-                    two(r.runsAgainst), two(own.at(kEarnedRuns)), two(own.at(kBalks)),
-                    two(own.at(kWildPitches)), int(won), int(lost), int(won && r.saved), 0,
-                    int(!won && !lost), 1, int(own.at(kPitchersUsed) == 1)}))
+        // A saved game has two pitching lines, each with its one decision:
+        // the starter's win and the closer's save, his outs the last ones.
+        const int closer = closerGets(r);
+        // His outs taken in turn from the strikeouts, ground outs and fly
+        // outs (one of each where there are), as an inning goes.
+        QList<int> closing(outcomes.size(), 0);
+        for (int left = closer, slot = 0, idle = 0; left > 0 && idle < 3; slot = (slot + 1) % 3) {
+            if (outcomes.at(slot) == 0) {
+                ++idle;
+                continue;
+            }
+            idle = 0;
+            ++closing[slot];
+            --outcomes[slot];
+            --left;
+        }
+        auto pitchingLine = [&](int entry, int outsPitched, const QList<int>& figures, int runs,
+                                int earnedRuns, bool win, bool loss, bool save, bool start,
+                                bool complete) {
+            int batters = 0;
+            for (int f : figures)
+                batters += f;
+            QVariantList v{r.league, r.team, game.text(), teamPlayerName(r.team, entry).player, date,
+                           time, two(qMin(kInningsMost, outsPitched / 3)), two(outsPitched % 3),
+                           two(batters)};
+            for (int f : figures)
+                v << two(f);
+            // The columns after the figures: runs, earned runs, balks, wild
+            // pitches, then the decision and the start and complete game.
+            v << two(runs) << two(earnedRuns) << two(entry == 1 ? own.at(kBalks) : 0)
+              << two(entry == 1 ? own.at(kWildPitches) : 0) << int(win) << int(loss) << int(save)
+              << 0 << int(!win && !loss && !save) << int(start) << int(complete);
+            return write(*m_pitching, v);
+        };
+        // A complete game needs the win or the loss.
+        const bool complete = own.at(kPitchersUsed) == 1 && (won || lost);
+        if (!pitchingLine(1, outs - closer, outcomes, r.runsAgainst, own.at(kEarnedRuns), won, lost,
+                          false, true, complete))
             return false;
         ++loaded.pitching;
+        if (closer > 0) {
+            if (!pitchingLine(2, closer, closing, 0, 0, false, false, true, false, false))
+                return false;
+            ++loaded.pitching;
+        }
 
+        const QString first = teamPlayerName(r.team, 1).player;
         if (!write(*m_fielding, {r.league, r.team, game.text(), first, QStringLiteral("Other"),
                                  date, time, two(own.at(kAssists)), two(own.at(kPutouts)),
                                  two(own.at(kErrors))}))
@@ -419,6 +549,9 @@ private:
     const store::Database& m_db;
     const GameLogOptions& m_options;
     std::unique_ptr<store::RowWriter> m_batting, m_pitching, m_fielding;
+    // Team -> for each batting count, the entry its next game's share of
+    // it begins with.
+    QHash<QString, QList<int>> m_next;
     store::StoreResult m_failure;
 };
 

@@ -84,8 +84,13 @@ struct LoadedGameLog {
 // The roster entry a team's own game lines are entered under: the team's
 // name as the last name, "Team" as the first, the number (1, 2, ...) as
 // the initial. A batting line holds at most 15 of any count (the Batting
-// screen's lists), so a long game's team line is shared over as many
-// entries as that takes; pitching and fielding lines take the first.
+// screen's lists), so a team's batting of a game is shared over as many
+// entries as that takes (mostly three), dealt out as a batting order deals
+// the times up, the remainders going round from game to game: every
+// entry's line is one the Batting screen takes, and no entry gets more
+// than its share. The pitching line is the first entry's; in a saved game
+// the second entry closes it with the save (the outs he recorded), so
+// each line has one decision. The fielding line is the first entry's.
 struct TeamPlayer {
     QString lastName;
     QString firstName;
