@@ -186,6 +186,10 @@ QList<HelpText> buildTexts()
         "games and statistics.",
         "Clear - empties the fields without storing anything, so you can start afresh.",
         kButtonKeys,
+        "Entry keys: Enter moves to the next box of the screen, as Tab does. In a list of "
+        "two-digit figures (innings, counts, runs) type the figure as a number: 4 gives 04, 1 "
+        "and then 2 typed quickly give 12. On the Batting and Pitching screens Ctrl+N shows the "
+        "next player of the list.",
         "A button can be used when its caption is black; a grey button has nothing to do at the "
         "moment.",
         "If you pick another record, or move to another screen, before your changes are stored, "
@@ -216,10 +220,18 @@ QList<HelpText> buildTexts()
             "The Fonts menu shows a check mark beside the font in use.",
             "Data Base:",
             "Data Base... chooses where Velmora keeps the league's records: the file beside "
-            "the program, which needs nothing set up, or a league's shared data base on a "
-            "PostgreSQL server, given by its address, for example "
+            "the program, which needs nothing set up; another data base file, typed, picked "
+            "with Browse... or chosen among the files opened last; or a league's shared data "
+            "base on a PostgreSQL server, given by its address, for example "
             "postgresql://scorer@club.example.org/league. Unlike the font and the colour, "
             "this choice is kept for the next time.",
+            "The File menu does the same for files: New Data Base... makes a new, empty data "
+            "base file (never over a file that is there) and opens it, Open Data Base... opens "
+            "another file, and the last five files opened are listed below them. The title of "
+            "the window names the file in use.",
+            "The first time Velmora starts with a data base that holds no league, it offers a "
+            "sample to look around in: the 1997 major-league season, made as a file of its "
+            "own. Your own file stays as it is; File, Open Data Base... opens it again.",
             "Velmora never keeps a server's password: it uses the server's own password file "
             "or service file, or asks for the password once each time Velmora starts.",
             "The title of the window names the server's data base in use. When the server "
@@ -252,7 +264,17 @@ QList<HelpText> buildTexts()
         "shown as soon as the last choice is made.",
         "Print - sends the report shown to your printer, after the printer setup window. Each "
         "report shown can be printed once; make the last choice again to print it again.",
+        "Preview - shows the pages Print would print, page by page, on the printer and paper "
+        "the printer setup window has chosen; you can print from it as well.",
+        "Export... - saves the report as a table for a spreadsheet (a CSV file): one row for "
+        "each league, team, field, player, game, standings line or statistics line, one column "
+        "for each of its fields under a heading, figures as plain numbers. A name typed without "
+        "an ending gets .csv. For a spreadsheet on Windows, choose the file type \"CSV "
+        "files for spreadsheets on Windows\"; without it, names such as Zoë come out garbled "
+        "there.",
         "Close (Cancel on some reports) - closes the report and returns to your screen.",
+        "On the printed statistics and leaders pages, each heading stands over its own column of "
+        "figures, however many digits they have.",
         "A report can be chosen from the Reports menu once there are records for it.",
         "",
         "The reports:",
@@ -455,6 +477,22 @@ QList<HelpText> buildTexts()
         "fielding figures entered for it.",
         "This screen does not ask to store your entry when you leave it: press Add or Update "
         "first.",
+        "",
+        "Import... (once a league is chosen) - puts the games of a file on the league's "
+        "schedule, such as a schedule saved from a spreadsheet as CSV. Its first line names the "
+        "columns Date, Time, Team, Opponent, Field and HomeOrVisitors (H, V, Home or Visitors), "
+        "and may add RunsFor and RunsAgainst for games already played; one game a line.",
+        "The columns may be separated by commas, semicolons or tabs; dates written as "
+        "1997-06-15, 1997-Jun-15 or as your computer writes them (6/15/1997), times as 07:30 PM, "
+        "7 PM, 19:30 or as your computer writes them. Files saved as UTF-8, UTF-16 or in "
+        "Windows' own letters (Windows-1252) are read.",
+        "Each game is checked as this screen checks a game you type. A game listed from both "
+        "teams' sides (the second line the first one turned around) is one game; a team, "
+        "opponent or field that already has a game at that date and time is refused.",
+        "Before anything is stored, Velmora lists the lines refused, each with its line number "
+        "and the reason; Import stores the other games, Cancel stores none. A long file shows "
+        "its progress, with Cancel, while it is checked and while it is stored; a cancelled or "
+        "failed import stores nothing.",
     }));
 
     all << make("frmHelpResults", "Velmora", "Results", lines({

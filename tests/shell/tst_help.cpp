@@ -104,6 +104,8 @@ private slots:
     void screenHelpsMarkFields();
     void screenHelpsShareTheirNotes_data();
     void screenHelpsShareTheirNotes();
+    void helpTellsTheNewerTools_data();
+    void helpTellsTheNewerTools();
 };
 
 void TestHelp::cleanup()
@@ -559,6 +561,52 @@ void TestHelp::screenHelpsShareTheirNotes()
     QCOMPARE(w->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^imgSample\\(\\d\\)$")))
                  .size(),
              statistics ? 10 : 0);
+}
+
+void TestHelp::helpTellsTheNewerTools_data()
+{
+    // What the report windows, the Schedule screen, the Options and File
+    // menus and the keys offer beyond the first screens: one line opens
+    // each, and names what a user must know.
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("Preview") << "frmHelpReports" << "Preview - " << QStringList{"Print would print"};
+    QTest::newRow("Export") << "frmHelpReports" << "Export... - "
+                            << QStringList{"CSV", "one row", ".csv", "CSV files for spreadsheets on Windows"};
+    QTest::newRow("Import") << "frmHelpSchedule" << "Import... "
+                            << QStringList{"Date, Time, Team, Opponent, Field and HomeOrVisitors", "RunsFor"};
+    QTest::newRow("Import forms") << "frmHelpSchedule" << "The columns may be separated"
+                                  << QStringList{"semicolons", "tabs", "6/15/1997", "7 PM", "UTF-16",
+                                                 "Windows-1252"};
+    QTest::newRow("Import sides") << "frmHelpSchedule" << "Each game is checked"
+                                  << QStringList{"both teams' sides"};
+    QTest::newRow("Import report") << "frmHelpSchedule" << "Before anything is stored"
+                                   << QStringList{"line number", "Cancel"};
+    QTest::newRow("Data Base") << "frmHelpOptions" << "Data Base... chooses"
+                               << QStringList{"another data base file", "Browse...", "PostgreSQL"};
+    QTest::newRow("File menu") << "frmHelpOptions" << "The File menu"
+                               << QStringList{"New Data Base...", "Open Data Base...", "last five files"};
+    QTest::newRow("sample season") << "frmHelpOptions" << "The first time Velmora starts"
+                                   << QStringList{"1997"};
+    QTest::newRow("entry keys") << "frmHelpControlBox" << "Entry keys: "
+                                << QStringList{"Enter", "4 gives 04", "Ctrl+N"};
+    QTest::newRow("button keys") << "frmHelpControlBox" << "Each button has a key"
+                                 << QStringList{"Alt+A", "Alt+U", "Alt+D", "Alt+L"};
+}
+
+void TestHelp::helpTellsTheNewerTools()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, start);
+    QFETCH(QStringList, names);
+    const HelpText* t = helpText(form);
+    QVERIFY(t);
+    const QStringList lines = t->lines;
+    QCOMPARE(countStartingWith(lines, start), 1);
+    const QString line = lines.filter(start).value(0);
+    for (const QString& n : names)
+        QVERIFY2(line.contains(n), qPrintable(n + " in: " + line));
 }
 
 QTEST_MAIN(TestHelp)
