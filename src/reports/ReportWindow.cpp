@@ -565,7 +565,8 @@ void ReportWindow::exportRows()
     if (path != chosen && QFileInfo::exists(path)
         && shell::showMessage(QStringLiteral("The file %1 already exists.\nDo you want to replace it?")
                                   .arg(QDir::toNativeSeparators(path)),
-                              shell::MessageIcon::Question, shell::MessageButtons::YesNo)
+                              shell::MessageIcon::Question, shell::MessageButtons::YesNo,
+                              shell::MessageAnswer::No)
                != shell::MessageAnswer::Yes)
         return;
     // A report with a table of its own reads it from the database again.

@@ -1631,7 +1631,10 @@ void DataEntryScreen::showStoredRecord()
 
 bool DataEntryScreen::confirmDelete(const QString& prompt)
 {
-    return showMessage(prompt, MessageIcon::Stop, MessageButtons::YesNo) == MessageAnswer::Yes;
+    // A delete takes what hangs from the record along (a team its whole
+    // season): Enter answers No.
+    return showMessage(prompt, MessageIcon::Stop, MessageButtons::YesNo, MessageAnswer::No)
+           == MessageAnswer::Yes;
 }
 
 // --- window rules ------------------------------------------------------------

@@ -64,7 +64,7 @@ QWidget* makeMessageBox(const Message& m)
     box->setWindowModality(Qt::ApplicationModal);
     if (m.buttons == MessageButtons::YesNo) {
         box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box->setDefaultButton(QMessageBox::Yes);
+        box->setDefaultButton(m.defaultAnswer == MessageAnswer::No ? QMessageBox::No : QMessageBox::Yes);
     } else {
         box->setStandardButtons(QMessageBox::Ok);
     }
@@ -91,11 +91,12 @@ void setMessenger(Messenger* m)
     Session::current().messenger = m;
 }
 
-MessageAnswer showMessage(const QString& text, MessageIcon icon, MessageButtons buttons)
+MessageAnswer showMessage(const QString& text, MessageIcon icon, MessageButtons buttons,
+                          MessageAnswer defaultAnswer)
 {
     if (Session::current().messagesSilenced)
         return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
-    return messenger().ask({text, QStringLiteral("Velmora"), icon, buttons});
+    return messenger().ask({text, QStringLiteral("Velmora"), icon, buttons, defaultAnswer});
 }
 
 void silenceMessages()

@@ -15,6 +15,9 @@ struct Message {
     QString title;
     MessageIcon icon = MessageIcon::Information;
     MessageButtons buttons = MessageButtons::Ok;
+    // The button Enter presses in a Yes/No question: No where Yes destroys
+    // data (a delete that takes the records under it along).
+    MessageAnswer defaultAnswer = MessageAnswer::Yes;
 };
 
 // Every question and message of the program goes through one messenger, so
@@ -33,7 +36,8 @@ void setMessenger(Messenger* m);
 // Shows a message with the title "Velmora" and returns the answer. Once
 // messages are silenced it shows nothing and answers Ok, or No to a question.
 MessageAnswer showMessage(const QString& text, MessageIcon icon,
-                          MessageButtons buttons = MessageButtons::Ok);
+                          MessageButtons buttons = MessageButtons::Ok,
+                          MessageAnswer defaultAnswer = MessageAnswer::Yes);
 
 // The program is ending: no further message is shown.
 void silenceMessages();

@@ -1090,6 +1090,7 @@ void TestReportWindow::exportAddsTheExtension()
     if (existing) {
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown.first().buttons, shell::MessageButtons::YesNo);
+        QCOMPARE(messages.shown.first().defaultAnswer, shell::MessageAnswer::No);
         QVERIFY2(messages.lastText().startsWith("The file " + QDir::toNativeSeparators(completed)
                                                 + " already exists."),
                  qPrintable(messages.lastText()));

@@ -470,6 +470,8 @@ void TestTeam::deleteAsksAndCarriesToOpponents()
                      "Do you really wish to delete this record ?"));
     QCOMPARE(f.messages.shown.last().icon, MessageIcon::Stop);
     QCOMPARE(f.messages.shown.last().buttons, shell::MessageButtons::YesNo);
+    // Enter answers No: the team's whole season would go with it.
+    QCOMPARE(f.messages.shown.last().defaultAnswer, MessageAnswer::No);
     QCOMPARE(f.messages.shown.last().title, QString("Velmora"));
     QCOMPARE(leagueRows(f, "East"), east);
     QCOMPARE(f.buttons(), QString("0111"));

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 #include "reports/Reports.h"
 #include "screens/LeagueScreen.h"
@@ -55,6 +56,8 @@ private slots:
     void printDialogOverAReportIsReadable();
     void helpWindowIsReadable_data();
     void helpWindowIsReadable();
+    void enterAnswersTheDefault_data();
+    void enterAnswersTheDefault();
     void silencedMessagesShowNothing();
 };
 
@@ -181,6 +184,30 @@ void TestMessenger::helpWindowIsReadable()
     }
     help->close();
     f.screen()->setEnabled(true);
+}
+
+void TestMessenger::enterAnswersTheDefault_data()
+{
+    QTest::addColumn<int>("defaultAnswer");
+    QTest::newRow("a question that destroys nothing: Yes") << int(shell::MessageAnswer::Yes);
+    QTest::newRow("a delete: No") << int(shell::MessageAnswer::No);
+}
+
+void TestMessenger::enterAnswersTheDefault()
+{
+    // The box the program shows: its default button is the message's, and
+    // Enter presses it.
+    QFETCH(int, defaultAnswer);
+    shell::Message m{"Delete it all ?", "Velmora", MessageIcon::Stop, MessageButtons::YesNo,
+                     shell::MessageAnswer(defaultAnswer)};
+    std::unique_ptr<QWidget> owner(shell::makeMessageBox(m));
+    auto* box = qobject_cast<QMessageBox*>(owner.get());
+    QVERIFY(box);
+    const QMessageBox::StandardButton expected =
+        defaultAnswer == int(shell::MessageAnswer::No) ? QMessageBox::No : QMessageBox::Yes;
+    QCOMPARE(box->defaultButton(), box->button(expected));
+    QTimer::singleShot(0, box, [box] { QTest::keyClick(box, Qt::Key_Return); });
+    QCOMPARE(box->exec(), int(expected));
 }
 
 void TestMessenger::silencedMessagesShowNothing()
