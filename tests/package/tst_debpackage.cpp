@@ -1,6 +1,7 @@
 // The Debian package: built with cpack into a folder of its own, read back
-// with dpkg-deb. It must hold the program, the tools, the desktop entry and
-// its icon, and the season the sample tool reads, and nothing of the tests.
+// with dpkg-deb. It must hold the program, the users' tools, the desktop
+// entry and its icon, the copyright file and the season the sample tool
+// reads, and nothing of the tests nor the developers' tools.
 
 #include <QDir>
 #include <QFile>
@@ -56,6 +57,8 @@ private slots:
     void contents_data();
     void contents();
     void nothingOfTheBuild();
+    void noDeveloperTools();
+    void copyrightFile();
     void control();
     void strippedPrograms();
     void desktopEntry();
@@ -101,10 +104,10 @@ void TestDebPackage::contents_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("executable");
-    for (const char* program : {"velmora", "velmora-createdb", "velmora-gendb",
-                                "velmora-reportrows", "velmora-sample1997", "velmora-screenshot",
-                                "velmora-importschedule", "velmora-loadleague"})
+    for (const char* program : {"velmora", "velmora-createdb", "velmora-reportrows",
+                                "velmora-sample1997", "velmora-importschedule"})
         QTest::newRow(program) << QStringLiteral("usr/bin/") + program << true;
+    QTest::newRow("copyright") << "usr/share/doc/velmora/copyright" << false;
     QTest::newRow("desktop entry") << "usr/share/applications/velmora.desktop" << false;
     QTest::newRow("icon") << "usr/share/icons/hicolor/128x128/apps/velmora.png" << false;
     QTest::newRow("game log") << "usr/share/velmora/mlb1997/GL1997.TXT" << false;
@@ -138,6 +141,35 @@ void TestDebPackage::nothingOfTheBuild()
     }
 }
 
+void TestDebPackage::noDeveloperTools()
+{
+    // The generator, the load test and the picture tool are for developers.
+    for (const char* tool : {"velmora-gendb", "velmora-loadleague", "velmora-screenshot"})
+        QVERIFY2(!m_files.contains(QStringLiteral("usr/bin/") + tool), tool);
+    for (const QString& f : std::as_const(m_files))
+        if (f.startsWith("usr/bin/"))
+            QVERIFY2(QStringList({"velmora", "velmora-createdb", "velmora-reportrows", "velmora-sample1997",
+                                  "velmora-importschedule"})
+                         .contains(f.mid(8)),
+                     qPrintable(f));
+}
+
+void TestDebPackage::copyrightFile()
+{
+    QFile f(QDir(m_root).filePath("usr/share/doc/velmora/copyright"));
+    QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(f.readAll());
+    // Debian's machine-readable form, naming every source the package brings.
+    QVERIFY(text.startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
+    for (const char* name : {"Upstream-Name: Velmora", "Retrosheet", "Sean Lahman", "CC-BY-SA-3.0",
+                             "ODbL-1.0", "Chadwick Baseball Bureau"})
+        QVERIFY2(text.contains(QLatin1String(name)), name);
+    // Every data file it names is in the package.
+    for (const QString& line : text.split('\n'))
+        if (line.contains("usr/share/velmora/mlb1997/") && !line.contains('('))
+            QVERIFY2(m_files.contains(line.section(' ', -1).trimmed()), qPrintable(line));
+}
+
 void TestDebPackage::control()
 {
     const Run info = run("dpkg-deb", {"-I", m_deb});
@@ -152,6 +184,8 @@ void TestDebPackage::control()
         QVERIFY2(depends.contains(QRegularExpression(QStringLiteral("(^|, )%1( |,|$)")
                                                          .arg(QLatin1String(package)))),
                  qPrintable(package + QStringLiteral(" not in: ") + depends));
+    // Nothing of Qt's test library: no program of the package links it.
+    QVERIFY2(!depends.contains(QLatin1String("libqt6test")), qPrintable(depends));
     const QString description = controlField(info.out, "Description");
     QVERIFY(!description.isEmpty());
     QVERIFY2(!info.out.contains(';'), qPrintable(info.out));  // no list of CMake's in the text
