@@ -1,5 +1,7 @@
 #include "reports/ScheduleReports.h"
 
+#include <functional>
+
 #include "reports/GridRules.h"
 #include "reports/ReportGrid.h"
 #include "reports/StatisticsFigures.h"
@@ -311,21 +313,22 @@ store::StoreResult teamRecordTable(const store::Database& db, const QStringList&
 
 // ---- Standings ------------------------------------------------------------------
 
-// The standings of the league, read back from the work table just written.
-store::StoreResult buildStandings(const store::Database& db, const QStringList& selection,
-                                  const QString& asOf, ReportGrid& grid)
+// One team's line of the standings.
+struct StandingsRow {
+    QString team;
+    qint32 wins = 0;
+    qint32 losses = 0;
+    double pct = 0;
+    double behind = 0;  // games behind the leader, as the work table holds it (0 or less)
+};
+
+// The standings of the league: the work table written anew, then read back
+// a team at a time, the leader first.
+store::StoreResult readStandings(const store::Database& db, const QString& league,
+                                 const std::function<void(const StandingsRow&)>& take)
 {
-    const QString league = selection.value(0);
     if (auto r = store::StandingsTable::refill(db, league); !r.ok())
         return r;
-
-    grid.setCell(0, 0, QStringLiteral("Velmora Standings report for"));
-    grid.setCell(1, 0, league);
-    const QStringList heading{asOf, QStringLiteral("Wins"), QStringLiteral("Losses"),
-                              QStringLiteral("PCT."), QStringLiteral("GB")};
-    for (int i = 0; i < heading.size(); ++i)
-        grid.setCell(2, i, heading.at(i));
-
     store::ReportQuery rs(db, kStandingsRows, {league});
     if (!rs.ok())
         return store::StoreResult::engine(QStringLiteral("The standings could not be read."));
@@ -334,11 +337,29 @@ store::StoreResult buildStandings(const store::Database& db, const QStringList& 
     const int losses = rs.column("Losses");
     const int pct = rs.column("Pct");
     const int behind = rs.column("GamesBehind");
-    const QString two(2, QLatin1Char(' '));
     while (rs.next())
-        grid.addRow({two + rs.text(team), two + formatCount(rs.integer(wins)),
-                     two + formatCount(rs.integer(losses)), two + formatFigure(rs.real(pct), 1, 3),
-                     two + formatFigure(-rs.real(behind), 2, 1)});
+        take({rs.text(team), rs.integer(wins), rs.integer(losses), rs.real(pct), rs.real(behind)});
+    return store::StoreResult::success();
+}
+
+// The standings report's grid.
+store::StoreResult buildStandings(const store::Database& db, const QStringList& selection,
+                                  const QString& asOf, ReportGrid& grid)
+{
+    const QString league = selection.value(0);
+    grid.setCell(0, 0, QStringLiteral("Velmora Standings report for"));
+    grid.setCell(1, 0, league);
+    const QStringList heading{asOf, QStringLiteral("Wins"), QStringLiteral("Losses"),
+                              QStringLiteral("PCT."), QStringLiteral("GB")};
+    for (int i = 0; i < heading.size(); ++i)
+        grid.setCell(2, i, heading.at(i));
+    const QString two(2, QLatin1Char(' '));
+    const store::StoreResult read = readStandings(db, league, [&](const StandingsRow& r) {
+        grid.addRow({two + r.team, two + formatCount(r.wins), two + formatCount(r.losses),
+                     two + formatFigure(r.pct, 1, 3), two + formatFigure(-r.behind, 2, 1)});
+    });
+    if (!read.ok())
+        return read;
     grid.addRow({QString(48, QLatin1Char('-'))});
     return store::StoreResult::success();
 }
@@ -347,25 +368,13 @@ store::StoreResult buildStandings(const store::Database& db, const QStringList& 
 store::StoreResult standingsTable(const store::Database& db, const QStringList& selection,
                                   ReportTable& table)
 {
-    const QString league = selection.value(0);
-    if (auto r = store::StandingsTable::refill(db, league); !r.ok())
-        return r;
     table.header = QStringList{QStringLiteral("Team"), QStringLiteral("Wins"),
                                QStringLiteral("Losses"), QStringLiteral("PCT"),
                                QStringLiteral("GB")};
-    store::ReportQuery rs(db, kStandingsRows, {league});
-    if (!rs.ok())
-        return store::StoreResult::engine(QStringLiteral("The standings could not be read."));
-    const int team = rs.column("Team");
-    const int wins = rs.column("Wins");
-    const int losses = rs.column("Losses");
-    const int pct = rs.column("Pct");
-    const int behind = rs.column("GamesBehind");
-    while (rs.next())
-        table.rows.append({rs.text(team), plainCount(rs.integer(wins)),
-                           plainCount(rs.integer(losses)), plainFigure(rs.real(pct), 3),
-                           plainFigure(-rs.real(behind), 1)});
-    return store::StoreResult::success();
+    return readStandings(db, selection.value(0), [&](const StandingsRow& r) {
+        table.rows.append({r.team, plainCount(r.wins), plainCount(r.losses), plainFigure(r.pct, 3),
+                           plainFigure(-r.behind, 1)});
+    });
 }
 
 // ---- Definitions ----------------------------------------------------------------
