@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "reports/GridRules.h"
+#include "reports/PrintReport.h"
 #include "reports/ReportCatalog.h"
 #include "reports/ReportGrid.h"
 #include "reports/StatisticsFigures.h"
@@ -630,42 +631,42 @@ void TestStatisticsReports::definitions_data()
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<int>("heightRule");
     QTest::addColumn<QList<int>>("disabled");
-    QTest::addColumn<int>("headingColumn");
+    QTest::addColumn<int>("headingCount");  // one heading a figure of the line
     QTest::addColumn<qreal>("headingSize");
     const QColor blue(192, 192, 255), teal(0, 192, 192), green(192, 255, 192);
     const QStringList two{"League", "Team"};
     const int standard = int(HeightRule::Standard), three = int(HeightRule::ThreeSelectors);
     QTest::newRow("bat team player") << "frmRptBatTeamSeasonPlayer" << blue << two << standard
-                                     << QList<int>{1} << 12 << 7.4;
+                                     << QList<int>{1} << 23 << 7.4;
     QTest::newRow("bat team game") << "frmRptBatTeamSeasonGame" << blue << two << standard
-                                   << QList<int>{1} << 12 << 7.4;
+                                   << QList<int>{1} << 23 << 7.4;
     QTest::newRow("bat player") << "frmRptBatPlayerSeasonByGame" << blue
                                 << QStringList{"League", "Team", "Player"} << three
-                                << QList<int>{1, 2} << 12 << 7.4;
+                                << QList<int>{1, 2} << 23 << 7.4;
     QTest::newRow("bat game") << "frmRptBatGameByPlayer" << blue
                               << QStringList{"League", "Team", "Game"} << three << QList<int>{1, 2}
-                              << 12 << 7.4;
+                              << 23 << 7.4;
     QTest::newRow("pit team player") << "frmRptPitTeamSeasonPlayer" << teal << two << standard
-                                     << QList<int>{1} << 2 << 8.0;
+                                     << QList<int>{1} << 25 << 8.0;
     QTest::newRow("pit team game") << "frmRptPitTeamSeasonGame" << teal << two << standard
-                                   << QList<int>{1} << 2 << 8.0;
+                                   << QList<int>{1} << 25 << 8.0;
     QTest::newRow("pit player") << "frmRptPitPlayerSeasonByGame" << teal
                                 << QStringList{"League", "Team", "Player"} << three
-                                << QList<int>{1, 2} << 2 << 8.0;
+                                << QList<int>{1, 2} << 25 << 8.0;
     QTest::newRow("pit game") << "frmRptPitGameByPlayer" << teal
                               << QStringList{"League", "Team", "Game"} << three << QList<int>{1, 2}
-                              << 2 << 8.0;
+                              << 25 << 8.0;
     QTest::newRow("fld team player") << "frmRptFieldingTeamSeasonPlayer" << green << two
-                                     << standard << QList<int>{1} << 12 << 7.4;
+                                     << standard << QList<int>{1} << 4 << 7.4;
     QTest::newRow("fld team game") << "frmRptFieldingTeamSeasonGame" << green << two << standard
-                                   << QList<int>{1} << 12 << 7.4;
+                                   << QList<int>{1} << 4 << 7.4;
     // The fielding reports leave their third list alone on activation.
     QTest::newRow("fld player") << "frmRptFieldingPlayerSeasonByGame" << green
                                 << QStringList{"League", "Team", "Player"} << three
-                                << QList<int>{1} << 12 << 7.4;
+                                << QList<int>{1} << 4 << 7.4;
     QTest::newRow("fld game") << "frmRptFieldingGameByPlayer" << green
                               << QStringList{"League", "Team", "Game"} << three << QList<int>{1}
-                              << 12 << 7.4;
+                              << 4 << 7.4;
 }
 
 void TestStatisticsReports::definitions()
@@ -675,7 +676,7 @@ void TestStatisticsReports::definitions()
     QFETCH(QStringList, captions);
     QFETCH(int, heightRule);
     QFETCH(QList<int>, disabled);
-    QFETCH(int, headingColumn);
+    QFETCH(int, headingCount);
     QFETCH(qreal, headingSize);
     const ReportDefinition* def = findReport(form);
     QVERIFY(def);
@@ -698,9 +699,12 @@ void TestStatisticsReports::definitions()
     QVERIFY(def->print.rowLimit);
     QCOMPARE(def->print.pageColumn, 125);
     QCOMPARE(def->print.dateColumn, 115);
-    QCOMPARE(def->print.heading.size(), 1);
-    QCOMPARE(def->print.heading.first().column, headingColumn);
-    QCOMPARE(def->print.heading.first().size, headingSize);
+    // Each heading stands over its own figure's column, at the size the
+    // heading line always had.
+    QVERIFY(def->print.heading.isEmpty());
+    QCOMPARE(def->print.figures.headings.size(), headingCount);
+    QCOMPARE(def->print.figures.headingSize, headingSize);
+    QCOMPARE(figureFields(def->print.figures.sample, headingCount).size(), headingCount);
     QCOMPARE(def->print.body.size(), 1);
     QCOMPARE(def->print.body.first().printColumn, 2);
 }
