@@ -164,6 +164,10 @@ bool ScheduleTable::BusyTimes::field(const QString& field, const GameText& when)
 
 ScheduleTable::Conflict ScheduleTable::BusyTimes::conflictOf(const NewGame& game)
 {
+    // As ScheduleTable::conflictOf: another save of a game at the same time
+    // waits until this one ends.
+    if (const QString lock = dialect::lockGameTime(m_db.engine()); !lock.isEmpty())
+        m_db.hasRows(lock, {game.when.prefix()});
     if (team(game.team, game.when))
         return Conflict::Team;
     if (team(game.opponent, game.when))

@@ -125,7 +125,8 @@ public:
 
         bool team(const QString& team, const GameText& when);
         bool field(const QString& field, const GameText& when);
-        // As ScheduleTable::conflictOf.
+        // As ScheduleTable::conflictOf, the lock of the game's time on a
+        // server included: for a game about to be written.
         Conflict conflictOf(const NewGame& game);
 
     private:
