@@ -199,6 +199,22 @@ bool isWorkTable(const TableDef& table)
     return table.key.isEmpty();
 }
 
+QStringList scheduleTimeIndexes(Engine engine, bool whereMissing)
+{
+    // Whether a team or a field already has a game at a date and time, in
+    // any league: asked for every game the Schedule screen adds and for
+    // every row of an imported schedule, so it must not read the schedule.
+    QStringList out;
+    for (const char* busy : {"Team", "Field"})
+        out << dialect::statement(engine, QStringLiteral("CREATE INDEX %2ixtbSchedule_%1Time ON tbSchedule "
+                                                         "(\"%1\", \"Year\", \"Month\", \"Day\", "
+                                                         "\"Hour\", \"Minute\", \"AmPm\")")
+                                              .arg(QLatin1String(busy),
+                                                   whereMissing ? QStringLiteral("IF NOT EXISTS ")
+                                                                : QString()));
+    return out;
+}
+
 QStringList schemaStatements(Engine engine)
 {
     auto table = [&](const QString& name) { return dialect::name(engine, name); };
@@ -242,14 +258,7 @@ QStringList schemaStatements(Engine engine)
     // The Team screen looks up the other teams' rows by opponent.
     out << dialect::statement(engine, QStringLiteral("CREATE INDEX ixtbSchedule_Opponent ON "
                                                      "tbSchedule (\"League\", \"Opponent\")"));
-    // Whether a team or a field already has a game at a date and time, in
-    // any league: asked for every game the Schedule screen adds and for
-    // every row of an imported schedule, so it must not read the schedule.
-    for (const char* busy : {"Team", "Field"})
-        out << dialect::statement(engine, QStringLiteral("CREATE INDEX ixtbSchedule_%1Time ON tbSchedule "
-                                                         "(\"%1\", \"Year\", \"Month\", \"Day\", "
-                                                         "\"Hour\", \"Minute\", \"AmPm\")")
-                                              .arg(QLatin1String(busy)));
+    out << scheduleTimeIndexes(engine);
     // Played games only: whether any game has a result is asked on every
     // clear of every screen, and must not read the whole season's schedule
     // while no game has been played yet.

@@ -56,6 +56,9 @@ const TableDef* findTable(const QString& name);
 // The CREATE TABLE and CREATE INDEX statements for schemaTables(), in
 // order, in the engine's spelling.
 QStringList schemaStatements(Engine engine = Engine::SQLite);
+// The indexes that find a team's or a field's games at a date and time
+// (made with the tables; an upgrade makes them where they are missing).
+QStringList scheduleTimeIndexes(Engine engine, bool whereMissing = false);
 // The report work tables (standings, leaders) as tables of one
 // connection's own, made on every connection the program opens: what one
 // user's report writes there no other user sees.

@@ -215,6 +215,7 @@ StoreResult upgrade(const QString& url, int* from)
         // One unit: the database is upgraded whole or left as it was.
         StoreResult r = run(q, QStringLiteral("BEGIN"));
         const QStringList statements = dialect::versionStatements(Engine::PostgreSQL, kSchemaVersion)
+                                       + scheduleTimeIndexes(Engine::PostgreSQL, true)
                                        + leagueRuleStatements(schema);
         for (const QString& sql : statements)
             if (r.ok())

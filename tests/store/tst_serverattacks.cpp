@@ -577,8 +577,11 @@ void TestServerAttacks::previousVersionUpgradedRefusesEveryAttack()
     QVERIFY2(upgraded.ok(), qPrintable(upgraded.message));
     QCOMPARE(from, 1);
     QCOMPARE(admin.value("SELECT version FROM velmora_schema"), QString::number(store::kSchemaVersion));
-    // Rows kept, the program opens it.
+    // Rows kept, the indexes of a game's time made, the program opens it.
     QCOMPARE(admin.value("SELECT count(*) FROM tbbatting"), QStringLiteral("2"));
+    QCOMPARE(admin.value("SELECT count(*) FROM pg_indexes WHERE indexname IN "
+                         "('ixtbschedule_teamtime', 'ixtbschedule_fieldtime')"),
+             QStringLiteral("2"));
     QVERIFY2(db.open(database).ok(), "the upgraded database does not open");
     db.release();
 
