@@ -6,11 +6,13 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
+  qt6-svg-dev
   fonts-liberation fonts-dejavu-core fonts-urw-base35
   poppler-utils
   libqt6sql6-psql postgresql libpq-dev
 
   dpkg-dev binutils
+  chromium tidy
 )
 
 missing=()

@@ -4,7 +4,6 @@
 #include <QString>
 
 #include "reports/ReportDefinition.h"
-#include "shell/ReportMenus.h"
 
 namespace velmora::reports {
 
@@ -13,11 +12,5 @@ namespace velmora::reports {
 const QList<ReportDefinition>& allReports();
 // nullptr for a name the program does not know.
 const ReportDefinition* findReport(const QString& formName);
-
-// Every report of the program with its place in the Reports menu of the
-// data-entry screens, in menu order: the ones allReports() defines and the
-// ones this version does not have yet (choosing one of those tells the
-// user so). The menu is built from this list alone.
-const QList<shell::ReportMenuEntry>& reportMenu();
 
 }  // namespace velmora::reports

@@ -1,6 +1,7 @@
 #include "reports/Reports.h"
 
 #include "reports/ReportCatalog.h"
+#include "reports/ReportMenu.h"
 #include "reports/ReportWindow.h"
 #include "shell/ModCommon.h"
 #include "shell/ReportMenus.h"

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "reports/ReportCatalog.h"
+#include "reports/ReportMenu.h"
 #include "reports/Reports.h"
 #include "screens/LeagueScreen.h"
 #include "shell/ModCommon.h"
