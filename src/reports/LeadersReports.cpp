@@ -346,8 +346,10 @@ store::StoreResult build(const LeadersSetup& l, const store::Database& db,
             counts[l.counts.at(i).slot] = rows.integer(countColumns.at(i));
         grid.addRow({l.line(counts, rows, figureColumns)});
         grid.addRow({l.separator});
-        if (table)
+        if (table) {
             table->rows.append(QStringList{name, team} + l.fields(counts, rows, figureColumns));
+            table->keys.append(player);
+        }
     }
     return store::StoreResult::success();
 }

@@ -13,6 +13,11 @@ namespace velmora::reports {
 struct ReportTable {
     QStringList header;
     QList<QStringList> rows;
+    // Not written to a spreadsheet: the stored key of each row where the
+    // report has one (a player's roster key, a game's text), in row order,
+    // and the fields of the report's grand totals line where it has one.
+    QStringList keys;
+    QStringList totals;
 
     bool operator==(const ReportTable&) const = default;
 };

@@ -187,6 +187,8 @@ void appendStatisticsBlocks(ReportGrid& grid, store::ReportQuery& rows, const St
             table->header.append(layout.subBlockColumn + QLatin1Char('s'));
         table->header += kind.fieldHeadings;
         table->rows.clear();
+        table->keys.clear();
+        table->totals.clear();
     }
     const bool subBlocks = !layout.subBlockColumn.isEmpty();
     const int subColumn = subBlocks ? rows.column(layout.subBlockColumn) : -1;
@@ -256,6 +258,7 @@ void appendStatisticsBlocks(ReportGrid& grid, store::ReportQuery& rows, const St
             grid.addRow({heading});
             if (table) {
                 tableRow = {heading, rows.text(teamColumn)};
+                table->keys.append(key);
                 subValues.clear();
             }
             blockKey = key;
@@ -294,6 +297,8 @@ void appendStatisticsBlocks(ReportGrid& grid, store::ReportQuery& rows, const St
         grid.addRow({r});
     grid.addRow({QStringLiteral("Grand Totals")});
     grid.addRow({kind.line(grand)});
+    if (table)
+        table->totals = kind.fields(grand);
     for (const QString& r : layout.afterGrandTotals)
         grid.addRow({r});
 }

@@ -108,8 +108,9 @@ struct BlockLayout {
 // With a table, also sets its headings and adds one row per block: the
 // block's heading as the grid shows it, its team, with sub-blocks the
 // sub-block values (positions) joined by ", ", then the fields of the
-// block's summed line. The grand totals have no row there. The query must
-// then hold the column Team.
+// block's summed line, and its keys the block values (roster keys, game
+// texts). The grand totals have no row there: their fields are the
+// table's totals. The query must then hold the column Team.
 void appendStatisticsBlocks(ReportGrid& grid, store::ReportQuery& rows, const StatisticsKind& kind,
                             const BlockLayout& layout, ReportTable* table = nullptr);
 
