@@ -105,7 +105,7 @@ void TestDebPackage::contents_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("executable");
     for (const char* program : {"velmora", "velmora-createdb", "velmora-reportrows",
-                                "velmora-sample1997", "velmora-importschedule"})
+                                "velmora-sample1997", "velmora-importschedule", "velmora-publish"})
         QTest::newRow(program) << QStringLiteral("usr/bin/") + program << true;
     QTest::newRow("copyright") << "usr/share/doc/velmora/copyright" << false;
     QTest::newRow("desktop entry") << "usr/share/applications/velmora.desktop" << false;
