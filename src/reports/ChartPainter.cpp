@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "reports/Chart.h"
+#include "reports/HtmlPage.h"
 
 namespace velmora::reports {
 
@@ -553,8 +554,10 @@ QByteArray chartSvg(const Chart& chart, const QSize& size, qreal fontPixels)
     svg.setOutputDevice(&buffer);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(chart.title);
-    svg.setDescription(chart.description);
+    // The generator writes the title and the description as given, without
+    // escaping them: a name with "<" or "&" would break the picture.
+    svg.setTitle(htmlEscaped(chart.title));
+    svg.setDescription(htmlEscaped(chart.description));
     QPainter painter;
     if (painter.begin(&svg)) {
         paintChart(painter, QRectF(QPointF(0, 0), size), chart, fontPixels);

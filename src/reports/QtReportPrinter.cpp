@@ -93,6 +93,24 @@ void QtReportPrinter::newLine()
     m_cursor.endLine(m_lastSpacing);
 }
 
+bool QtReportPrinter::drawPicture(const PictureDrawer& draw)
+{
+    if (!begin())
+        return false;
+    if (!m_cursor.lineIsEmpty())
+        newLine();
+    const qreal top = m_cursor.top();
+    const QRectF area(0, top, m_metrics.printableWidth(), m_metrics.printableHeight() - top);
+    if (area.height() <= 0)
+        return false;
+    m_painter.save();
+    draw(m_painter, area, m_metrics.resolution() / 72.0);
+    m_painter.restore();
+    // Nothing more fits on the page.
+    m_cursor.endLine(area.height());
+    return true;
+}
+
 void QtReportPrinter::endDoc()
 {
     // A document with nothing placed on it is not sent at all.

@@ -29,6 +29,7 @@ public:
     void printTextAt(qreal x, const QString& text, qreal size, bool bold) override;
     void newLine() override;
     void endDoc() override;
+    bool drawPicture(const PictureDrawer& draw) override;
     bool failed() const override { return m_failed; }
     const PrintMetrics& metrics() const override { return m_metrics; }
 

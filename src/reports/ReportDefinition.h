@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "reports/Chart.h"
 #include "reports/GridRules.h"
 #include "reports/ReportGrid.h"
 #include "reports/ReportTable.h"
@@ -110,6 +111,14 @@ struct ReportDefinition {
                                                    const QStringList& selection,
                                                    ReportTable& table)>;
 
+    // The charts of the report filled for a selection, shown by the
+    // window's Chart button: the standings race and the runs scored and
+    // allowed beside the standings, a player's batting average beside his
+    // batting season by game. The grid is the window's last fill. Unset
+    // for a report without charts.
+    using Charts = std::function<QList<Chart>(const store::Database& db, const QStringList& selection,
+                                              const ReportGrid& grid)>;
+
     QString formName;                // "frmRptTeams"
     QColor band;                     // colour of the title band Shape1
     QString bandCaption;             // Label1 of a report without selectors
@@ -136,6 +145,7 @@ struct ReportDefinition {
     Fill fill;
     Build build;
     Table table;
+    Charts charts;
 
     int columnCount() const { return int(columnWidths.size()); }
     // Rows a fill starts with, the title rows of the layout.

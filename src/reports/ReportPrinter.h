@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
+#include <functional>
+
+class QPainter;
 
 namespace velmora::reports {
 
@@ -29,6 +33,17 @@ public:
     virtual void newLine() = 0;
     // Ends the document and hands it to the printer.
     virtual void endDoc() = 0;
+    // A picture (a chart) drawn by `draw` below the lines printed so far,
+    // filling the rest of the page's printable area: draw gets a painter,
+    // the rectangle in the painter's units and how many of those units
+    // make a point. The page is full afterwards. False where the printer
+    // draws no pictures.
+    using PictureDrawer = std::function<void(QPainter& painter, const QRectF& area, qreal unitsPerPoint)>;
+    virtual bool drawPicture(const PictureDrawer& draw)
+    {
+        Q_UNUSED(draw);
+        return false;
+    }
     // True once the printer has failed; the print stops where it is.
     virtual bool failed() const { return false; }
     // How texts are measured on this printer's page: the widths the print

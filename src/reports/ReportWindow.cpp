@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "reports/ChartWindow.h"
 #include "reports/GridRules.h"
 #include "reports/PrintReport.h"
 #include "reports/PrintSetup.h"
@@ -237,6 +238,14 @@ void ReportWindow::buildControls()
     m_export->setEnabled(false);
     connect(m_export, &QPushButton::clicked, this, &ReportWindow::exportRows);
 
+    if (m_def.charts) {
+        m_chart = new QPushButton(QStringLiteral("Chart"), this);
+        m_chart->setObjectName(QStringLiteral("cmdChart"));
+        m_chart->setAccessibleName(QStringLiteral("Chart"));
+        m_chart->setEnabled(false);
+        connect(m_chart, &QPushButton::clicked, this, &ReportWindow::showCharts);
+    }
+
     const bool cancel = m_def.closeButton == ReportDefinition::CloseButton::Cancel;
     m_close = new QPushButton(cancel ? QStringLiteral("Cancel") : QStringLiteral("Close"), this);
     m_close->setObjectName(cancel ? QStringLiteral("cmdCancel") : QStringLiteral("cmdClose"));
@@ -245,7 +254,9 @@ void ReportWindow::buildControls()
 
     m_buttons = new QBoxLayout(QBoxLayout::TopToBottom);
     m_buttons->setSpacing(16);
-    for (QPushButton* b : {m_print, m_preview, m_export, m_close}) {
+    for (QPushButton* b : {m_print, m_preview, m_export, m_chart, m_close}) {
+        if (!b)
+            continue;
         b->setMinimumSize(kButtonWidth, kButtonHeight);
         m_buttons->addWidget(b);
     }
@@ -522,6 +533,8 @@ void ReportWindow::setFilled(bool filled)
 {
     m_preview->setEnabled(filled);
     m_export->setEnabled(filled);
+    if (m_chart)
+        m_chart->setEnabled(filled);
 }
 
 void ReportWindow::print()
@@ -590,6 +603,13 @@ void ReportWindow::exportRows()
         shell::showMessage(QStringLiteral("The file %1 cannot be written:\n%2")
                                .arg(QDir::toNativeSeparators(path), reason),
                            shell::MessageIcon::Stop);
+}
+
+void ReportWindow::showCharts()
+{
+    if (!m_def.charts || !reopenDatabase())
+        return;
+    ChartWindow::open(m_def.charts(shell::modCommon::dbLeague(), selection(), m_grid), today(), this);
 }
 
 void ReportWindow::closeEvent(QCloseEvent* e)

@@ -22,8 +22,8 @@ class ReportGridModel;
 // on a black background, a coloured band (Shape1) with the report's
 // captions (Label1, Label2, ...) and selection lists (cboLeague, cboTeam,
 // ...), the grid grdMembers, and the buttons cmdPrint, cmdPreview,
-// cmdExport and cmdCancel (or cmdClose). What it reads and shows comes
-// from its definition.
+// cmdExport and cmdCancel (or cmdClose), and cmdChart where the report has
+// charts. What it reads and shows comes from its definition.
 //
 // Its events come in this order: construction (the Load: column widths,
 // grid hidden); every activation (database reopened, first list refilled,
@@ -32,7 +32,8 @@ class ReportGridModel;
 // last list (the grid filled and shown, Print, Preview and Export...
 // enabled); Print; Preview (the pages Print would print, on the printer
 // the printer-setup dialog sets up); Export... (the report's table into a
-// CSV file the user picks); Cancel or Close, after which the screen
+// CSV file the user picks); Chart (the report's charts in a window of their
+// own, enabled with Preview); Cancel or Close, after which the screen
 // underneath becomes active again. Print is enabled once per fill; Preview
 // and Export... stay enabled while the grid shows a fill.
 //
@@ -89,6 +90,7 @@ private:
     void print();
     void preview();
     void exportRows();
+    void showCharts();
     // Preview and Export... follow the grid: enabled while it shows a fill.
     void setFilled(bool filled);
     void applyColumnWidths();
@@ -108,6 +110,7 @@ private:
     QPushButton* m_print = nullptr;
     QPushButton* m_preview = nullptr;
     QPushButton* m_export = nullptr;
+    QPushButton* m_chart = nullptr;  // only where the report has charts
     QPushButton* m_close = nullptr;
     QBoxLayout* m_body = nullptr;
     QBoxLayout* m_buttons = nullptr;

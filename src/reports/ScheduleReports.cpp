@@ -2,12 +2,14 @@
 
 #include <functional>
 
+#include "reports/Chart.h"
 #include "reports/GridRules.h"
 #include "reports/ReportGrid.h"
 #include "reports/StatisticsFigures.h"
 #include "shell/DateFormats.h"
 #include "store/Database.h"
 #include "store/GameText.h"
+#include "store/PublicRecords.h"
 #include "store/ReportQuery.h"
 #include "store/StandingsTable.h"
 
@@ -501,6 +503,17 @@ ReportDefinition standings()
     d.print.body = {{0, 2}, {1, 45}, {2, 65}, {3, 85}, {4, 105}};
     d.build = buildStandings;
     d.table = standingsTable;
+    // The race and the runs of the teams the standings list, in their order.
+    d.charts = [](const store::Database& db, const QStringList& selection, const ReportGrid& grid) {
+        const QString league = selection.value(0);
+        QStringList teams;
+        for (int r = 4; r < grid.rowCount(); ++r)
+            if (!grid.cell(r, 1).trimmed().isEmpty())
+                teams.append(grid.cell(r, 0).trimmed());
+        QList<store::PublicRecords::Game> games;
+        store::PublicRecords::games(db, league, games);
+        return QList<Chart>{standingsRaceChart(league, games, teams), runsChart(league, games, teams)};
+    };
     return d;
 }
 

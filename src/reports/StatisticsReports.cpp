@@ -1,5 +1,6 @@
 #include "reports/StatisticsReports.h"
 
+#include "reports/Chart.h"
 #include "reports/ReportFormats.h"
 #include "reports/ReportGrid.h"
 #include "reports/StatisticsBlocks.h"
@@ -272,6 +273,16 @@ ReportDefinition statisticsReport(Table t, Shape s)
         appendRows(t, s, db, selection, scratch, &table);
         return store::StoreResult::success();
     };
+    // A batter's season game by game: his batting average through it.
+    if (t == Table::Batting && s == Shape::PlayerSeasonByGame)
+        d.charts = [t, s](const store::Database& db, const QStringList& selection, const ReportGrid&) {
+            ReportGrid scratch(1, 0);
+            ReportTable table;
+            appendRows(t, s, db, selection, scratch, &table);
+            const QString name =
+                rosterNameFor(db, selection.value(0), selection.value(1), selection.value(2));
+            return QList<Chart>{battingAverageChart(name, table)};
+        };
     return d;
 }
 

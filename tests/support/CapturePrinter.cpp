@@ -1,5 +1,7 @@
 #include "support/CapturePrinter.h"
 
+#include <QPainter>
+
 namespace velmora::reports {
 
 QString CapturePrinter::Line::textAt(int column) const
@@ -52,6 +54,28 @@ void CapturePrinter::newLine()
     m_current = Line{m_page, {}, m_cursor.top(), 0};
 }
 
+bool CapturePrinter::drawPicture(const PictureDrawer& draw)
+{
+    if (!m_current.texts.isEmpty())
+        newLine();
+    const qreal top = m_cursor.top();
+    const QRectF area(0, top, m_metrics.printableWidth(), m_metrics.printableHeight() - top);
+    if (area.height() <= 0)
+        return false;
+    constexpr qreal kScale = 0.1;
+    QImage image(qMax(1, qRound(area.width() * kScale)), qMax(1, qRound(area.height() * kScale)),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(kScale, kScale);
+    painter.translate(-area.topLeft());
+    draw(painter, area, m_metrics.resolution() / 72.0);
+    painter.end();
+    m_pictures.append({m_page, area, image});
+    m_cursor.endLine(area.height());
+    return true;
+}
+
 void CapturePrinter::endDoc()
 {
     if (!m_current.texts.isEmpty())
@@ -72,6 +96,7 @@ void CapturePrinter::clear()
 {
     m_cursor = PageCursor();
     m_lines.clear();
+    m_pictures.clear();
     m_current = Line();
     m_page = 1;
     m_newPages = 0;

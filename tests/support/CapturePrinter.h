@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
+#include <QRectF>
 #include <QString>
 
 #include "reports/PrintMetrics.h"
@@ -46,7 +48,17 @@ public:
     void printTextAt(qreal x, const QString& text, qreal size, bool bold) override;
     void newLine() override;
     void endDoc() override;
+    // Draws the picture into an image of the rest of the page, at a tenth
+    // of the page's resolution, and keeps it.
+    bool drawPicture(const PictureDrawer& draw) override;
     const PrintMetrics& metrics() const override { return m_metrics; }
+
+    struct Picture {
+        int page = 1;
+        QRectF area;  // where on the page, in device units
+        QImage image;
+    };
+    const QList<Picture>& pictures() const { return m_pictures; }
 
     const QList<Line>& lines() const { return m_lines; }
     // Lines of one page (pages count from 1).
@@ -62,6 +74,7 @@ private:
     PrintMetrics m_metrics;
     PageCursor m_cursor;
     QList<Line> m_lines;
+    QList<Picture> m_pictures;
     Line m_current;
     int m_page = 1;
     int m_newPages = 0;

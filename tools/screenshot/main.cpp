@@ -5,13 +5,15 @@
 //                      [--choose cboLeagues=Name]... [--pick Entry]
 //                      [--review batting|pitching|fielding
 //                       --league Name --team Name --game "Game text"]
-//                      [--report frmRptName [--select Entry]... [--preview]]
+//                      [--report frmRptName [--select Entry]... [--chart n] [--preview]]
 //                      [--click cmdName]
 // With --review the game's review window is opened over the screen; with
 // --report a report window, its lists chosen in order, and with --preview
 // its print preview over it. --click clicks a button of the report window
 // (or a button or menu entry of the screen) and pictures the dialog it
-// opens (--preview is --click cmdPreview).
+// opens (--preview is --click cmdPreview). With --chart the report's chart
+// window (Chart) comes up showing chart n; --preview then pictures the
+// chart's print preview.
 // Run it under a display (xvfb-run -s "-screen 0 800x600x24" ...); on a
 // platform that cannot grab its screen the window alone is saved.
 
@@ -30,6 +32,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include "reports/ChartWindow.h"
 #include "reports/ReportCatalog.h"
 #include "reports/ReportWindow.h"
 #include "reports/Reports.h"
@@ -123,7 +126,11 @@ int main(int argc, char* argv[])
                              QStringLiteral("Click a button of the report window or the screen and "
                                             "picture the dialog it opens."),
                              QStringLiteral("cmdName"));
-    parser.addOptions({choose, pick, review, league, team, game, report, select, preview, click});
+    QCommandLineOption chart(QStringLiteral("chart"),
+                             QStringLiteral("Open the report's charts (Chart) and picture chart n (from 1); "
+                                            "with --preview, the chart's print preview."),
+                             QStringLiteral("n"));
+    parser.addOptions({choose, pick, review, league, team, game, report, select, preview, click, chart});
     parser.process(app);
     const QStringList args = parser.positionalArguments();
     if (args.size() != 3) {
@@ -215,11 +222,30 @@ int main(int argc, char* argv[])
     settle(500);
 
     QScreen* display = screen->screen();
+    reports::ChartWindow* chartWindow = nullptr;
+    if (reportWindow && parser.isSet(chart)) {
+        auto* button = reportWindow->findChild<QPushButton*>(QStringLiteral("cmdChart"));
+        if (!button || !button->isEnabled()) {
+            err() << "the report has no chart to show: choose every list with --select\n";
+            return 1;
+        }
+        button->click();
+        chartWindow = reportWindow->findChild<reports::ChartWindow*>();
+        if (!chartWindow) {
+            err() << "no chart window came up\n";
+            return 1;
+        }
+        chartWindow->showChart(parser.value(chart).toInt() - 1);
+        chartWindow->setGeometry(display->availableGeometry());
+        settle(500);
+    }
     if ((reportWindow && parser.isSet(preview)) || parser.isSet(click)) {
         // A dialog is modal: it is pictured from inside its own event
         // loop, then closed.
         const QString name = parser.isSet(click) ? parser.value(click) : QStringLiteral("cmdPreview");
-        QWidget* owner = reportWindow ? static_cast<QWidget*>(reportWindow) : screen;
+        QWidget* owner = chartWindow    ? static_cast<QWidget*>(chartWindow)
+                         : reportWindow ? static_cast<QWidget*>(reportWindow)
+                                        : screen;
         auto* button = owner->findChild<QPushButton*>(name);
         // A menu entry of the screen (mnuDataBase, mnuNewDataBase, ...) as well.
         auto* action = button ? nullptr : owner->findChild<QAction*>(name);
@@ -274,7 +300,10 @@ int main(int argc, char* argv[])
     }
     QPixmap picture = display->grabWindow(0);
     if (picture.isNull())
-        picture = (reportWindow ? static_cast<QWidget*>(reportWindow) : screen)->grab();
+        picture = (chartWindow    ? static_cast<QWidget*>(chartWindow)
+                   : reportWindow ? static_cast<QWidget*>(reportWindow)
+                                  : screen)
+                      ->grab();
     screen->RecordChanged = false;
     const bool saved = picture.save(args.at(2));
     if (reportWindow)
