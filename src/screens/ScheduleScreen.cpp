@@ -1,6 +1,7 @@
 #include "screens/ScheduleScreen.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -8,6 +9,8 @@
 #include <QPushButton>
 #include <memory>
 
+#include "reports/Calendar.h"
+#include "reports/SitePublisher.h"
 #include "screens/DateLists.h"
 #include "screens/ImportReport.h"
 #include "screens/RosterRules.h"
@@ -16,6 +19,7 @@
 #include "shell/FileChooser.h"
 #include "shell/Messenger.h"
 #include "shell/ModCommon.h"
+#include "shell/TimeZoneChoice.h"
 #include "store/FieldTable.h"
 #include "store/GameText.h"
 #include "store/LeagueTable.h"
@@ -114,6 +118,13 @@ ScheduleScreen::ScheduleScreen(QWidget* parent)
     connect(cboLeagues, &QComboBox::currentTextChanged, cmdImport,
             [this](const QString& text) { cmdImport->setEnabled(!text.trimmed().isEmpty()); });
     connect(cmdImport, &QPushButton::clicked, this, &ScheduleScreen::importGames);
+
+    // The games of the chosen team, or of the whole league, for a calendar.
+    cmdExportCalendar = addRowButton(QStringLiteral("cmdExportCalendar"), QStringLiteral("Export Calendar..."));
+    cmdExportCalendar->setEnabled(false);
+    connect(cboLeagues, &QComboBox::currentTextChanged, cmdExportCalendar,
+            [this](const QString& text) { cmdExportCalendar->setEnabled(!text.trimmed().isEmpty()); });
+    connect(cmdExportCalendar, &QPushButton::clicked, this, &ScheduleScreen::exportCalendar);
 
 }
 
@@ -396,6 +407,25 @@ void ScheduleScreen::importGames()
     else
         FillGameList();
     shell::showMessage(ScheduleImport::doneMessage(outcome.stored), shell::MessageIcon::Information);
+}
+
+void ScheduleScreen::exportCalendar()
+{
+    const QString league = cboLeagues->currentText();
+    if (league.trimmed().isEmpty())
+        return;
+    const QString team = teamChosen() ? cboTeam->currentText() : QString();
+    const QString path = shell::chooseFileToSave(
+        this, QStringLiteral("Export Calendar"),
+        reports::fileSlug(team.isEmpty() ? league : team) + QStringLiteral(".ics"),
+        QStringLiteral("iCalendar files (*.ics)"));
+    if (path.isEmpty())
+        return;
+    QString reason;
+    if (!reports::writeCalendarFile(dbLeague(), league, team, shell::calendarTimeZone(), path, &reason))
+        shell::showMessage(QStringLiteral("The file %1 cannot be written:\n%2")
+                               .arg(QDir::toNativeSeparators(path), reason),
+                           shell::MessageIcon::Stop);
 }
 
 QString ScheduleScreen::deletePrompt() const

@@ -53,6 +53,9 @@ private:
     // "Import...": games of the chosen league from a CSV file, checked and
     // reported before anything is stored.
     void importGames();
+    // "Export Calendar...": the chosen team's games, or with no team
+    // chosen the league's, as an iCalendar file the user names.
+    void exportCalendar();
 
     QComboBox* cboLeagues;
     QComboBox* cboTeam;
@@ -67,6 +70,7 @@ private:
     QComboBox* cboHomeVisitors;
     QPlainTextEdit* txtNotes;
     QPushButton* cmdImport;
+    QPushButton* cmdExportCalendar;
     DateLists* m_gameDate = nullptr;
 
     // The game text of the game picked from the list.

@@ -33,6 +33,7 @@
 #include "shell/NotesBox.h"
 #include "shell/Navigation.h"
 #include "shell/DataLocation.h"
+#include "shell/TimeZoneChoice.h"
 #include "shell/Options.h"
 #include "shell/ReportMenus.h"
 #include "shell/Telephone.h"
@@ -263,6 +264,12 @@ void DataEntryScreen::buildMenus(const QString& helpForm)
         if (const std::optional<QString> chosen = chooseDataLocation(this, modCommon::databaseShown()))
             modCommon::switchDataLocation(*chosen);
     });
+    QAction* timeZone = options->addAction(QStringLiteral("Time Zone..."));
+    timeZone->setObjectName(QStringLiteral("mnuTimeZone"));
+    connect(timeZone, &QAction::triggered, this, [this] {
+        if (const std::optional<QString> chosen = chooseTimeZone(this, rememberedTimeZone()))
+            rememberTimeZone(*chosen);
+    });
 
     // Reports: the eight menus of the navigation rules, with the entries the
     // report catalog registered under each.
@@ -297,6 +304,17 @@ void DataEntryScreen::buildMenus(const QString& helpForm)
             connect(a, &QAction::triggered, this, [form] { modCommon::openReport(form); });
         }
         m_reportMenus[m] = sub->menuAction();
+    }
+
+    // The league's web pages, once it has games: the entry follows the
+    // Schedules menu.
+    reports->addSeparator();
+    QAction* publish = reports->addAction(QStringLiteral("Publish Web Pages..."));
+    publish->setObjectName(QStringLiteral("mnuPublish"));
+    connect(publish, &QAction::triggered, this, [] { modCommon::openReport(QStringLiteral("frmPublish")); });
+    if (QAction* schedules = m_reportMenus[kMenuSchedules]) {
+        publish->setEnabled(schedules->isEnabled());
+        connect(schedules, &QAction::enabledChanged, publish, &QAction::setEnabled);
     }
 
     // Help
