@@ -97,7 +97,10 @@ void HtmlPage::linkList(const QList<QPair<QString, QString>>& textAndHref)
 {
     if (textAndHref.isEmpty())
         return;
-    m_body += QStringLiteral("<ul class=\"links\">\n");
+    // A long list (the categories of the leaders) takes columns where there
+    // is room.
+    m_body += textAndHref.size() > 6 ? QStringLiteral("<ul class=\"links contents\">\n")
+                                     : QStringLiteral("<ul class=\"links\">\n");
     for (const auto& [text, href] : textAndHref)
         m_body += QStringLiteral("<li><a href=\"%1\">%2</a></li>\n")
                       .arg(htmlEscaped(href), htmlEscaped(text));
@@ -214,6 +217,8 @@ table.figures th, table.figures td { padding: 0.25rem 0.45rem; font-size: 0.92re
 .chart img { display: block; width: 100%; max-width: 60rem; height: auto; border: 1px solid #c8c8c8; }
 ul.links { padding-left: 1.2rem; }
 ul.links li { margin: 0.25rem 0; }
+ul.contents { columns: 13rem auto; column-gap: 2rem; }
+ul.contents li { break-inside: avoid; }
 footer { border-top: 1px solid #c8c8c8; padding: 0.5rem 1rem; color: #3d3d3d; font-size: 0.9rem; }
 @media (max-width: 600px) {
   main { padding: 0.25rem 0.6rem 1rem; }

@@ -2,6 +2,7 @@
 
 #include "reports/ReportCatalog.h"
 #include "reports/ReportMenu.h"
+#include "reports/PublishDialog.h"
 #include "reports/ReportWindow.h"
 #include "shell/ModCommon.h"
 #include "shell/ReportMenus.h"
@@ -18,6 +19,9 @@ void registerReports()
             return d ? ReportWindow::open(*d, over) : nullptr;
         });
     }
+    // Reports, "Publish Web Pages...".
+    shell::modCommon::registerReport(QStringLiteral("frmPublish"),
+                                     [](QWidget* over) -> QWidget* { return PublishDialog::open(over); });
 }
 
 }  // namespace velmora::reports

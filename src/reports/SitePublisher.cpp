@@ -157,8 +157,7 @@ private:
     QString footer() const;
     QList<HtmlCell> standingCells(const StandingRow& s) const;
     HtmlTable standingsTable() const;
-    HtmlTable gamesOfDay(const QDate& day, const QList<const PublicRecords::Game*>& games,
-                         bool withField) const;
+    HtmlTable gamesOfDay(const QDate& day, const QList<const PublicRecords::Game*>& games) const;
     HtmlTable statisticsTable(const QString& caption, const ReportTable& table, const QString& team,
                               bool byGame) const;
     QString teamLink(const QString& team) const { return m_teamPage.value(team); }
@@ -355,30 +354,25 @@ HtmlTable SiteBuilder::standingsTable() const
     return t;
 }
 
-HtmlTable SiteBuilder::gamesOfDay(const QDate& day, const QList<const PublicRecords::Game*>& games,
-                                  bool withField) const
+HtmlTable SiteBuilder::gamesOfDay(const QDate& day, const QList<const PublicRecords::Game*>& games) const
 {
     HtmlTable t;
     t.caption = longDateText(day);
-    t.headings = {QStringLiteral("Time")};
-    if (withField)
-        t.headings << QStringLiteral("Field");
-    t.headings << QStringLiteral("Home") << QStringLiteral("Runs") << QStringLiteral("Visitors")
-               << QStringLiteral("Runs");
-    const int first = withField ? 2 : 1;
-    for (int i = 0; i < t.headings.size(); ++i)
-        t.numeric.append(i == first + 1 || i == first + 3);
+    // The field comes last: where six columns do not fit a phone, the
+    // table scrolls in its box and the teams and runs are in view first.
+    t.wide = true;
+    t.headings = {QStringLiteral("Time"), QStringLiteral("Home"), QStringLiteral("Runs"),
+                  QStringLiteral("Visitors"), QStringLiteral("Runs"), QStringLiteral("Field")};
+    t.numeric = {false, false, true, false, true, false};
     for (const PublicRecords::Game* g : games) {
-        QList<HtmlCell> row{{g->game.timeText()}};
-        if (withField)
-            row.append(HtmlCell{g->field});
         const QString home = g->homeTeam();
         const QString visitors = g->visitors();
-        row.append(HtmlCell{home, teamLink(home)});
-        row.append(HtmlCell{g->played ? QString::number(g->homeRuns()) : QString()});
-        row.append(HtmlCell{visitors, teamLink(visitors)});
-        row.append(HtmlCell{g->played ? QString::number(g->visitorsRuns()) : QString()});
-        t.rows.append(row);
+        t.rows.append(QList<HtmlCell>{{g->game.timeText()},
+                                      {home, teamLink(home)},
+                                      {g->played ? QString::number(g->homeRuns()) : QString()},
+                                      {visitors, teamLink(visitors)},
+                                      {g->played ? QString::number(g->visitorsRuns()) : QString()},
+                                      {g->field}});
     }
     return t;
 }
@@ -460,7 +454,7 @@ bool SiteBuilder::frontPage()
         int shown = 0;
         for (auto it = results.cend(); it != results.cbegin() && shown < kFrontPageDays; ++shown) {
             --it;
-            page.table(gamesOfDay(it.key(), it.value(), true));
+            page.table(gamesOfDay(it.key(), it.value()));
         }
         page.heading2(QStringLiteral("Next games"));
         if (coming.isEmpty())
@@ -468,7 +462,7 @@ bool SiteBuilder::frontPage()
                                .arg(longDateText(m_options.today)));
         shown = 0;
         for (auto it = coming.cbegin(); it != coming.cend() && shown < kFrontPageDays; ++it, ++shown)
-            page.table(gamesOfDay(it.key(), it.value(), true));
+            page.table(gamesOfDay(it.key(), it.value()));
 
         page.heading2(QStringLiteral("More"));
         page.linkList({{QStringLiteral("Schedule and results"), QStringLiteral("schedule.html")},
@@ -548,7 +542,7 @@ bool SiteBuilder::schedulePage()
                 page.heading2(english().toString(it.key(), QStringLiteral("MMMM yyyy")), id);
                 lastMonth = id;
             }
-            page.table(gamesOfDay(it.key(), it.value(), true));
+            page.table(gamesOfDay(it.key(), it.value()));
         }
     }
     return writePage(QStringLiteral("schedule.html"), page);
@@ -606,6 +600,11 @@ bool SiteBuilder::teamPage(const QString& team)
             page.paragraph(QStringLiteral("No games yet."));
         page.paragraphWithLink(QString(), QStringLiteral("The team's games for a calendar program (iCalendar)"),
                                QStringLiteral("calendars/%1.ics").arg(m_teamSlug.value(team)));
+        page.linkList({{QStringLiteral("Games"), QStringLiteral("#games")},
+                       {QStringLiteral("Roster"), QStringLiteral("#roster")},
+                       {QStringLiteral("Season batting"), QStringLiteral("#batting")},
+                       {QStringLiteral("Season pitching"), QStringLiteral("#pitching")},
+                       {QStringLiteral("Season fielding"), QStringLiteral("#fielding")}});
 
         HtmlTable games;
         games.caption = QStringLiteral("Games of the %1").arg(team);
@@ -629,7 +628,7 @@ bool SiteBuilder::teamPage(const QString& team)
                                {g.field},
                                {result}});
         }
-        page.heading2(QStringLiteral("Games"));
+        page.heading2(QStringLiteral("Games"), QStringLiteral("games"));
         page.table(games);
 
         HtmlTable roster;
@@ -643,7 +642,7 @@ bool SiteBuilder::teamPage(const QString& team)
             const PlayerKey key{p.team, p.player};
             roster.rows.append(QList<HtmlCell>{{p.number.trimmed()}, {m_playerName.value(key), m_playerPage.value(key)}});
         }
-        page.heading2(QStringLiteral("Roster"));
+        page.heading2(QStringLiteral("Roster"), QStringLiteral("roster"));
         if (roster.rows.isEmpty())
             page.paragraph(QStringLiteral("No players yet."));
         else
@@ -651,11 +650,12 @@ bool SiteBuilder::teamPage(const QString& team)
 
         const struct {
             const char* title;
+            const char* id;
             const ReportTable* table;
-        } seasons[] = {{"Season batting", &batting}, {"Season pitching", &pitching},
-                       {"Season fielding", &fielding}};
+        } seasons[] = {{"Season batting", "batting", &batting}, {"Season pitching", "pitching", &pitching},
+                       {"Season fielding", "fielding", &fielding}};
         for (const auto& s : seasons) {
-            page.heading2(QString::fromLatin1(s.title));
+            page.heading2(QString::fromLatin1(s.title), QString::fromLatin1(s.id));
             if (s.table->rows.isEmpty())
                 page.paragraph(QStringLiteral("Nothing recorded yet."));
             else

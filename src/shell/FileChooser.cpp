@@ -13,6 +13,8 @@ public:
         if (r.purpose == FileRequest::Purpose::Open)
             return QFileDialog::getOpenFileName(parent, r.title, r.suggested, r.filter,
                                                 &r.selectedFilter);
+        if (r.purpose == FileRequest::Purpose::Folder)
+            return QFileDialog::getExistingDirectory(parent, r.title, r.suggested);
         QFileDialog dialog(parent, r.title, r.suggested, r.filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -58,6 +60,12 @@ QString chooseFileToSave(QWidget* parent, const QString& title, const QString& s
     if (selectedFilter)
         *selectedFilter = r.selectedFilter;
     return path;
+}
+
+QString chooseFolder(QWidget* parent, const QString& title, const QString& start)
+{
+    FileRequest r{FileRequest::Purpose::Folder, title, start, QString(), QString(), QString()};
+    return fileChooser().choose(r, parent);
 }
 
 }  // namespace velmora::shell

@@ -8,10 +8,10 @@ namespace velmora::shell {
 
 // What the program asks for when the user is to pick a file.
 struct FileRequest {
-    enum class Purpose { Open, Save };
+    enum class Purpose { Open, Save, Folder };
     Purpose purpose = Purpose::Open;
     QString title;      // the dialog's caption
-    QString suggested;  // a file name or path offered first (Save)
+    QString suggested;  // a file name or path offered first (Save), the folder to start in (Folder)
     QString filter;     // e.g. "CSV files (*.csv);;All files (*)"
     // The filter chosen first (empty: the first one), and on return the
     // one the user chose.
@@ -44,5 +44,7 @@ QString chooseFileToOpen(QWidget* parent, const QString& title, const QString& f
 QString chooseFileToSave(QWidget* parent, const QString& title, const QString& suggested,
                          const QString& filter, QString* selectedFilter = nullptr,
                          const QString& defaultSuffix = QString());
+// Asks for a folder, starting in `start`; empty when the user cancelled.
+QString chooseFolder(QWidget* parent, const QString& title, const QString& start);
 
 }  // namespace velmora::shell

@@ -101,6 +101,8 @@ void TestReportMenu::menuAsDesigned()
         for (int i = 0; i < 5; ++i)
             expected << QString("  %1(%2) %3").arg(entry).arg(i).arg(stats.at(i));
     }
+    // The league's web pages, after the report menus.
+    expected << "---" << "mnuPublish Publish Web Pages...";
     QCOMPARE(describe(menu), expected);
 }
 
