@@ -541,7 +541,8 @@ int chartHeight(const Chart& chart, int width, qreal fontPixels)
     if (chart.kind == Chart::Kind::Bars)
         plot = chart.categories.size() * qMax<qsizetype>(1, chart.series.size()) * fm.height() * 1.15;
     else
-        plot = qMax<qreal>(fm.height() * 14, width * 0.42);
+        // A narrow picture (a phone's) is about as high as it is wide.
+        plot = qMax<qreal>(fm.height() * 14, width < 600 ? width * 0.85 : width * 0.42);
     return int(std::ceil(fixed + plot));
 }
 

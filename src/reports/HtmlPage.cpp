@@ -17,33 +17,54 @@ const NavEntry kNavigation[] = {
     {HtmlPage::Section::Leaders, "Leaders", "leaders.html"},
 };
 
-QString cellMarkup(const HtmlCell& c)
+void appendCell(QString& out, const HtmlCell& c)
 {
-    if (c.href.isEmpty())
-        return htmlEscaped(c.text);
-    return QStringLiteral("<a href=\"%1\">%2</a>").arg(htmlEscaped(c.href), htmlEscaped(c.text));
+    if (c.href.isEmpty()) {
+        out += htmlEscaped(c.text);
+        return;
+    }
+    out += QLatin1String("<a href=\"");
+    out += htmlEscaped(c.href);
+    out += QLatin1String("\">");
+    out += htmlEscaped(c.text);
+    out += QLatin1String("</a>");
 }
 
-QString rowMarkup(const QList<HtmlCell>& cells, const HtmlTable& t)
+// A row of a table; a page of a season game by game has thousands, so it
+// is built by appending pieces.
+void appendRow(QString& out, const QList<HtmlCell>& cells, const HtmlTable& t)
 {
-    QString out = QStringLiteral("<tr>");
+    out += QLatin1String("<tr>");
     for (int i = 0; i < cells.size(); ++i) {
         const HtmlCell& c = cells.at(i);
         const bool number = c.number || t.numeric.value(i, false);
-        const QString cls = number ? QStringLiteral(" class=\"num\"") : QString();
-        if (i == t.rowHeader)
-            out += QStringLiteral("<th scope=\"row\"%1>%2</th>").arg(cls, cellMarkup(c));
-        else
-            out += QStringLiteral("<td%1>%2</td>").arg(cls, cellMarkup(c));
+        const bool heading = i == t.rowHeader;
+        out += heading ? QLatin1String("<th scope=\"row\"") : QLatin1String("<td");
+        // In a table of figures the figures are the rule: only its few
+        // text cells say so.
+        if (t.wide ? !number && !heading : number)
+            out += t.wide ? QLatin1String(" class=\"text\"") : QLatin1String(" class=\"num\"");
+        out += QLatin1Char('>');
+        appendCell(out, c);
+        out += heading ? QLatin1String("</th>") : QLatin1String("</td>");
     }
-    out += QStringLiteral("</tr>\n");
-    return out;
+    out += QLatin1String("</tr>\n");
 }
 
 }  // namespace
 
 QString htmlEscaped(const QString& text)
 {
+    // Most texts (figures, plain names) need nothing.
+    bool plain = true;
+    for (const QChar c : text)
+        if (c == QLatin1Char('&') || c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('"')
+            || c == QLatin1Char('\'') || (c.unicode() < 0x20 && c != QLatin1Char('\n') && c != QLatin1Char('\t'))) {
+            plain = false;
+            break;
+        }
+    if (plain)
+        return text;
     QString out;
     out.reserve(text.size() + 16);
     for (const QChar c : text) {
@@ -125,11 +146,14 @@ void HtmlPage::table(const HtmlTable& t)
     out += QStringLiteral("</tr></thead>\n");
     out += QStringLiteral("<tbody>\n");
     for (const QList<HtmlCell>& row : t.rows)
-        out += rowMarkup(row, t);
+        appendRow(out, row, t);
     out += QStringLiteral("</tbody>\n");
-    if (!t.footer.isEmpty())
-        out += QStringLiteral("<tfoot>") + rowMarkup(t.footer, t).trimmed()
-               + QStringLiteral("</tfoot>\n");
+    if (!t.footer.isEmpty()) {
+        out += QLatin1String("<tfoot>");
+        appendRow(out, t.footer, t);
+        out.chop(1);
+        out += QLatin1String("</tfoot>\n");
+    }
     out += QStringLiteral("</table>\n");
     if (t.wide)
         out += QStringLiteral("</div>\n");
@@ -142,6 +166,12 @@ void HtmlPage::chart(const QString& widePath, const QString& narrowPath, const Q
                              "<source media=\"(max-width: 600px)\" srcset=\"%1\">\n"
                              "<img src=\"%2\" alt=\"%3\">\n</picture>\n</figure>\n")
                   .arg(htmlEscaped(narrowPath), htmlEscaped(widePath), htmlEscaped(alt));
+}
+
+void HtmlPage::picture(const QString& path, const QString& alt)
+{
+    m_body += QStringLiteral("<figure class=\"chart small\">\n<img src=\"%1\" alt=\"%2\">\n</figure>\n")
+                  .arg(htmlEscaped(path), htmlEscaped(alt));
 }
 
 void HtmlPage::raw(const QString& markup)
@@ -209,12 +239,16 @@ th, td { padding: 0.3rem 0.6rem; border-bottom: 1px solid #c8c8c8; text-align: l
 thead th { border-bottom: 2px solid #4a4a4a; white-space: nowrap; }
 tbody tr:nth-child(even) { background: #f2f5f8; }
 tfoot th, tfoot td { border-top: 2px solid #4a4a4a; font-weight: bold; }
+table.figures tbody th { white-space: nowrap; }
 .num { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
 .scroll { overflow-x: auto; max-width: 100%; margin: 0.5rem 0 1.25rem; }
 .scroll table { margin: 0; }
 table.figures th, table.figures td { padding: 0.25rem 0.45rem; font-size: 0.92rem; }
+table.figures td { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
+table.figures td.text { text-align: left; white-space: normal; }
 .chart { margin: 1rem 0 1.5rem; }
 .chart img { display: block; width: 100%; max-width: 60rem; height: auto; border: 1px solid #c8c8c8; }
+.chart.small img { max-width: 28rem; }
 ul.links { padding-left: 1.2rem; }
 ul.links li { margin: 0.25rem 0; }
 ul.contents { columns: 13rem auto; column-gap: 2rem; }

@@ -62,6 +62,8 @@ public:
     // A chart: the wide picture, and the narrow one on a phone; alt is the
     // chart in words.
     void chart(const QString& widePath, const QString& narrowPath, const QString& alt);
+    // A chart of one picture, as wide as a phone.
+    void picture(const QString& path, const QString& alt);
     void raw(const QString& markup);
 
     // The whole document, with the footer's text (escaped).

@@ -38,9 +38,9 @@ const QString kMarker = QStringLiteral(".velmora-site");
 constexpr int kFrontPageDays = 3;
 // Charts: the wide picture and the one a phone shows, with their text size.
 constexpr int kWideChart = 960;
-constexpr int kNarrowChart = 420;
+constexpr int kNarrowChart = 380;
 constexpr qreal kWideFont = 14;
-constexpr qreal kNarrowFont = 13;
+constexpr qreal kNarrowFont = 12.5;
 
 const QLocale& english()
 {
@@ -171,7 +171,9 @@ private:
     bool schedulePage();
     bool teamsPage();
     bool teamPage(const QString& team);
-    bool playerPage(const PublicRecords::Player& player);
+    bool playersOfTeam(const QString& team);
+    bool playerPage(const PublicRecords::Player& player, const ReportTable& batting,
+                    const ReportTable& pitching, const ReportTable& fielding);
     bool leadersPages();
     bool calendars();
 
@@ -666,28 +668,44 @@ bool SiteBuilder::teamPage(const QString& team)
     return writePage(teamLink(team), page);
 }
 
-bool SiteBuilder::playerPage(const PublicRecords::Player& player)
+bool SiteBuilder::playersOfTeam(const QString& team)
+{
+    // A player's season by game, for every player of the team at once.
+    QHash<QString, ReportTable> seasons[3];
+    const char* const forms[] = {"frmRptBatPlayerSeasonByGame", "frmRptPitPlayerSeasonByGame",
+                                 "frmRptFieldingPlayerSeasonByGame"};
+    {
+        Timed t(m_times.readingNs);
+        for (int i = 0; i < 3; ++i)
+            for (auto& [player, table] : playerSeasonTables(QString::fromLatin1(forms[i]), m_db, m_league, team))
+                seasons[i].insert(player, std::move(table));
+    }
+    for (const PublicRecords::Player& p : std::as_const(m_players))
+        if (p.team == team
+            && !playerPage(p, seasons[0].value(p.player), seasons[1].value(p.player), seasons[2].value(p.player)))
+            return false;
+    return true;
+}
+
+bool SiteBuilder::playerPage(const PublicRecords::Player& player, const ReportTable& batting,
+                             const ReportTable& pitching, const ReportTable& fielding)
 {
     const PlayerKey key{player.team, player.player};
-    const QStringList selection{m_league, player.team, player.player};
-    ReportTable batting;
-    ReportTable pitching;
-    ReportTable fielding;
-    if (!report(QStringLiteral("frmRptBatPlayerSeasonByGame"), selection, batting)
-        || !report(QStringLiteral("frmRptPitPlayerSeasonByGame"), selection, pitching)
-        || !report(QStringLiteral("frmRptFieldingPlayerSeasonByGame"), selection, fielding))
-        return false;
-
     const QString name = m_playerName.value(key);
     const QString slug = m_playerSlug.value(key);
     const bool chart = !batting.rows.isEmpty();
+    const QString chartPath = QStringLiteral("charts/average-%1.svg").arg(slug);
     Chart average;
     if (chart) {
+        QByteArray svg;
         {
-            Timed t(m_times.pagesNs);
+            Timed t(m_times.chartsNs);
             average = battingAverageChart(name, batting);
+            // One picture, narrow enough to read on a phone.
+            svg = chartSvg(average, QSize(kNarrowChart, chartHeight(average, kNarrowChart, kNarrowFont)),
+                           kNarrowFont);
         }
-        if (!chartFiles(average, QStringLiteral("average-%1").arg(slug)))
+        if (!write(chartPath, svg))
             return false;
     }
 
@@ -701,8 +719,7 @@ bool SiteBuilder::playerPage(const PublicRecords::Player& player)
                                player.team, teamLink(player.team));
         if (chart) {
             page.heading2(QStringLiteral("Batting average through the season"));
-            page.chart(QStringLiteral("charts/average-%1.svg").arg(slug),
-                       QStringLiteral("charts/average-%1-narrow.svg").arg(slug), average.description);
+            page.picture(chartPath, average.description);
         }
         const struct {
             const char* title;
@@ -856,8 +873,8 @@ PublishOutcome::Kind SiteBuilder::build(QString& message)
     for (const QString& team : std::as_const(m_teams))
         if (!teamPage(team))
             return outcome();
-    for (const PublicRecords::Player& p : std::as_const(m_players))
-        if (!playerPage(p))
+    for (const QString& team : std::as_const(m_teams))
+        if (!playersOfTeam(team))
             return outcome();
     if (!leadersPages() || !calendars())
         return outcome();

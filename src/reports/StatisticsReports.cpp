@@ -101,13 +101,15 @@ QList<ReportDefinition::Selector> selectors(Table t, Shape s)
 
 // The rows of one report: its table's rows joined with their roster rows,
 // for the selection bound in chain order.
-QString rowsSql(Table t, Shape s)
+// With everyPlayer, a player's season by game of every player of the team
+// at once, player after player.
+QString rowsSql(Table t, Shape s, bool everyPlayer = false)
 {
     QString where = QStringLiteral("s.League = ? AND s.Team = ?");
     QString order;
     const QString byPlayer = QStringLiteral("s.Player COLLATE NOCASE, s.Player");
     const QString byDate = QStringLiteral("s.Date, s.Time, s.Game");
-    switch (s) {
+    switch (everyPlayer ? Shape::TeamSeasonPlayer : s) {
     case Shape::TeamSeasonPlayer:
         order = byPlayer;
         break;
@@ -123,6 +125,8 @@ QString rowsSql(Table t, Shape s)
         order = byPlayer;
         break;
     }
+    if (everyPlayer)
+        order = QStringLiteral("s.Player, ") + byDate;
     // Positions in alphabetical order within a player or a game.
     if (t == Table::Fielding && s != Shape::TeamSeasonGame)
         order += QStringLiteral(", s.Position");
@@ -305,6 +309,33 @@ ReportDefinition::PrintLayout printLayout(const QString& sample, const QStringLi
 }
 
 }  // namespace
+
+QList<QPair<QString, ReportTable>> playerSeasonTables(const QString& formName, const store::Database& db,
+                                                    const QString& league, const QString& team)
+{
+    QList<QPair<QString, ReportTable>> out;
+    Table t = Table::Batting;
+    if (formName.compare(QLatin1String("frmRptPitPlayerSeasonByGame"), Qt::CaseInsensitive) == 0)
+        t = Table::Pitching;
+    else if (formName.compare(QLatin1String("frmRptFieldingPlayerSeasonByGame"), Qt::CaseInsensitive) == 0)
+        t = Table::Fielding;
+    else if (formName.compare(QLatin1String("frmRptBatPlayerSeasonByGame"), Qt::CaseInsensitive) != 0)
+        return out;
+    const Shape s = Shape::PlayerSeasonByGame;
+    const StatisticsKind kind = t == Table::Batting    ? battingKind()
+                                : t == Table::Pitching ? pitchingKind(leagueInnings(db, league))
+                                                       : fieldingKind();
+    store::ReportQuery rows(db, rowsSql(t, s, true), {league, team});
+    rows.setPartition(rows.column("Player"));
+    const BlockLayout layout = blockLayout(t, s);
+    while (rows.nextPartition()) {
+        ReportGrid scratch(1, 0);
+        ReportTable table;
+        appendStatisticsBlocks(scratch, rows, kind, layout, &table);
+        out.append({rows.partitionValue(), table});
+    }
+    return out;
+}
 
 QColor battingBand()
 {

@@ -3,6 +3,7 @@
 #include <QList>
 
 #include "reports/ReportDefinition.h"
+#include "reports/ReportTable.h"
 
 namespace velmora::reports {
 
@@ -11,6 +12,14 @@ namespace velmora::reports {
 // by player, each summed in blocks with a statistics line per block and the
 // grand totals.
 QList<ReportDefinition> statisticsReports();
+
+// The table of a player's season by game ("Player Season by Game" of
+// batting, pitching or fielding, by its form name) of every player of the
+// team who has rows, each as the report's table for him: one query for the
+// team, read player by player through the report's own block routine.
+// Players by roster key; nothing for another form or a failing query.
+QList<QPair<QString, ReportTable>> playerSeasonTables(const QString& formName, const store::Database& db,
+                                                    const QString& league, const QString& team);
 
 // Print layouts of the statistics reports (the leaders reports share them).
 ReportDefinition::PrintLayout battingPrintLayout();

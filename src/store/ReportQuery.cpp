@@ -28,6 +28,27 @@ bool ReportQuery::next()
 {
     if (!m_ok)
         return false;
+    if (m_partition < 0)
+        return advance();
+    if (m_atNextGroup || m_exhausted || !m_partitionStarted)
+        return false;
+    if (m_giveCurrent) {
+        m_giveCurrent = false;
+        return true;
+    }
+    if (!advance()) {
+        m_exhausted = true;
+        return false;
+    }
+    if (m_query->value(m_partition).toString() != m_partitionValue) {
+        m_atNextGroup = true;
+        return false;
+    }
+    return true;
+}
+
+bool ReportQuery::advance()
+{
     if (m_query->next())
         return true;
     // A read that failed halfway (a damaged page, a lost server) is not the
@@ -38,6 +59,39 @@ bool ReportQuery::next()
         m_db->failed(r);
     }
     return false;
+}
+
+void ReportQuery::setPartition(int column)
+{
+    m_partition = column;
+}
+
+bool ReportQuery::nextPartition()
+{
+    if (!m_ok || m_partition < 0 || m_exhausted)
+        return false;
+    if (!m_partitionStarted) {
+        m_partitionStarted = true;
+        if (!advance()) {
+            m_exhausted = true;
+            return false;
+        }
+    } else if (!m_atNextGroup) {
+        // What is left of the current group is passed over.
+        m_giveCurrent = false;
+        for (;;) {
+            if (!advance()) {
+                m_exhausted = true;
+                return false;
+            }
+            if (m_query->value(m_partition).toString() != m_partitionValue)
+                break;
+        }
+    }
+    m_partitionValue = m_query->value(m_partition).toString();
+    m_atNextGroup = false;
+    m_giveCurrent = true;
+    return true;
 }
 
 int ReportQuery::column(QAnyStringView name) const

@@ -29,8 +29,20 @@ public:
 
     // False when the query could not run.
     bool ok() const { return m_ok; }
-    // Moves to the next row; false after the last one.
+    // Moves to the next row; false after the last one (with a partition
+    // column, after the last row of the current group).
     bool next();
+
+    // Reading group by group, for a query ordered by a column: with the
+    // partition column set, next() stops before the first row whose value
+    // there differs from the group's; nextPartition() moves on to the next
+    // group (skipping what is left of the current one) and is false when
+    // no row remains. Each group is then read as if it were a query of its
+    // own. Set it before reading any row.
+    void setPartition(int column);
+    bool nextPartition();
+    // The value of the partition column in the current group.
+    QString partitionValue() const { return m_partitionValue; }
 
     // Index of a column of the query by its name, compared by content and
     // without regard to case; -1 for a column the query does not have.
@@ -47,6 +59,9 @@ public:
     double real(int column) const;
 
 private:
+    // The next row of the query itself; a failed read is reported.
+    bool advance();
+
     const Database* m_db;
     std::unique_ptr<QSqlQuery> m_query;
     bool m_ok = false;
@@ -59,6 +74,12 @@ private:
         int index;
     };
     mutable QList<Hint> m_hints;
+    int m_partition = -1;
+    QString m_partitionValue;
+    bool m_partitionStarted = false;
+    bool m_atNextGroup = false;    // the current row opens the next group
+    bool m_giveCurrent = false;    // the current row is the group's first, not yet given
+    bool m_exhausted = false;
 };
 
 }  // namespace velmora::store

@@ -149,7 +149,7 @@ void TestBrowser::phoneWidth()
                  .toInt(),
              0);
     // A phone shows the narrow charts.
-    const QJsonArray charts = m_browser->evaluate("Array.from(document.querySelectorAll('.chart img')).map(i => i.currentSrc)").toArray();
+    const QJsonArray charts = m_browser->evaluate("Array.from(document.querySelectorAll('.chart picture img')).map(i => i.currentSrc)").toArray();
     for (const QJsonValue& c : charts)
         QVERIFY2(c.toString().endsWith("-narrow.svg"), qPrintable(c.toString()));
     QVERIFY(m_browser->problems().isEmpty());
@@ -158,7 +158,7 @@ void TestBrowser::phoneWidth()
     // A desktop shows the wide ones.
     QVERIFY(m_browser->setViewport(kDesktop, 900, false));
     QVERIFY(m_browser->navigate(fileUrl(m_site + '/' + page)));
-    for (const QJsonValue& c : m_browser->evaluate("Array.from(document.querySelectorAll('.chart img')).map(i => i.currentSrc)").toArray())
+    for (const QJsonValue& c : m_browser->evaluate("Array.from(document.querySelectorAll('.chart picture img')).map(i => i.currentSrc)").toArray())
         QVERIFY2(!c.toString().endsWith("-narrow.svg"), qPrintable(c.toString()));
 }
 

@@ -505,9 +505,9 @@ void TestWebsite::playerPageFigures()
         QCOMPARE(batting.rows.at(i).mid(3), lines.at(i));
     QCOMPARE(batting.footer.mid(3), lines.last());
     QCOMPARE(batting.rows.at(0).mid(0, 3), QStringList({"Sun, Jun 15, 1997", "07:05 PM", kOddTeam}));
-    // His batting average through the season, a chart for each width.
-    QVERIFY(cobb.contains("charts/average-tigers-ty-cobb.svg"));
-    QVERIFY(QFileInfo(m_site + "/charts/average-tigers-ty-cobb-narrow.svg").size() > 500);
+    // His batting average through the season, a picture a phone can show.
+    QVERIFY(cobb.contains("<img src=\"charts/average-tigers-ty-cobb.svg\""));
+    QVERIFY(QFileInfo(m_site + "/charts/average-tigers-ty-cobb.svg").size() > 500);
     // A player without games has a page that says so.
     const QString lee = test::readText(m_site + "/player-lions-ann-lee.html");
     QVERIFY(lee.contains("No games recorded yet."));
