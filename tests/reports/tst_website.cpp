@@ -10,6 +10,7 @@
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -18,6 +19,7 @@
 #include "reports/ReportCatalog.h"
 #include "reports/ReportTable.h"
 #include "reports/SitePublisher.h"
+#include "reports/StatisticsReports.h"
 #include "reports/WebLeaders.h"
 #include "screens/Screens.h"
 #include "shell/ModCommon.h"
@@ -277,6 +279,7 @@ private slots:
     void pagesOfTheLeague();
     void teamPageFigures();
     void playerPageFigures();
+    void playerSeasonsAsTheReport();
     void schedulePage();
     void publishedLeaders();
     void leaderRules();
@@ -511,6 +514,47 @@ void TestWebsite::playerPageFigures()
     // A player without games has a page that says so.
     const QString lee = test::readText(m_site + "/player-lions-ann-lee.html");
     QVERIFY(lee.contains("No games recorded yet."));
+}
+
+void TestWebsite::playerSeasonsAsTheReport()
+{
+    // The seasons of a team's players, read with one query group by group,
+    // are the tables of the player's own report, player by player.
+    for (const bool season : {false, true}) {
+        const store::Database& db = season ? m_season->db() : m_db->db();
+        const QString league = season ? QStringLiteral("American League") : kLeague;
+        const QStringList teams = season ? QStringList{"Seattle Mariners", "Texas Rangers"}
+                                         : QStringList{"Tigers", kOddTeam, "Lions"};
+        for (const char* form : {"frmRptBatPlayerSeasonByGame", "frmRptPitPlayerSeasonByGame",
+                                 "frmRptFieldingPlayerSeasonByGame"}) {
+            const reports::ReportDefinition* def = reports::findReport(form);
+            for (const QString& team : teams) {
+                const auto seasons = reports::playerSeasonTables(form, db, league, team);
+                QStringList players;
+                for (const auto& [player, table] : seasons) {
+                    players << player;
+                    reports::ReportTable expected;
+                    QVERIFY(def->table(db, {league, team, player}, expected).ok());
+                    QVERIFY(!expected.rows.isEmpty());
+                    QCOMPARE(table, expected);
+                }
+                // Every player with rows, and none without.
+                const QString sourceTable = QString(form).contains("Bat")   ? "tbBatting"
+                                            : QString(form).contains("Pit") ? "tbPitching"
+                                                                            : "tbFielding";
+                QStringList withRows;
+                QSqlQuery q(db.connection());
+                q.prepare(QStringLiteral("SELECT DISTINCT Player FROM %1 WHERE League = ? AND Team = ? ORDER BY Player")
+                              .arg(sourceTable));
+                q.addBindValue(league);
+                q.addBindValue(team);
+                QVERIFY(q.exec());
+                while (q.next())
+                    withRows << q.value(0).toString();
+                QCOMPARE(players, withRows);
+            }
+        }
+    }
 }
 
 void TestWebsite::schedulePage()

@@ -32,6 +32,8 @@ private slots:
     void namesOfEveryKind();
     void integersAndMissingColumns();
     void failingQuery();
+    void partitions_data();
+    void partitions();
 };
 
 // Names made in a loop, in one buffer whose address never changes: each
@@ -107,6 +109,46 @@ void TestReportQuery::failingQuery()
     QVERIFY(!bad.next());
     QCOMPARE(bad.column("League"), -1);
     QVERIFY(failure.contains("tbNoSuchTable"));
+}
+
+void TestReportQuery::partitions_data()
+{
+    // Which rows of each group are read before the next group is asked
+    // for: every one, or only the first few (the rest is passed over).
+    QTest::addColumn<int>("readPerGroup");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("every row") << 99 << "A:1,2,3|B:4|C:5,6";
+    QTest::newRow("the first row only") << 1 << "A:1|B:4|C:5";
+    QTest::newRow("no row") << 0 << "A:|B:|C:";
+}
+
+void TestReportQuery::partitions()
+{
+    QFETCH(int, readPerGroup);
+    QFETCH(QString, expected);
+    test::TestDatabase t;
+    t.exec("INSERT INTO tbLeague (League, Innings) VALUES "
+           "('A', '01'), ('A2', '02'), ('A3', '03'), ('B', '04'), ('C', '05'), ('C2', '06')");
+    // Grouped by the first letter of the league: A (1, 2, 3), B (4), C (5, 6).
+    ReportQuery q(t.db(), "SELECT substr(League, 1, 1) AS Letter, Innings FROM tbLeague ORDER BY League");
+    q.setPartition(q.column("Letter"));
+    QStringList groups;
+    while (q.nextPartition()) {
+        QStringList rows;
+        for (int i = 0; i < readPerGroup && q.next(); ++i)
+            rows << QString::number(q.integer(1));
+        groups << q.partitionValue() + ':' + rows.join(',');
+    }
+    QCOMPARE(groups.join('|'), expected);
+    // Past the last group nothing more is read.
+    QVERIFY(!q.nextPartition());
+    QVERIFY(!q.next());
+
+    // A query without rows has no group.
+    ReportQuery none(t.db(), "SELECT League FROM tbLeague WHERE League = 'Z'");
+    none.setPartition(0);
+    QVERIFY(!none.nextPartition());
+    QVERIFY(!none.next());
 }
 
 QTEST_GUILESS_MAIN(TestReportQuery)
