@@ -177,8 +177,17 @@ QString rosterNameOf(const store::ReportQuery& rows, const QString& key)
 }
 
 void appendStatisticsBlocks(ReportGrid& grid, store::ReportQuery& rows, const StatisticsKind& kind,
-                            const BlockLayout& layout, ReportTable* table)
+                            const BlockLayout& layout, ReportTable* table, bool gridRows)
 {
+    // Without grid rows (a table alone) no line is laid out at all.
+    auto put = [&](QStringList&& cells) {
+        if (gridRows)
+            grid.addRow(std::move(cells));
+    };
+    auto putLine = [&](const SlotCounts& counts) {
+        if (gridRows)
+            grid.addRow({kind.line(counts)});
+    };
     const int blockColumn = rows.column(layout.blockColumn);
     const int teamColumn = table ? rows.column("Team") : -1;
     if (table) {
@@ -207,7 +216,9 @@ void appendStatisticsBlocks(ReportGrid& grid, store::ReportQuery& rows, const St
     QStringList tableRow;      // the block's row of the table: its heading, team, sub-blocks
     QStringList subValues;
 
-    auto noteRows = [](ReportGrid& into, const QString& notes) {
+    auto noteRows = [gridRows](ReportGrid& into, const QString& notes) {
+        if (!gridRows)
+            return;
         into.addRow({QStringLiteral("  ")});
         into.addRow({QStringLiteral("Notes - ")});
         addNoteLines(into, int(notes.size()), notes, NoteStyle::StatisticsLine);
@@ -215,7 +226,7 @@ void appendStatisticsBlocks(ReportGrid& grid, store::ReportQuery& rows, const St
     auto closeSub = [&] {
         if (!subOpen)
             return;
-        grid.addRow({kind.line(sub)});
+        putLine(sub);
         for (const QString& n : std::as_const(pendingNotes))
             noteRows(grid, n);
         pendingNotes.clear();
@@ -228,13 +239,13 @@ void appendStatisticsBlocks(ReportGrid& grid, store::ReportQuery& rows, const St
         if (subBlocks) {
             closeSub();
             if (subBlockCount > 1) {
-                grid.addRow({layout.subTotalLabel});
-                grid.addRow({kind.line(block)});
+                put({layout.subTotalLabel});
+                putLine(block);
             }
         } else {
-            grid.addRow({kind.line(block)});
+            putLine(block);
         }
-        grid.addRow({layout.separator});
+        put({layout.separator});
         if (table) {
             if (subBlocks)
                 tableRow.append(subValues.join(QStringLiteral(", ")));
@@ -255,7 +266,7 @@ void appendStatisticsBlocks(ReportGrid& grid, store::ReportQuery& rows, const St
             const QString heading = layout.heading == BlockLayout::Heading::RosterName
                                         ? rosterNameOf(rows, key)
                                         : key;
-            grid.addRow({heading});
+            put({heading});
             if (table) {
                 tableRow = {heading, rows.text(teamColumn)};
                 table->keys.append(key);
@@ -267,7 +278,7 @@ void appendStatisticsBlocks(ReportGrid& grid, store::ReportQuery& rows, const St
             blockOpen = true;
         }
         if (subBlocks && !subOpen) {
-            grid.addRow({QStringLiteral("    ") + subValue});
+            put({QStringLiteral("    ") + subValue});
             subValues.append(subValue.trimmed());
             subKey = subValue;
             subOpen = true;
@@ -294,13 +305,13 @@ void appendStatisticsBlocks(ReportGrid& grid, store::ReportQuery& rows, const St
         return;
     closeBlock();
     for (const QString& r : layout.beforeGrandTotals)
-        grid.addRow({r});
-    grid.addRow({QStringLiteral("Grand Totals")});
-    grid.addRow({kind.line(grand)});
+        put({r});
+    put({QStringLiteral("Grand Totals")});
+    putLine(grand);
     if (table)
         table->totals = kind.fields(grand);
     for (const QString& r : layout.afterGrandTotals)
-        grid.addRow({r});
+        put({r});
 }
 
 }  // namespace velmora::reports

@@ -111,8 +111,11 @@ struct BlockLayout {
 // block's summed line, and its keys the block values (roster keys, game
 // texts). The grand totals have no row there: their fields are the
 // table's totals. The query must then hold the column Team.
+//
+// With gridRows false nothing is appended to the grid: only the table is
+// made (a report read for a spreadsheet or a web page).
 void appendStatisticsBlocks(ReportGrid& grid, store::ReportQuery& rows, const StatisticsKind& kind,
-                            const BlockLayout& layout, ReportTable* table = nullptr);
+                            const BlockLayout& layout, ReportTable* table = nullptr, bool gridRows = true);
 
 // Columns a statistics query adds to the row of its table (alias s) from
 // the player's roster row (alias r, joined with rosterJoin()), so that a

@@ -236,13 +236,13 @@ QVariantList binds(const QStringList& selection)
 
 // The report's blocks for the selection, after its title rows.
 void appendRows(Table t, Shape s, const store::Database& db, const QStringList& selection,
-                ReportGrid& grid, ReportTable* table)
+                ReportGrid& grid, ReportTable* table, bool gridRows = true)
 {
     const StatisticsKind kind = t == Table::Batting    ? battingKind()
                                 : t == Table::Pitching ? pitchingKind(leagueInnings(db, selection.value(0)))
                                                        : fieldingKind();
     store::ReportQuery rows(db, rowsSql(t, s), binds(selection));
-    appendStatisticsBlocks(grid, rows, kind, blockLayout(t, s), table);
+    appendStatisticsBlocks(grid, rows, kind, blockLayout(t, s), table, gridRows);
 }
 
 ReportDefinition statisticsReport(Table t, Shape s)
@@ -274,7 +274,7 @@ ReportDefinition statisticsReport(Table t, Shape s)
     d.table = [t, s, columns = d.columnCount()](const store::Database& db,
                                                 const QStringList& selection, ReportTable& table) {
         ReportGrid scratch(columns, 0);
-        appendRows(t, s, db, selection, scratch, &table);
+        appendRows(t, s, db, selection, scratch, &table, false);
         return store::StoreResult::success();
     };
     // A batter's season game by game: his batting average through it.
@@ -282,7 +282,7 @@ ReportDefinition statisticsReport(Table t, Shape s)
         d.charts = [t, s](const store::Database& db, const QStringList& selection, const ReportGrid&) {
             ReportGrid scratch(1, 0);
             ReportTable table;
-            appendRows(t, s, db, selection, scratch, &table);
+            appendRows(t, s, db, selection, scratch, &table, false);
             const QString name =
                 rosterNameFor(db, selection.value(0), selection.value(1), selection.value(2));
             return QList<Chart>{battingAverageChart(name, table)};
@@ -331,7 +331,7 @@ QList<QPair<QString, ReportTable>> playerSeasonTables(const QString& formName, c
     while (rows.nextPartition()) {
         ReportGrid scratch(1, 0);
         ReportTable table;
-        appendStatisticsBlocks(scratch, rows, kind, layout, &table);
+        appendStatisticsBlocks(scratch, rows, kind, layout, &table, false);
         out.append({rows.partitionValue(), table});
     }
     return out;
