@@ -236,6 +236,11 @@ QList<HelpText> buildTexts()
             "or service file, or asks for the password once each time Velmora starts.",
             "The title of the window names the server's data base in use. When the server "
             "cannot be reached, Velmora says why and goes on with the data base it had.",
+            "Time Zone:",
+            "Time Zone... chooses the time of the games in the calendars Velmora writes "
+            "(Export Calendar... on the Schedule screen, and the published web pages): the "
+            "league's local time wherever the calendar is, or the time in the league's time "
+            "zone. This choice is kept for the next time as well.",
             "On a league's server, the secretary may change everything; a team's scorekeeper "
             "may change only the results and the batting, pitching and fielding lines of his "
             "own team. The server refuses anything else; Velmora shows the refusal and keeps "
@@ -275,6 +280,9 @@ QList<HelpText> buildTexts()
         "Close (Cancel on some reports) - closes the report and returns to your screen.",
         "On the printed statistics and leaders pages, each heading stands over its own column of "
         "figures, however many digits they have.",
+        "Chart (beside the League Standings and a batter's Player Season by Game) - shows the "
+        "report's charts: the standings race and the runs scored and allowed, or the batting "
+        "average through the season. A chart can be printed and previewed.",
         "A report can be chosen from the Reports menu once there are records for it.",
         "",
         "The reports:",
@@ -318,6 +326,9 @@ QList<HelpText> buildTexts()
         "their notes.",
         "Fielding > League Leaders - every fielder of a league, ranked by the category you "
         "choose.",
+        "Publish Web Pages... - writes a league's web pages into a folder: standings, "
+        "schedule and results, teams, players, leaders, charts and calendars. Nobody's "
+        "address, telephone, birthday or notes is published.",
         "",
         "Batting columns:",
         "Inn - innings played",
