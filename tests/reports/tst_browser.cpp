@@ -1,6 +1,7 @@
 // The published 1997 season in a real browser (Debian's Chromium,
-// headless): every page loads without a console error, a failed load or
-// an exception, with its pictures; every link the browser finds leads to a
+// headless): every kind of page (every page but the players', and a player
+// of each team) loads without a console error, a failed load or an
+// exception, with its pictures; every link the browser finds leads to a
 // file of the site; on a phone's width no page is wider than the screen
 // (wide tables scroll in their own box) and the charts are the narrow
 // ones; printed, the navigation is left out. Screenshots of the front
@@ -87,12 +88,30 @@ void TestBrowser::initTestCase()
 void TestBrowser::everyPageLoadsCleanly()
 {
     QVERIFY(m_browser->setViewport(kDesktop, 900, false));
-    QStringList pages;
+    // Every page but the players', and of those the first of each team:
+    // they are all one kind of page, and the links of every page are
+    // walked as files as well (tst_website).
+    QStringList all;
     QDirIterator it(m_site, {"*.html"}, QDir::Files);
     while (it.hasNext())
-        pages << it.next();
-    pages.sort();
-    QVERIFY(pages.size() > 50);
+        all << it.next();
+    all.sort();
+    QStringList pages;
+    QSet<QString> teamsSeen;
+    for (const QString& page : std::as_const(all)) {
+        const QString name = QFileInfo(page).fileName();
+        if (!name.startsWith("player-")) {
+            pages << page;
+            continue;
+        }
+        const QString team = name.section("-team-", 0, 0);
+        if (!teamsSeen.contains(team)) {
+            teamsSeen.insert(team);
+            pages << page;
+        }
+    }
+    QCOMPARE(teamsSeen.size(), 14);
+    QCOMPARE(pages.size(), 8 + 14 + 14);  // the league's pages, its teams', a player of each
     QElapsedTimer timer;
     timer.start();
     int links = 0;
@@ -122,6 +141,7 @@ void TestBrowser::everyPageLoadsCleanly()
         QVERIFY2(m_browser->problems().isEmpty(), qPrintable(page + ":\n" + m_browser->problems().join('\n')));
     }
     QVERIFY(links > 1000);
+    QVERIFY(all.size() > 80);
     qInfo("%lld pages and %d links in %lld ms", qint64(pages.size()), links, timer.elapsed());
 }
 
@@ -184,7 +204,7 @@ void TestBrowser::screenshots()
     QFETCH(int, width);
     QVERIFY(m_browser->setViewport(width, 900, width == kPhone));
     QVERIFY(m_browser->navigate(fileUrl(m_site + '/' + page)));
-    const QByteArray png = m_browser->screenshot(width == kPhone ? 2600 : 1800);
+    const QByteArray png = m_browser->screenshot(width == kPhone ? 2400 : 1600);
     QVERIFY2(!png.isEmpty(), qPrintable(m_browser->lastError()));
     const QImage image = QImage::fromData(png, "PNG");
     QVERIFY(!image.isNull());

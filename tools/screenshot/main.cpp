@@ -5,15 +5,16 @@
 //                      [--choose cboLeagues=Name]... [--pick Entry]
 //                      [--review batting|pitching|fielding
 //                       --league Name --team Name --game "Game text"]
-//                      [--report frmRptName [--select Entry]... [--chart n] [--preview]]
-//                      [--click cmdName]
+//                      [--report frmRptName [--select Entry]... [--chart n [--pdf file]] [--preview]]
+//                      [--click cmdName] [--publish]
 // With --review the game's review window is opened over the screen; with
 // --report a report window, its lists chosen in order, and with --preview
 // its print preview over it. --click clicks a button of the report window
 // (or a button or menu entry of the screen) and pictures the dialog it
 // opens (--preview is --click cmdPreview). With --chart the report's chart
 // window (Chart) comes up showing chart n; --preview then pictures the
-// chart's print preview.
+// chart's print preview, and --pdf prints it into a PDF file as well. With
+// --publish the Publish Web Pages window comes up over the screen.
 // Run it under a display (xvfb-run -s "-screen 0 800x600x24" ...); on a
 // platform that cannot grab its screen the window alone is saved.
 
@@ -32,6 +33,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include "reports/ChartPrint.h"
 #include "reports/ChartWindow.h"
 #include "reports/ReportCatalog.h"
 #include "reports/ReportWindow.h"
@@ -130,7 +132,13 @@ int main(int argc, char* argv[])
                              QStringLiteral("Open the report's charts (Chart) and picture chart n (from 1); "
                                             "with --preview, the chart's print preview."),
                              QStringLiteral("n"));
-    parser.addOptions({choose, pick, review, league, team, game, report, select, preview, click, chart});
+    QCommandLineOption pdf(QStringLiteral("pdf"),
+                           QStringLiteral("With --chart: also print the chart into this PDF file."),
+                           QStringLiteral("file"));
+    QCommandLineOption publish(QStringLiteral("publish"),
+                               QStringLiteral("Open Reports, Publish Web Pages... over the screen."));
+    parser.addOptions({choose, pick, review, league, team, game, report, select, preview, click, chart, pdf,
+                       publish});
     parser.process(app);
     const QStringList args = parser.positionalArguments();
     if (args.size() != 3) {
@@ -238,6 +246,25 @@ int main(int argc, char* argv[])
         chartWindow->showChart(parser.value(chart).toInt() - 1);
         chartWindow->setGeometry(display->availableGeometry());
         settle(500);
+        if (parser.isSet(pdf) && !reports::printChartToPdf(chartWindow->chart(), parser.value(pdf), QDate::currentDate())) {
+            err() << "cannot write " << parser.value(pdf) << '\n';
+            return 1;
+        }
+    }
+    // The Publish Web Pages window is not modal in its own event loop: it
+    // is pictured as the screen is.
+    QWidget* publishWindow = nullptr;
+    if (parser.isSet(publish)) {
+        if (auto* entry = screen->findChild<QAction*>(QStringLiteral("mnuPublish")))
+            entry->trigger();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmPublish") && w->isVisible())
+                publishWindow = w;
+        if (!publishWindow) {
+            err() << "Publish Web Pages... is not there: the data base has no games\n";
+            return 1;
+        }
+        settle(500);
     }
     if ((reportWindow && parser.isSet(preview)) || parser.isSet(click)) {
         // A dialog is modal: it is pictured from inside its own event
@@ -300,7 +327,8 @@ int main(int argc, char* argv[])
     }
     QPixmap picture = display->grabWindow(0);
     if (picture.isNull())
-        picture = (chartWindow    ? static_cast<QWidget*>(chartWindow)
+        picture = (publishWindow  ? publishWindow
+                   : chartWindow  ? static_cast<QWidget*>(chartWindow)
                    : reportWindow ? static_cast<QWidget*>(reportWindow)
                                   : screen)
                       ->grab();
