@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "reports/StatisticsReports.h"
+#include "store/Database.h"
 
 namespace velmora::reports {
 
@@ -229,15 +230,22 @@ bool writeCalendarFile(const store::Database& db, const QString& league, const Q
                        const QTimeZone& zone, const QString& path, QString* error)
 {
     QList<PublicRecords::Game> rows;
-    if (const store::StoreResult r = PublicRecords::games(db, league, rows); !r.ok()) {
-        if (error)
-            *error = r.message;
-        return false;
-    }
     CalendarOptions options;
+    {
+        // A read that failed is told, never written as a shorter calendar.
+        const store::ReadScope reads(db);
+        store::StoreResult r = PublicRecords::games(db, league, rows);
+        options.leagueInnings = leagueInnings(db, league);
+        if (r.ok())
+            r = reads.firstFailure();
+        if (!r.ok()) {
+            if (error)
+                *error = r.message;
+            return false;
+        }
+    }
     options.league = league;
     options.zone = zone;
-    options.leagueInnings = leagueInnings(db, league);
     const QByteArray text = calendarText(rows, team, options);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {

@@ -19,6 +19,7 @@
 #include "shell/Messenger.h"
 #include "shell/ModCommon.h"
 #include "shell/TimeZoneChoice.h"
+#include "store/Database.h"
 #include "store/PublicRecords.h"
 
 namespace velmora::reports {
@@ -81,7 +82,13 @@ PublishDialog::PublishDialog(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
 
     QStringList leagues;
-    store::PublicRecords::leaguesWithGames(shell::modCommon::dbLeague(), leagues);
+    {
+        // A list that could not be read stays empty: Publish cannot be pressed.
+        const store::ReadScope reads(shell::modCommon::dbLeague());
+        store::PublicRecords::leaguesWithGames(shell::modCommon::dbLeague(), leagues);
+        if (!reads.firstFailure().ok())
+            leagues.clear();
+    }
     m_league->addItems(leagues);
     m_league->setCurrentIndex(leagues.size() == 1 ? 0 : -1);
     m_folder->setText(QSettings().value(kFolderKey).toString());

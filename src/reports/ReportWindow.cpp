@@ -609,7 +609,20 @@ void ReportWindow::showCharts()
 {
     if (!m_def.charts || !reopenDatabase())
         return;
-    ChartWindow::open(m_def.charts(shell::modCommon::dbLeague(), selection(), m_grid), today(), this);
+    store::Database& db = shell::modCommon::dbLeague();
+    QList<Chart> charts;
+    {
+        // A read that failed is told, never drawn as a chart of fewer games.
+        const store::ReadScope reads(db);
+        charts = m_def.charts(db, selection(), m_grid);
+        if (!reads.firstFailure().ok()) {
+            shell::showMessage(QStringLiteral("Data base error:\n%1\n%2\n\nThe chart could not be made.")
+                                   .arg(QDir::toNativeSeparators(db.path()), reads.firstFailure().message),
+                               shell::MessageIcon::Stop);
+            return;
+        }
+    }
+    ChartWindow::open(charts, today(), this);
 }
 
 void ReportWindow::closeEvent(QCloseEvent* e)

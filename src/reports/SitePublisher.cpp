@@ -24,6 +24,7 @@
 #include "reports/ReportTable.h"
 #include "reports/StatisticsReports.h"
 #include "reports/WebLeaders.h"
+#include "store/Database.h"
 #include "store/PublicRecords.h"
 
 namespace velmora::reports {
@@ -136,8 +137,8 @@ class SiteBuilder {
 public:
     SiteBuilder(const store::Database& db, const QString& league, const PublishOptions& options,
                 const QString& folder, const PublishProgress& progress, PublishTimes& times)
-        : m_db(db), m_league(league), m_options(options), m_folder(folder), m_progress(progress),
-          m_times(times)
+        : m_db(db), m_reads(db), m_league(league), m_options(options), m_folder(folder),
+          m_progress(progress), m_times(times)
     {
     }
 
@@ -148,6 +149,8 @@ public:
 private:
     bool read();
     bool readFailed(const store::StoreResult& r);
+    // False, with the reason kept, once any read has failed.
+    bool readsWent();
     bool report(const QString& form, const QStringList& selection, ReportTable& table);
     bool write(const QString& name, const QByteArray& data);
     bool writePage(const QString& name, const HtmlPage& page);
@@ -178,6 +181,9 @@ private:
     bool calendars();
 
     const store::Database& m_db;
+    // Every read of the publish is checked: one that failed fails it, and
+    // no page is made of rows that were not all read.
+    const store::ReadScope m_reads;
     QString m_league;
     PublishOptions m_options;
     QString m_folder;
@@ -202,6 +208,11 @@ private:
     QHash<PlayerKey, QString> m_playerName;
 };
 
+bool SiteBuilder::readsWent()
+{
+    return m_reads.firstFailure().ok() || readFailed(m_reads.firstFailure());
+}
+
 bool SiteBuilder::readFailed(const store::StoreResult& r)
 {
     m_error = r.message.isEmpty() ? QStringLiteral("The data base could not be read.") : r.message;
@@ -218,7 +229,7 @@ bool SiteBuilder::report(const QString& form, const QStringList& selection, Repo
     }
     table = ReportTable();
     const store::StoreResult r = def->table(m_db, selection, table);
-    return r.ok() || readFailed(r);
+    return (r.ok() || readFailed(r)) && readsWent();
 }
 
 bool SiteBuilder::read()
@@ -230,6 +241,8 @@ bool SiteBuilder::read()
         return readFailed(r);
     if (auto r = PublicRecords::teams(m_db, m_league, m_teams); !r.ok())
         return readFailed(r);
+    if (!readsWent())
+        return false;
     if (m_games.isEmpty()) {
         m_error = QStringLiteral("The league %1 has no games to publish.").arg(m_league);
         return false;
@@ -680,6 +693,8 @@ bool SiteBuilder::playersOfTeam(const QString& team)
             for (auto& [player, table] : playerSeasonTables(QString::fromLatin1(forms[i]), m_db, m_league, team))
                 seasons[i].insert(player, std::move(table));
     }
+    if (!readsWent())
+        return false;
     for (const PublicRecords::Player& p : std::as_const(m_players))
         if (p.team == team
             && !playerPage(p, seasons[0].value(p.player), seasons[1].value(p.player), seasons[2].value(p.player)))
@@ -750,6 +765,8 @@ bool SiteBuilder::leadersPages()
         if (auto r = PublicRecords::fieldingGames(m_db, m_league, qualifying.fieldingGames); !r.ok())
             return readFailed(r);
     }
+    if (!readsWent())
+        return false;
     const struct {
         const char* form;
         const char* subject;
@@ -833,6 +850,8 @@ bool SiteBuilder::calendars()
         Timed t(m_times.readingNs);
         options.leagueInnings = leagueInnings(m_db, m_league);
     }
+    if (!readsWent())
+        return false;
     QByteArray text;
     {
         Timed t(m_times.pagesNs);
