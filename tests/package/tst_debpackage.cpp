@@ -149,7 +149,7 @@ void TestDebPackage::noDeveloperTools()
     for (const QString& f : std::as_const(m_files))
         if (f.startsWith("usr/bin/"))
             QVERIFY2(QStringList({"velmora", "velmora-createdb", "velmora-reportrows", "velmora-sample1997",
-                                  "velmora-importschedule"})
+                                  "velmora-importschedule", "velmora-publish"})
                          .contains(f.mid(8)),
                      qPrintable(f));
 }
