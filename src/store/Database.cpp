@@ -1,6 +1,7 @@
 #include "store/Database.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +17,7 @@
 
 #include "store/LeagueAccess.h"
 #include "store/Schema.h"
+#include "store/SchemaUpgrade.h"
 #include "store/Transaction.h"
 
 namespace velmora::store {
@@ -51,7 +53,7 @@ void dropConnection(const QString& name)
 }  // namespace
 
 namespace {
-int& defaultBusyTimeout()
+int& busyTimeoutDefault()
 {
     static int ms = Database::kBusyTimeoutMs;
     return ms;
@@ -67,7 +69,7 @@ std::pair<int, int>& defaultReconnectPauses()
 
 Database::Database(const QString& connectionName)
     : m_name(connectionName),
-      m_busyTimeoutMs(defaultBusyTimeout()),
+      m_busyTimeoutMs(busyTimeoutDefault()),
       m_firstPauseMs(defaultReconnectPauses().first),
       m_longestPauseMs(defaultReconnectPauses().second),
       m_pauseMs(m_firstPauseMs),
@@ -82,7 +84,54 @@ Database::Database(const QString& connectionName)
 
 void Database::setDefaultBusyTimeout(int milliseconds)
 {
-    defaultBusyTimeout() = qMax(0, milliseconds);
+    busyTimeoutDefault() = qMax(0, milliseconds);
+}
+
+int Database::defaultBusyTimeout()
+{
+    return busyTimeoutDefault();
+}
+
+void Database::setBackupPlan(const BackupPlan& plan)
+{
+    m_backupPlan = plan;
+    m_copiedOn = QDate();
+    m_nextCopyTry = QDateTime();
+}
+
+void Database::takeDailyCopy()
+{
+    if (!m_dailyCopies || engine() != Engine::SQLite || !isOpen() || m_transaction)
+        return;
+    const QDateTime now = m_backupPlan.now();
+    if (m_copiedOn == now.date())
+        return;
+    if (m_nextCopyTry.isValid() && now < m_nextCopyTry)
+        return;
+    // A copy of today may be there already: made by this program before it
+    // was last started, or by a scheduled velmora-backup.
+    for (const BackupCopy& c : backups::list(m_location.path, m_backupPlan)) {
+        if (c.kind == BackupKind::Daily && c.made.date() == now.date()) {
+            m_copiedOn = now.date();
+            return;
+        }
+    }
+    QString made;
+    QSqlDatabase db = QSqlDatabase::database(m_live, false);
+    const StoreResult r = backups::take(db, m_location.path, m_backupPlan, BackupKind::Daily, &made);
+    if (!r.ok()) {
+        m_nextCopyTry = now.addSecs(kCopyRetryMinutes * 60);
+        if (!m_copyFailureTold) {
+            m_copyFailureTold = true;
+            emit m_events->copyFailed(r.message);
+        }
+        return;
+    }
+    m_copiedOn = now.date();
+    m_nextCopyTry = QDateTime();
+    m_copyFailureTold = false;
+    backups::prune(m_location.path, m_backupPlan);
+    emit m_events->copyMade(made);
 }
 
 void Database::setReconnectPauses(int firstMs, int longestMs)
@@ -307,11 +356,12 @@ StoreResult Database::open(const Location& where)
 {
     const QString name = nextConnectionName(m_name);
     StoreResult result;
+    Upgraded upgraded;
     {
         QSqlDatabase db;
         result = where.isServer() ? openServer(where, name, db) : openFile(where.path, name, db);
         if (result.ok())
-            result = checkSchema(db, where);
+            result = checkSchema(db, where, upgraded);
         if (!result.ok() && db.isValid())
             db.close();
     }
@@ -326,6 +376,13 @@ StoreResult Database::open(const Location& where)
     m_live = name;
     const bool wasLost = m_lost && m_location.engine == where.engine
                          && m_location.text() == where.text();
+    if (m_location.engine != where.engine || m_location.text() != where.text()) {
+        // Another file: its own daily copy.
+        m_copiedOn = QDate();
+        m_nextCopyTry = QDateTime();
+        m_copyFailureTold = false;
+    }
+    m_upgraded = upgraded;
     m_location = where;
     m_path = where.text();
     m_sizes.clear();
@@ -342,6 +399,15 @@ StoreResult Database::openFile(const QString& path, const QString& name, QSqlDat
 {
     if (!QFileInfo(path).isFile())
         return StoreResult::engine(QStringLiteral("unable to open database file: the file does not exist"));
+    // The engine takes a file of no bytes for an empty database; it is a
+    // league file cut short.
+    if (QFileInfo(path).size() == 0) {
+        StoreResult r = StoreResult::engine(
+            QStringLiteral("The data base file %1 is damaged: the file is empty.")
+                .arg(QDir::toNativeSeparators(path)));
+        r.engineCode = StoreResult::kDamagedCode;
+        return r;
+    }
     db = QSqlDatabase::addDatabase(dialect::driver(Engine::SQLite), name);
     // mode=rw: never create a file that is not there.
     QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
@@ -380,7 +446,7 @@ StoreResult Database::openServer(const Location& where, const QString& name, QSq
     return StoreResult::success();
 }
 
-StoreResult Database::checkSchema(QSqlDatabase& db, const Location& where) const
+StoreResult Database::checkSchema(QSqlDatabase& db, const Location& where, Upgraded& upgraded) const
 {
     const Engine engine = where.engine;
     QSqlQuery q(db);
@@ -388,6 +454,16 @@ StoreResult Database::checkSchema(QSqlDatabase& db, const Location& where) const
     for (const QString& s : dialect::sessionStatements(engine, m_busyTimeoutMs))
         if (!q.exec(s))
             return failure();
+    // A file cut short or with a damaged page is met here, before anything
+    // reads or writes it (a locked file fails as locked).
+    if (engine == Engine::SQLite) {
+        if (StoreResult sound = backups::checkSound(db); !sound.ok()) {
+            if (sound.damaged())
+                sound.message = QStringLiteral("The data base file %1 is damaged: %2.")
+                                    .arg(QDir::toNativeSeparators(where.path), sound.message);
+            return sound;
+        }
+    }
     // A file that is not a database, or one locked by another program,
     // fails here, at the first read.
     if (!q.exec(dialect::tablesQuery(engine)))
@@ -402,9 +478,13 @@ StoreResult Database::checkSchema(QSqlDatabase& db, const Location& where) const
             missing << t.name;
     if (!missing.isEmpty())
         return StoreResult::engine(QStringLiteral("no such table: %1").arg(missing.join(", ")));
-    if (StoreResult v = checkVersion(q, where, present.contains(QStringLiteral("velmora_schema")));
+    int version = 0;
+    if (StoreResult v = checkVersion(q, where, present.contains(QStringLiteral("velmora_schema")), version);
         !v.ok())
         return v;
+    if (engine == Engine::SQLite && version < schemaUpgrade::fileVersion())
+        if (StoreResult u = upgradeFile(db, where, version, upgraded); !u.ok())
+            return u;
     // Every column the program reads or writes must be there: a table
     // that lacks one is refused as a missing table is.
     for (const TableDef& t : schemaTables()) {
@@ -432,10 +512,11 @@ StoreResult Database::checkSchema(QSqlDatabase& db, const Location& where) const
     return StoreResult::success();
 }
 
-StoreResult Database::checkVersion(QSqlQuery& q, const Location& where, bool hasVersionTable) const
+StoreResult Database::checkVersion(QSqlQuery& q, const Location& where, bool hasVersionTable,
+                                   int& version) const
 {
     const Engine engine = where.engine;
-    int version = 1;  // made before the tables carried their version
+    version = 1;  // made before the tables carried their version
     if (engine == Engine::PostgreSQL ? hasVersionTable : true) {
         if (!q.exec(dialect::versionQuery(engine)))
             return dialect::classify(engine, q.lastError());
@@ -444,14 +525,15 @@ StoreResult Database::checkVersion(QSqlQuery& q, const Location& where, bool has
         q.finish();
     }
     StoreResult r;
-    if (version > kSchemaVersion) {
+    const int known = engine == Engine::SQLite ? schemaUpgrade::fileVersion() : kSchemaVersion;
+    if (version > known) {
         r = StoreResult::engine(
             QStringLiteral("The data base %1 was made by a newer version of Velmora (data base "
                            "version %2); this program knows version %3 and earlier. It was not "
                            "changed.")
                 .arg(where.display())
                 .arg(version)
-                .arg(kSchemaVersion));
+                .arg(known));
     } else if (engine == Engine::PostgreSQL && version < kSchemaVersion) {
         // The rule of an earlier version lets a scorekeeper write what he
         // may not: nothing is written under it.
@@ -467,6 +549,38 @@ StoreResult Database::checkVersion(QSqlQuery& q, const Location& where, bool has
     if (!r.ok())
         r.engineCode = StoreResult::kVersionCode;
     return r;
+}
+
+StoreResult Database::upgradeFile(QSqlDatabase& db, const Location& where, int from,
+                                  Upgraded& upgraded) const
+{
+    const QString file = QDir::toNativeSeparators(where.path);
+    const int to = schemaUpgrade::fileVersion();
+    // The file as it was is copied first, and nothing is changed without
+    // the copy.
+    QString copy;
+    if (StoreResult r = backups::take(db, where.path, m_backupPlan, BackupKind::BeforeUpgrade, &copy);
+        !r.ok()) {
+        r.message = QStringLiteral("The data base file %1 was made by an earlier version of Velmora "
+                                   "(data base version %2) and is to be brought to version %3, but no "
+                                   "copy of it could be made first: %4\nIt was not changed.")
+                        .arg(file)
+                        .arg(from)
+                        .arg(to)
+                        .arg(r.message);
+        return r;
+    }
+    if (StoreResult r = schemaUpgrade::upgradeFile(db, from); !r.ok()) {
+        r.message = QStringLiteral("The data base file %1 (data base version %2) could not be brought "
+                                   "to version %3: %4\nIt was not changed; a copy of it is kept as %5.")
+                        .arg(file)
+                        .arg(from)
+                        .arg(to)
+                        .arg(r.message, QDir::toNativeSeparators(copy));
+        return r;
+    }
+    upgraded = {from, to, copy};
+    return StoreResult::success();
 }
 
 StoreResult Database::reopen()

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "store/Backups.h"
 #include "store/Dialect.h"
 #include "store/StoreResult.h"
 
@@ -42,6 +43,10 @@ signals:
     void connectionBack();
     // Another program (or this one) stored or deleted a row of the league.
     void changed(const velmora::store::Change& change);
+    // The day's copy of the file was made (path), or could not be made
+    // (sent once, until a copy is made again); the save went on either way.
+    void copyMade(const QString& path);
+    void copyFailed(const QString& message);
 };
 
 // One connection to a league's data: a database file, or a database on a
@@ -65,6 +70,15 @@ public:
     // connection open before stays open and in use, path() is unchanged, and
     // the result carries the engine's message. Nothing is written to the
     // file.
+    //
+    // A file is checked before it is used: the engine's quick check of its
+    // pages and the check of every relationship; a file that fails them is
+    // refused (StoreResult::damaged(), the message naming the file and what
+    // is wrong). A file of an earlier version is copied (see
+    // setBackupPlan()) and then upgraded in one unit of work
+    // (schemaUpgrade); upgraded() then tells of it. A file or server
+    // database of a newer version is refused (StoreResult::otherVersion())
+    // and left as it is.
     //
     // where is a file's path or a server's connection URL.
     StoreResult open(const QString& where);
@@ -129,6 +143,29 @@ public:
     int busyTimeout() const { return m_busyTimeoutMs; }
     void setBusyTimeout(int milliseconds);
     static void setDefaultBusyTimeout(int milliseconds);
+    static int defaultBusyTimeout();
+
+    // Where the copies of a file go and how many are kept (Backups.h): the
+    // copy taken before an upgrade, and, once daily copies are on, the
+    // copy taken before the first save of each day.
+    void setBackupPlan(const BackupPlan& plan);
+    const BackupPlan& backupPlan() const { return m_backupPlan; }
+    void setDailyCopies(bool on) { m_dailyCopies = on; }
+    // What the last open did beyond opening: the version a file was
+    // upgraded from (0 when it was not) and to, and the copy taken first.
+    struct Upgraded {
+        int from = 0;
+        int to = 0;
+        QString copy;
+    };
+    const Upgraded& upgraded() const { return m_upgraded; }
+    // Takes the day's first copy of the file when daily copies are on and
+    // the backups folder holds none of today (runSave() calls it before a
+    // save's unit of work). A copy that fails never stops the save: the
+    // events tell of it (copyFailed, once until a copy is made again), and
+    // a new try waits kCopyRetryMinutes.
+    static constexpr int kCopyRetryMinutes = 10;
+    void takeDailyCopy();
     QString connectionName() const { return m_name; }
     QSqlDatabase connection() const;
 
@@ -188,8 +225,11 @@ private:
 
     StoreResult openFile(const QString& path, const QString& name, QSqlDatabase& db);
     StoreResult openServer(const Location& where, const QString& name, QSqlDatabase& db);
-    StoreResult checkSchema(QSqlDatabase& db, const Location& where) const;
-    StoreResult checkVersion(QSqlQuery& q, const Location& where, bool hasVersionTable) const;
+    StoreResult checkSchema(QSqlDatabase& db, const Location& where, Upgraded& upgraded) const;
+    StoreResult checkVersion(QSqlQuery& q, const Location& where, bool hasVersionTable,
+                             int& version) const;
+    StoreResult upgradeFile(QSqlDatabase& db, const Location& where, int from,
+                            Upgraded& upgraded) const;
     void subscribe();
     // Tells of the changes the server's notices that arrived name (later:
     // from the event loop, not from inside the statement that took them).
@@ -212,6 +252,12 @@ private:
     int m_pauseMs;
     mutable QDeadlineTimer m_nextTry;
     bool m_listening = false;
+    BackupPlan m_backupPlan;
+    bool m_dailyCopies = false;
+    Upgraded m_upgraded;
+    QDate m_copiedOn;         // the day of the last daily copy seen or made
+    QDateTime m_nextCopyTry;  // after a failed copy
+    bool m_copyFailureTold = false;
     std::unique_ptr<DatabaseEvents> m_events;
     std::unique_ptr<QSocketNotifier> m_notifier;  // the server's socket, while listening
 };

@@ -43,6 +43,8 @@ struct StoreResult {
                                                 // work was stored
     static constexpr int kVersionCode = 1006;   // the data base was made by another version
                                                 // of the program and is not used as it is
+    static constexpr int kDamagedCode = 1007;   // the file fails the engine's check of its
+                                                // pages or of its relationships: not used
 
     // The write failed because the connection or the file is read-only.
     bool readOnly() const { return engineCode == kReadOnlyCode; }
@@ -59,6 +61,7 @@ struct StoreResult {
     // or may not be stored. Never run again blindly.
     bool outcomeUnknown() const { return engineCode == kUnknownCode; }
     bool otherVersion() const { return engineCode == kVersionCode; }
+    bool damaged() const { return engineCode == kDamagedCode; }
 
     static StoreResult success() { return {}; }
     static StoreResult constraint(const QString& m) { return {Kind::Constraint, m}; }

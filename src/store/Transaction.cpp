@@ -176,6 +176,8 @@ StoreResult runSave(Database& db, const std::function<StoreResult()>& work,
 {
     if (db.inTransaction())
         return saveOnce(db, work);
+    // The first save of a day copies the file first, as it was before it.
+    db.takeDailyCopy();
     StoreResult r = attempt(db, work, records);
     // The server refuses one of two saves that waited for each other's rows
     // (a deadlock) or, at a stricter level, read what the other wrote; run

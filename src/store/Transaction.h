@@ -68,6 +68,10 @@ class RecordSet;
 // that a try run again, or the user's next save, starts from the rows as
 // they were read and not from what the failed try wrote into them.
 //
+// Before the work, the day's first copy of the file is taken when the
+// connection takes daily copies (Database::takeDailyCopy()); a copy that
+// fails never stops the save.
+//
 // A save that failed because the connection was read-only (the file was
 // read-only when it was opened) opens the file anew once and runs the whole
 // work again, so work must set up everything it writes itself.

@@ -14,6 +14,7 @@
 #include "store/RecordSet.h"
 #include "store/Schema.h"
 #include "store/Transaction.h"
+#include "support/FileRows.h"
 #include "support/TestDatabase.h"
 
 using velmora::store::Database;
@@ -430,16 +431,18 @@ void TestDatabaseAccess::versionOfTheTables_data()
 {
     QTest::addColumn<int>("version");  // written into the file; -1: as made
     QTest::addColumn<bool>("opens");
-    QTest::newRow("made now") << -1 << true;
-    QTest::newRow("made before the version was written down") << 0 << true;
-    QTest::newRow("the first version") << 1 << true;
-    QTest::newRow("made by a newer program") << velmora::store::kSchemaVersion + 1 << false;
+    QTest::addColumn<bool>("upgraded");  // copied, then brought to this version (tst_upgrade)
+    QTest::newRow("made now") << -1 << true << false;
+    QTest::newRow("made before the version was written down") << 0 << true << true;
+    QTest::newRow("the first version") << 1 << true << true;
+    QTest::newRow("made by a newer program") << velmora::store::kSchemaVersion + 1 << false << false;
 }
 
 void TestDatabaseAccess::versionOfTheTables()
 {
     QFETCH(int, version);
     QFETCH(bool, opens);
+    QFETCH(bool, upgraded);
     if (velmora::test::onServer())
         QSKIP("a server database's version: tst_serverattacks (upgrade) and tst_schema");
     QTemporaryDir dir;
@@ -455,6 +458,7 @@ void TestDatabaseAccess::versionOfTheTables()
             QVERIFY(file.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)));
     }
     const QByteArray before = fileHash(path);
+    const QStringList rowsBefore = velmora::test::fileRows(path);
     Database db(QStringLiteral("versioned"));
     const StoreResult r = db.open(path);
     QCOMPARE(r.ok(), opens);
@@ -467,7 +471,17 @@ void TestDatabaseAccess::versionOfTheTables()
                  qPrintable(r.message));
         QVERIFY(!db.isOpen());
     }
+    QCOMPARE(db.upgraded().from, upgraded ? 1 : 0);
     db.release();
+    if (upgraded) {
+        // The copy holds the file as it was, and the file is of this version.
+        QCOMPARE(velmora::test::fileRows(db.upgraded().copy), rowsBefore);
+        OtherConnection file(path, QStringLiteral("upgraded"));
+        QSqlQuery q(file.db);
+        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
+        QCOMPARE(q.value(0).toInt(), velmora::store::kSchemaVersion);
+        return;
+    }
     QCOMPARE(fileHash(path), before);
 }
 
