@@ -105,7 +105,8 @@ void TestDebPackage::contents_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("executable");
     for (const char* program : {"velmora", "velmora-createdb", "velmora-reportrows",
-                                "velmora-sample1997", "velmora-importschedule", "velmora-publish"})
+                                "velmora-sample1997", "velmora-importschedule", "velmora-publish",
+                                "velmora-backup"})
         QTest::newRow(program) << QStringLiteral("usr/bin/") + program << true;
     QTest::newRow("copyright") << "usr/share/doc/velmora/copyright" << false;
     QTest::newRow("desktop entry") << "usr/share/applications/velmora.desktop" << false;

@@ -13,6 +13,7 @@
 //      quoting, text that is neither UTF-8, UTF-16 nor Windows-1252)
 //   3  the games could not be written (a locked or read-only file, ...);
 //      nothing stored
+//   4  the database file is damaged; nothing stored
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -26,7 +27,7 @@ using namespace velmora;
 
 namespace {
 
-enum Exit { kDone = 0, kRefused = 1, kUsage = 2, kNotStored = 3 };
+enum Exit { kDone = 0, kRefused = 1, kUsage = 2, kNotStored = 3, kDamaged = store::backups::kDamagedExitCode };
 
 QString usageLine(const QCommandLineParser& parser)
 {
@@ -53,7 +54,7 @@ int main(int argc, char* argv[])
         "HomeOrVisitors, and optionally RunsFor and RunsAgainst.\n"
         "Nothing is stored when any row is refused.\n"
         "Exit codes: 0 stored (or, with --check, would be), 1 rows refused, 2 wrong arguments or "
-        "unreadable file, 3 could not be written."));
+        "unreadable file, 3 could not be written, 4 a damaged database file."));
     const QCommandLineOption help = parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("database"), QStringLiteral("the database file"));
     parser.addPositionalArgument(QStringLiteral("league"), QStringLiteral("the league of the games"));
@@ -89,6 +90,10 @@ int main(int argc, char* argv[])
     if (const store::StoreResult opened = db.open(dbPath); !opened.ok()) {
         err << "velmora-importschedule: cannot open " << store::Location::shown(dbPath) << ": "
             << opened.message << Qt::endl;
+        if (opened.damaged()) {
+            err << store::backups::restoreHint(dbPath, {}) << Qt::endl;
+            return kDamaged;
+        }
         return kUsage;
     }
     if (!store::LeagueTable::all().entries(db).contains(league)) {

@@ -231,6 +231,10 @@ int main(int argc, char* argv[])
     if (!opened.ok()) {
         err() << "cannot open " << store::Location::shown(args.at(0)) << ": " << opened.message
               << '\n';
+        if (opened.damaged()) {
+            err() << store::backups::restoreHint(args.at(0), {}) << '\n';
+            return store::backups::kDamagedExitCode;
+        }
         return 2;
     }
     if (parser.isSet(picture)) {
