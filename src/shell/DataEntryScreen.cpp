@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "shell/BackupOptions.h"
 #include "shell/ChangeFollower.h"
 #include "shell/ChoiceList.h"
 #include "shell/HelpWindow.h"
@@ -270,6 +271,7 @@ void DataEntryScreen::buildMenus(const QString& helpForm)
         if (const std::optional<QString> chosen = chooseTimeZone(this, rememberedTimeZone()))
             rememberTimeZone(*chosen);
     });
+    addBackupEntries(options, this);
 
     // Reports: the eight menus of the navigation rules, with the entries the
     // report catalog registered under each.

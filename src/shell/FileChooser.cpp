@@ -10,6 +10,8 @@ class DialogChooser : public FileChooser {
 public:
     QString choose(FileRequest& r, QWidget* parent) override
     {
+        if (r.purpose == FileRequest::Purpose::Folder)
+            return QFileDialog::getExistingDirectory(parent, r.title, r.suggested);
         if (r.purpose == FileRequest::Purpose::Open)
             return QFileDialog::getOpenFileName(parent, r.title, r.suggested, r.filter,
                                                 &r.selectedFilter);

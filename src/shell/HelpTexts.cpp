@@ -245,6 +245,14 @@ QList<HelpText> buildTexts()
             "may change only the results and the batting, pitching and fielding lines of his "
             "own team. The server refuses anything else; Velmora shows the refusal and keeps "
             "what you typed.",
+            "Backups:",
+            "Velmora copies the league's file before the first save of each day and before it "
+            "brings a file of an earlier version up to date, into the folder backups beside the "
+            "file. It keeps the copies of the last 7 days and of the last 4 weeks; Backups... "
+            "chooses another folder and other numbers.",
+            "Restore from Backup... lists the copies with the day and time each was made and "
+            "what it holds, and puts the copy you choose in the file's place. The file as it "
+            "was is kept as a copy first.",
         }));
         h.subject = QStringLiteral("Fonts");
         h.secondSubject = QStringLiteral("Colors");

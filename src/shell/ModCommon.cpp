@@ -8,12 +8,14 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "shell/BackupOptions.h"
 #include "shell/DataEntryScreen.h"
 #include "shell/DataLocation.h"
 #include "shell/DatabaseLocation.h"
 #include "shell/Messenger.h"
 #include "shell/Navigation.h"
 #include "shell/NavigationBar.h"
+#include "shell/RestoreDialog.h"
 #include "store/Schema.h"
 
 #include <QAction>
@@ -94,6 +96,32 @@ QHash<QString, QString>& passwords()
 
 }  // namespace
 
+namespace {
+
+// A file is opened with the copies as Options set them; a damaged file is
+// told, with the offer of its newest sound copy, and an upgraded one once.
+store::StoreResult openFileWithCare(const store::Location& where)
+{
+    dbLeague().setBackupPlan(backupPlan());
+    store::StoreResult opened = dbLeague().open(where);
+    if (opened.damaged())
+        opened = offerNewestCopy(opened, where.path);
+    if (opened.ok() && dbLeague().upgraded().from > 0) {
+        const store::Database::Upgraded& u = dbLeague().upgraded();
+        showMessage(QStringLiteral("The data base file %1 was made by an earlier version of Velmora "
+                                   "(data base version %2) and has been brought to version %3.\nA copy "
+                                   "of it as it was is kept as %4.")
+                        .arg(QDir::toNativeSeparators(where.path))
+                        .arg(u.from)
+                        .arg(u.to)
+                        .arg(QDir::toNativeSeparators(u.copy)),
+                    MessageIcon::Information);
+    }
+    return opened;
+}
+
+}  // namespace
+
 store::StoreResult OpenDatabaseFile()
 {
     store::Location where = store::Location::parse(databasePath());
@@ -101,7 +129,7 @@ store::StoreResult OpenDatabaseFile()
         if (pathOverride().isEmpty() && rememberedLocation().isEmpty())
             if (const store::StoreResult made = prepareDatabaseFile(programDatabase()); !made.ok())
                 return made;
-        return dbLeague().open(where);
+        return openFileWithCare(where);
     }
     const QString account = where.text();
     if (where.password.isEmpty() && passwords().contains(account))
@@ -132,6 +160,8 @@ store::StoreResult switchDataLocation(const QString& location)
     if (!opened.ok()) {
         const QString where = store::Location::parse(databasePath()).display();
         pathOverride() = before;
+        if (opened.damaged())
+            return opened;  // told, with the offer of a copy
         showMessage(QStringLiteral("The data base %1 cannot be opened:\n%2\n\nThe data base "
                                    "open before stays in use.")
                         .arg(QDir::toNativeSeparators(where), opened.message),

@@ -48,6 +48,11 @@ QString databaseShown();
 // error is returned. A file in the user's data folder is made, empty, the
 // first time.
 //
+// A file is opened with the copies Options, Backups... sets: a file of an
+// earlier version is copied and upgraded, and the user told once; a damaged
+// file is not used, and the user is offered its newest sound copy (see
+// offerNewestCopy; the result stays damaged() when he declines).
+//
 // On a server that asks for a password the libpq password file does not
 // give, the user is asked for it once per run (see DataLocation.h).
 store::StoreResult OpenDatabaseFile();

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "shell/BackupOptions.h"
 #include "shell/ConnectionWatch.h"
 #include "shell/DataLocation.h"
 #include "shell/Messenger.h"
@@ -178,9 +179,11 @@ void TitleWindow::onTimer()
 {
     const store::StoreResult opened = modCommon::OpenDatabaseFile();
     if (!opened.ok()) {
-        showMessage(QStringLiteral("The data base %1 cannot be opened:\n%2\n\nVelmora will end now.")
-                        .arg(modCommon::databaseShown(), opened.message),
-                    MessageIcon::Stop);
+        // A damaged file was told already, with the offer of its copy.
+        if (!opened.damaged())
+            showMessage(QStringLiteral("The data base %1 cannot be opened:\n%2\n\nVelmora will end now.")
+                            .arg(modCommon::databaseShown(), opened.message),
+                        MessageIcon::Stop);
         endProgram(1);
         close();
         return;
@@ -223,6 +226,8 @@ void startProgram()
                     MessageIcon::Stop);
         endProgram(1);
     });
+    // The first save of each day copies the league's file first.
+    startDailyCopies(modCommon::dbLeague());
     useTestMessengerIfAsked();
     auto* splash = new SplashWindow;
     splash->show();

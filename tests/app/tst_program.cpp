@@ -2,6 +2,7 @@
 // database file: every way it ends on an unsound file ends with exit code 1
 // and the one message, never with a crash, and leaves the file as it was.
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -119,6 +120,7 @@ private slots:
     void tableWithoutColumnIsRefused();
     void unreadableTableEndsTheProgramCleanly();
     void missingFileEndsTheProgramCleanly();
+    void damagedFileOffersItsCopy();
 };
 
 void TestProgram::tableWithoutColumnIsRefused_data()
@@ -157,9 +159,9 @@ void TestProgram::tableWithoutColumnIsRefused()
 
 void TestProgram::unreadableTableEndsTheProgramCleanly()
 {
-    // The file opens and holds every table with every column, but the pages
-    // of tbLeague and of its index are damaged: the first read of leagues,
-    // when the League screen is set up, fails.
+    // The file holds every table with every column, but the pages of
+    // tbLeague and of its index are damaged: the check of the file when it
+    // is opened finds them, before any screen reads the leagues.
     QTemporaryDir dir;
     const QString db = makeDatabase(dir);
     const int pageSize = onFile(db, QStringLiteral("PRAGMA page_size")).toInt();
@@ -185,12 +187,41 @@ void TestProgram::unreadableTableEndsTheProgramCleanly()
     QVERIFY2(run.finished, "the program did not end");
     QVERIFY2(run.status == QProcess::NormalExit, qPrintable(run.errors.right(2000)));
     QCOMPARE(run.exitCode, 1);
-    // One message, however many reads fail while the program unwinds.
+    // One message, naming the file and what is wrong; no copy to offer.
     QCOMPARE(run.messages.size(), 1);
-    QVERIFY2(run.messages.first().startsWith(QStringLiteral("Data base error:\\n")),
-             qPrintable(run.messages.first()));
-    QVERIFY(run.messages.first().endsWith(QStringLiteral("Velmora will end now.")));
+    const QString m = run.messages.first();
+    QVERIFY2(m.startsWith(QStringLiteral("The data base file %1 is damaged").arg(QDir::toNativeSeparators(db))),
+             qPrintable(m));
+    QVERIFY2(m.endsWith(QStringLiteral("No backup copy of it passes the check. The file is not used.")),
+             qPrintable(m));
     QCOMPARE(fileHash(db), before);
+}
+
+void TestProgram::damagedFileOffersItsCopy()
+{
+    // A file cut short, with the day's copy of yesterday beside it: the
+    // program offers the copy; answered No, it ends and changes nothing.
+    QTemporaryDir dir;
+    const QString db = makeDatabase(dir);
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("backups"))));
+    const QString copy = dir.filePath(QStringLiteral("backups/VLMRA-2025-03-14-093012.mdb"));
+    QVERIFY(QFile::copy(db, copy));
+    {
+        QFile f(db);
+        QVERIFY(f.resize(f.size() / 2));
+    }
+    const QByteArray before = fileHash(db);
+    const Run run = runProgram(dir, db);
+    QVERIFY2(run.finished, "the program did not end");
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.messages.size(), 1);
+    const QString m = run.messages.first();
+    QVERIFY2(m.contains(QStringLiteral("is damaged")) && m.contains(QDir::toNativeSeparators(copy))
+                 && m.contains(QStringLiteral("Restore it?")),
+             qPrintable(m));
+    QCOMPARE(fileHash(db), before);
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("backups"))).entryList(QDir::Files).size(), 1);
 }
 
 void TestProgram::missingFileEndsTheProgramCleanly()
