@@ -112,7 +112,6 @@ std::optional<BackupSettings> chooseBackupSettings(QWidget* parent, const Backup
     auto* folder = new QLineEdit(current.folder, &dialog);
     folder->setObjectName(QStringLiteral("txtBackupFolder"));
     folder->setMinimumWidth(360);
-    folder->setPlaceholderText(QStringLiteral("backups beside the data base file"));
     auto* choose = new QPushButton(QStringLiteral("Choose..."), &dialog);
     choose->setObjectName(QStringLiteral("cmdChooseFolder"));
     choose->setAccessibleName(QStringLiteral("Choose the backups folder"));

@@ -33,6 +33,10 @@ QString kindText(store::BackupKind kind)
     return QStringLiteral("Daily");
 }
 
+// The text of a copy that cannot be restored: a dark red that reads on the
+// list's white (7:1).
+const QColor kRefusedText(160, 0, 0);
+
 QString shown(const QString& path)
 {
     return QDir::toNativeSeparators(path);
@@ -52,10 +56,9 @@ QList<CopyRow> copyRows(const QString& file, const store::BackupPlan& plan)
     QList<CopyRow> rows;
     for (const store::BackupCopy& c : store::backups::list(file, plan)) {
         CopyRow row{c, false, QString(), {}};
-        const store::StoreResult checked = store::backups::check(c.path);
-        row.sound = checked.ok() && store::backups::contents(c.path, row.held).ok();
-        if (!row.sound)
-            row.problem = checked.ok() ? QStringLiteral("cannot be read") : checked.message;
+        const store::StoreResult counted = store::backups::contents(c.path, row.held);
+        row.readable = counted.ok();
+        row.problem = counted.message;
         rows << row;
     }
     return rows;
@@ -63,8 +66,7 @@ QList<CopyRow> copyRows(const QString& file, const store::BackupPlan& plan)
 
 QString copyTime(const store::BackupCopy& copy)
 {
-    return QLocale::system().toString(copy.made.date(), QLocale::LongFormat) + QLatin1Char(' ')
-           + copy.made.time().toString(QStringLiteral("HH:mm:ss"));
+    return QLocale::system().toString(copy.made, QStringLiteral("ddd d MMM yyyy, HH:mm:ss"));
 }
 
 RestoreDialog::RestoreDialog(const QList<CopyRow>& rows, const QString& file, QWidget* parent)
@@ -96,19 +98,22 @@ RestoreDialog::RestoreDialog(const QList<CopyRow>& rows, const QString& file, QW
         auto put = [&](int column, const QString& text, Qt::Alignment align = Qt::AlignLeft) {
             auto* item = new QTableWidgetItem(text);
             item->setTextAlignment(align | Qt::AlignVCenter);
-            if (!row.sound)
-                item->setFlags(Qt::NoItemFlags);  // shown, never chosen
+            if (!row.readable) {
+                // Shown in full colour, never chosen.
+                item->setFlags(Qt::ItemIsEnabled);
+                item->setForeground(kRefusedText);
+            }
             m_table->setItem(r, column, item);
         };
         put(kMadeColumn, copyTime(row.copy));
         put(kKindColumn, kindText(row.copy.kind));
-        if (row.sound) {
+        if (row.readable) {
             put(kLeaguesColumn, QString::number(row.held.leagues), Qt::AlignRight);
             put(kTeamsColumn, QString::number(row.held.teams), Qt::AlignRight);
             put(kGamesColumn, QString::number(row.held.games), Qt::AlignRight);
             put(kLinesColumn, QString::number(row.held.lines), Qt::AlignRight);
         } else {
-            put(kLeaguesColumn, QStringLiteral("Does not pass the check"));
+            put(kLeaguesColumn, QStringLiteral("Cannot be read"));
             m_table->setSpan(r, kLeaguesColumn, 1, 4);
             m_table->item(r, kLeaguesColumn)->setToolTip(row.problem);
         }
@@ -148,7 +153,7 @@ RestoreDialog::RestoreDialog(const QList<CopyRow>& rows, const QString& file, QW
     });
     // The newest copy that can be restored is chosen to begin with.
     for (int r = 0; r < rows.size(); ++r) {
-        if (rows.at(r).sound) {
+        if (rows.at(r).readable) {
             m_table->selectRow(r);
             break;
         }
@@ -162,7 +167,7 @@ std::optional<store::BackupCopy> RestoreDialog::chosen() const
     if (ranges.isEmpty())
         return std::nullopt;
     const int r = ranges.first().topRow();
-    if (r < 0 || r >= m_rows.size() || !m_rows.at(r).sound)
+    if (r < 0 || r >= m_rows.size() || !m_rows.at(r).readable)
         return std::nullopt;
     return m_rows.at(r).copy;
 }

@@ -16,13 +16,14 @@ namespace velmora::shell {
 // One copy as the restore dialog lists it.
 struct CopyRow {
     store::BackupCopy copy;
-    bool sound = false;
-    QString problem;  // why it cannot be restored, when not sound
+    bool readable = false;
+    QString problem;  // why it cannot be read, when not readable
     store::FileContents held;
 };
 
-// The copies of a file, newest first, each checked and counted (a copy is
-// opened read-only).
+// The copies of a file, newest first, each counted (opened read-only). Only
+// counted, not checked whole, so that the list of a large league comes up
+// at once: the copy chosen is checked before it replaces anything.
 QList<CopyRow> copyRows(const QString& file, const store::BackupPlan& plan);
 
 // When a copy was made, as the dialog and the messages tell it.
@@ -30,7 +31,7 @@ QString copyTime(const store::BackupCopy& copy);
 
 // Options, Restore from Backup...: the copies of the file in use with the
 // date and time each was made, why, and what it holds (leagues, teams,
-// games, lines). A copy that does not pass the check cannot be chosen.
+// games, lines). A copy that cannot be read cannot be chosen.
 class RestoreDialog : public QDialog {
     Q_OBJECT
 public:

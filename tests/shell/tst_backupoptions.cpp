@@ -208,7 +208,7 @@ void TestBackupOptions::damagedFileOffersTheNewestCopy()
     QCOMPARE(offer.buttons, hasCopy ? shell::MessageButtons::YesNo : shell::MessageButtons::Ok);
     if (hasCopy)
         QVERIFY2(offer.text.contains(QDir::toNativeSeparators(copy))
-                     && offer.text.contains(QStringLiteral("Friday, 14 March 2025 09:00:00")),
+                     && offer.text.contains(QStringLiteral("Fri 14 Mar 2025, 09:00:00")),
                  qPrintable(offer.text));
     else
         QVERIFY2(offer.text.contains(QStringLiteral("No backup copy of it passes the check")), qPrintable(offer.text));
@@ -297,14 +297,17 @@ void TestBackupOptions::restoreDialogListsTheCopies()
             cells << (t->item(r, c) ? t->item(r, c)->text() : QString());
         return cells;
     };
-    QCOMPARE(row(0).mid(0, 3), (QStringList{"Sunday, 16 March 2025 07:45:00", "Daily", "Does not pass the check"}));
-    QCOMPARE(row(1), (QStringList{"Saturday, 15 March 2025 18:30:00", "Before an upgrade", "2", "0", "0", "0",
+    QCOMPARE(row(0).mid(0, 3), (QStringList{"Sun 16 Mar 2025, 07:45:00", "Daily", "Cannot be read"}));
+    QCOMPARE(row(1), (QStringList{"Sat 15 Mar 2025, 18:30:00", "Before an upgrade", "2", "0", "0", "0",
                                   QFileInfo(upgrade).fileName()}));
-    QCOMPARE(row(2).mid(0, 6), (QStringList{"Friday, 14 March 2025 09:00:00", "Daily", "2", "0", "0", "0"}));
+    QCOMPARE(row(2).mid(0, 6), (QStringList{"Fri 14 Mar 2025, 09:00:00", "Daily", "2", "0", "0", "0"}));
     // The damaged copy cannot be chosen; the newest sound one is chosen first.
-    QCOMPARE(t->item(0, 0)->flags(), Qt::ItemFlags());
+    QVERIFY(!(t->item(0, 0)->flags() & Qt::ItemIsSelectable));
     QCOMPARE(dialog.chosen()->path, upgrade);
     QVERIFY(dialog.restoreButton()->isEnabled());
+    t->selectRow(0);
+    QVERIFY(!dialog.chosen() || dialog.chosen()->path != cut);
+    QCOMPARE(dialog.restoreButton()->isEnabled(), dialog.chosen().has_value());
     t->clearSelection();
     QVERIFY(!dialog.restoreButton()->isEnabled());
     t->selectRow(2);

@@ -148,7 +148,7 @@ void TestBackupTool::listsTheCopies()
     QVERIFY(run({m_db}).code == 0);
     const Run r = run({QStringLiteral("--list"), m_db});
     QVERIFY2(r.code == 0, qPrintable(r.err));
-    QVERIFY2(r.out.contains(QStringLiteral("1 leagues, 0 teams, 0 games, 0 lines"))
+    QVERIFY2(r.out.contains(QStringLiteral("leagues 1, teams 0, games 0, lines 0"))
                  && r.out.contains(QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("backups")))),
              qPrintable(r.out));
 }

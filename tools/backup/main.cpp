@@ -174,11 +174,11 @@ int main(int argc, char* argv[])
         for (const store::BackupCopy& c : copies) {
             store::FileContents held;
             out << QLocale::c().toString(c.made, QStringLiteral("yyyy-MM-dd HH:mm:ss")) << "  ";
-            if (store::backups::check(c.path).ok() && store::backups::contents(c.path, held).ok())
-                out << held.leagues << " leagues, " << held.teams << " teams, " << held.games
-                    << " games, " << held.lines << " lines  ";
+            if (store::backups::contents(c.path, held).ok())
+                out << "leagues " << held.leagues << ", teams " << held.teams << ", games " << held.games
+                    << ", lines " << held.lines << "  ";
             else
-                out << "(does not pass the check)  ";
+                out << "(cannot be read)  ";
             out << QDir::toNativeSeparators(c.path) << '\n';
         }
         out.flush();

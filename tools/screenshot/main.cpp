@@ -15,6 +15,9 @@
 // window (Chart) comes up showing chart n; --preview then pictures the
 // chart's print preview, and --pdf prints it into a PDF file as well. With
 // --publish the Publish Web Pages window comes up over the screen.
+// A message the program shows on the way (a damaged database file
+// refused) is pictured instead, answered No, and the tool ends with 4 when
+// the file could not be opened.
 // Run it under a display (xvfb-run -s "-screen 0 800x600x24" ...); on a
 // platform that cannot grab its screen the window alone is saved.
 
@@ -42,6 +45,7 @@
 #include "screens/Screens.h"
 #include "store/Dialect.h"
 #include "shell/DataEntryScreen.h"
+#include "shell/Messenger.h"
 #include "shell/ModCommon.h"
 #include "shell/Options.h"
 
@@ -63,6 +67,33 @@ void settle(int ms)
 }
 
 // Whether every shown control of the window lies inside the screen.
+// Pictures each message as the program would show it, and answers it as
+// the user who wants nothing changed: OK, or No.
+class PicturingMessenger : public shell::Messenger {
+public:
+    explicit PicturingMessenger(QString picture) : m_picture(std::move(picture)) {}
+    shell::MessageAnswer ask(const shell::Message& m) override
+    {
+        std::unique_ptr<QWidget> box(shell::makeMessageBox(m));
+        box->show();
+        settle(500);
+        QPixmap picture = box->screen()->grabWindow(0);
+        if (picture.isNull())
+            picture = box->grab();
+        m_saved = picture.save(m_picture);
+        m_shown = true;
+        QTextStream(stdout) << "message: " << m.text << '\n';
+        return m.buttons == shell::MessageButtons::YesNo ? shell::MessageAnswer::No : shell::MessageAnswer::Ok;
+    }
+    bool saved() const { return m_saved; }
+    bool shown() const { return m_shown; }
+
+private:
+    QString m_picture;
+    bool m_saved = false;
+    bool m_shown = false;
+};
+
 QStringList outside(QWidget* window, const QRect& screen)
 {
     QStringList out;
@@ -176,9 +207,13 @@ int main(int argc, char* argv[])
     shell::modCommon::setDatabasePath(store::Location::isServerUrl(args.at(0))
                                           ? args.at(0)
                                           : QFileInfo(args.at(0)).absoluteFilePath());
+    PicturingMessenger messages(args.at(2));
+    shell::setMessenger(&messages);
     if (const auto opened = shell::modCommon::OpenDatabaseFile(); !opened.ok()) {
         err() << opened.message << '\n';
-        return 1;
+        if (messages.shown() && !messages.saved())
+            err() << "cannot write " << args.at(2) << '\n';
+        return opened.damaged() ? store::backups::kDamagedExitCode : 1;
     }
     if (!shell::modCommon::hasScreen(index)) {
         err() << "this version has no screen " << index << '\n';
