@@ -122,21 +122,20 @@ std::optional<BackupSettings> chooseBackupSettings(QWidget* parent, const Backup
     form->addRow(folderCaption, folderRow);
     folder->setAccessibleName(folderCaption);
 
-    auto* daily = new QSpinBox(&dialog);
-    daily->setObjectName(QStringLiteral("spnDaily"));
-    daily->setRange(1, kMostDailyCopies);
-    daily->setValue(current.daily);
-    const QString dailyCaption = QStringLiteral("Daily copies kept:");
-    form->addRow(dailyCaption, daily);
-    daily->setAccessibleName(dailyCaption);
-
-    auto* weekly = new QSpinBox(&dialog);
-    weekly->setObjectName(QStringLiteral("spnWeekly"));
-    weekly->setRange(0, kMostWeeklyCopies);
-    weekly->setValue(current.weekly);
-    const QString weeklyCaption = QStringLiteral("Weekly copies kept:");
-    form->addRow(weeklyCaption, weekly);
-    weekly->setAccessibleName(weeklyCaption);
+    // A count within its limits, whichever way it is given (typed, pasted,
+    // stepped, or set through the accessibility interface).
+    auto count = [&](const char* name, const QString& caption, int least, int most, int value) {
+        auto* box = new QSpinBox(&dialog);
+        box->setObjectName(QLatin1String(name));
+        box->setRange(least, most);
+        box->setValue(value);
+        form->addRow(caption, box);
+        box->setAccessibleName(caption);
+        return box;
+    };
+    QSpinBox* daily = count("spnDaily", QStringLiteral("Daily copies kept:"), 1, kMostDailyCopies, current.daily);
+    QSpinBox* weekly =
+        count("spnWeekly", QStringLiteral("Weekly copies kept:"), 0, kMostWeeklyCopies, current.weekly);
     layout->addLayout(form);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);

@@ -4,7 +4,6 @@
 // on, Options, Restore from Backup... and Options, Backups...
 #include <QAbstractButton>
 #include <QAction>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -20,6 +19,7 @@
 #include "store/Backups.h"
 #include "store/Schema.h"
 #include "store/Transaction.h"
+#include "support/FileAccess.h"
 #include "support/ScreenFixture.h"
 #include "support/ScriptedFileChooser.h"
 #include "support/ScriptedMessenger.h"
@@ -32,13 +32,7 @@ using test::ScreenFixture;
 
 namespace {
 
-QByteArray fileHash(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
+using test::fileHash;
 
 QDateTime at(const QString& text)
 {

@@ -2,7 +2,6 @@
 // the rule that keeps them (a clock of the test's own, never waiting), a
 // save that goes on when no copy can be made, the restore of a copy, and a
 // damaged file told apart from a sound one.
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -15,7 +14,8 @@
 #include "store/Database.h"
 #include "store/Schema.h"
 #include "store/Transaction.h"
-#include "support/ReadOnlyFolder.h"
+#include "support/FileAccess.h"
+#include "support/ReadOnlyFile.h"
 #include "support/TestDatabase.h"
 
 using velmora::store::BackupCopy;
@@ -28,64 +28,17 @@ namespace backups = velmora::store::backups;
 
 namespace {
 
-QByteArray fileHash(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
+using velmora::test::fileHash;
+using velmora::test::FileConnection;
 
 QDateTime at(const QString& text)
 {
     return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
-// A connection of the test's own to a file.
-class Peek {
-public:
-    explicit Peek(const QString& path) : m_name(QStringLiteral("peek-%1").arg(++s_count))
-    {
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        m_db.setDatabaseName(path);
-        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=100"));
-        if (!m_db.open())
-            velmora::test::failFixture(m_db.lastError().text());
-    }
-    ~Peek()
-    {
-        m_db.close();
-        m_db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    int count(const QString& table)
-    {
-        QSqlQuery q(m_db);
-        if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)) || !q.next()) {
-            velmora::test::failFixture(q.lastError().text());
-            return -1;
-        }
-        return q.value(0).toInt();
-    }
-    bool exec(const QString& sql)
-    {
-        QSqlQuery q(m_db);
-        if (q.exec(sql))
-            return true;
-        velmora::test::failFixture(sql + QStringLiteral(": ") + q.lastError().text());
-        return false;
-    }
-    QSqlDatabase& db() { return m_db; }
-
-private:
-    static inline int s_count = 0;
-    QString m_name;
-    QSqlDatabase m_db;
-};
-
 int leaguesIn(const QString& path)
 {
-    Peek p(path);
+    FileConnection p(path);
     return p.count(QStringLiteral("tbLeague"));
 }
 
@@ -105,7 +58,7 @@ QString makeLeagueFile(const QString& folder)
         velmora::test::failFixture(QStringLiteral("no file made"));
         return path;
     }
-    Peek p(path);
+    FileConnection p(path);
     p.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     p.exec(QStringLiteral("BEGIN"));
     p.exec(QStringLiteral("INSERT INTO tbLeague (League) VALUES ('Valley League')"));
@@ -313,10 +266,10 @@ void TestBackups::saveGoesOnWhenNoCopyCanBeMade()
     const QString path = dir.filePath(QStringLiteral("VLMRA.mdb"));
     QVERIFY(velmora::store::createDatabaseFile(path).ok());
     const QString folder = dir.filePath(QStringLiteral("backups"));
-    std::unique_ptr<velmora::test::ReadOnlyFolder> locked;
+    std::unique_ptr<velmora::test::ReadOnlyFile> locked;
     if (readOnlyFolder) {
         QVERIFY(QDir().mkpath(folder));
-        locked = std::make_unique<velmora::test::ReadOnlyFolder>(folder);
+        locked = std::make_unique<velmora::test::ReadOnlyFile>(folder);
         QVERIFY(locked->made());
     } else {
         QFile blocker(folder);
@@ -374,7 +327,7 @@ void TestBackups::dataFolderWhereBesideCannotBeWritten()
     QVERIFY(velmora::store::createDatabaseFile(path).ok());
     const QString beside = dir.filePath(QStringLiteral("backups"));
     QVERIFY(QDir().mkpath(beside));
-    velmora::test::ReadOnlyFolder locked(beside);
+    velmora::test::ReadOnlyFile locked(beside);
     QVERIFY(locked.made());
     BackupPlan plan;
     plan.fallbackFolder = data.filePath(QStringLiteral("backups"));
@@ -401,7 +354,7 @@ void TestBackups::copyWhileAnotherProgramWrites()
     QVERIFY(addLeague(db, QStringLiteral("Stored")).ok());
     // Another program is halfway through a unit of work: the copy holds
     // what was committed, and the connection goes on serving.
-    Peek other(path);
+    FileConnection other(path);
     QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
     QVERIFY(other.exec(QStringLiteral("INSERT INTO tbLeague (League) VALUES ('Not yet')")));
     QString made;
@@ -424,7 +377,7 @@ void TestBackups::restoreReplacesTheFileWhole()
     QString copy;
     QVERIFY(backups::takeOfFile(path, plan, BackupKind::Daily, &copy).ok());
     {
-        Peek p(path);
+        FileConnection p(path);
         QVERIFY(p.exec(QStringLiteral("INSERT INTO tbLeague (League) VALUES ('Later'), ('Later still')")));
     }
     plan.clock = [] { return at(QStringLiteral("2025-03-15 10:30")); };
@@ -466,18 +419,18 @@ void TestBackups::failedRestoreLeavesTheFile()
     const QString path = makeLeagueFile(dir.path());
     const QString copy = elsewhere.filePath(QStringLiteral("VLMRA-2025-03-14-090000.mdb"));
     QVERIFY(QFile::copy(path, copy));
-    std::unique_ptr<Peek> user;
+    std::unique_ptr<FileConnection> user;
     if (copyIs == QLatin1String("cut short")) {
         QFile f(copy);
         QVERIFY(f.resize(f.size() / 2));
     } else if (copyIs == QLatin1String("newer")) {
-        Peek p(copy);
+        FileConnection p(copy);
         QVERIFY(p.exec(QStringLiteral("PRAGMA user_version = %1").arg(velmora::store::kSchemaVersion + 1)));
     } else if (copyIs == QLatin1String("foreign")) {
-        Peek p(copy);
+        FileConnection p(copy);
         QVERIFY(p.exec(QStringLiteral("DROP TABLE tbFielding")));
     } else {
-        user = std::make_unique<Peek>(path);
+        user = std::make_unique<FileConnection>(path);
         QVERIFY(user->exec(QStringLiteral("BEGIN IMMEDIATE")));
     }
     const QByteArray before = fileHash(path);
@@ -532,13 +485,13 @@ void TestBackups::damagedFileRefusedWithTheNewestSoundCopy()
         QFile f(path);
         QVERIFY(f.resize(keep));
     } else if (damage == QLatin1String("orphans")) {
-        Peek p(path);
+        FileConnection p(path);
         QVERIFY(p.exec(QStringLiteral("PRAGMA foreign_keys = OFF")));
         QVERIFY(p.exec(QStringLiteral("DELETE FROM tbTeam")));
     } else {
         qint64 offset = 0;
         if (damage == QLatin1String("page")) {
-            Peek p(path);
+            FileConnection p(path);
             QSqlQuery q(p.db());
             QVERIFY(q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'tbRoster'")) && q.next());
             offset = (q.value(0).toLongLong() - 1) * 4096;

@@ -14,7 +14,7 @@
 #include "store/RecordSet.h"
 #include "store/Schema.h"
 #include "store/Transaction.h"
-#include "support/FileRows.h"
+#include "support/FileAccess.h"
 #include "support/TestDatabase.h"
 
 using velmora::store::Database;

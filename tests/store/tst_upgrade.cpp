@@ -2,7 +2,6 @@
 // a kept file of the version before it, the copy taken first, a failed step
 // leaving the file as it was, and a file of a newer version refused and left
 // byte for byte.
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -14,7 +13,7 @@
 #include "store/Database.h"
 #include "store/Schema.h"
 #include "store/SchemaUpgrade.h"
-#include "support/FileRows.h"
+#include "support/FileAccess.h"
 #include "support/TestDatabase.h"
 
 using velmora::store::BackupKind;
@@ -32,59 +31,8 @@ QString keptFile(int version)
     return QStringLiteral(VELMORA_SOURCE_DIR "/tests/data/league-v%1.mdb").arg(version);
 }
 
-QByteArray fileHash(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
-
-// A connection of the test's own to a file, beside the program's.
-class Peek {
-public:
-    explicit Peek(const QString& path) : m_name(QStringLiteral("peek-%1").arg(++s_count))
-    {
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        m_db.setDatabaseName(path);
-        if (!m_db.open())
-            velmora::test::failFixture(m_db.lastError().text());
-    }
-    ~Peek()
-    {
-        m_db.close();
-        m_db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    QVariant value(const QString& sql)
-    {
-        QSqlQuery q(m_db);
-        if (!q.exec(sql) || !q.next()) {
-            velmora::test::failFixture(sql + QStringLiteral(": ") + q.lastError().text());
-            return {};
-        }
-        return q.value(0);
-    }
-    bool exec(const QString& sql)
-    {
-        QSqlQuery q(m_db);
-        return q.exec(sql);
-    }
-    QStringList columns(const QString& table)
-    {
-        QStringList out;
-        QSqlQuery q(m_db);
-        q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table));
-        while (q.next())
-            out << q.value(1).toString();
-        return out;
-    }
-
-private:
-    static inline int s_count = 0;
-    QString m_name;
-    QSqlDatabase m_db;
-};
+using velmora::test::fileHash;
+using velmora::test::FileConnection;
 
 // What the kept version 1 file holds, table by table.
 const QList<std::pair<const char*, int>> kV1Rows{
@@ -189,7 +137,7 @@ void TestUpgrade::stepsFromKeptFiles()
     QVERIFY(backups::check(copy).ok());
     db.release();
 
-    Peek file(path);
+    FileConnection file(path);
     QCOMPARE(file.value(QStringLiteral("PRAGMA user_version")).toInt(), to);
     QCOMPARE(file.value(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
     if (keptVersion == 1) {
@@ -282,7 +230,7 @@ void TestUpgrade::newerFileRefusedByteForByte()
     const QString path = dir.filePath(QStringLiteral("VLMRA.mdb"));
     QVERIFY(velmora::store::createDatabaseFile(path).ok());
     {
-        Peek file(path);
+        FileConnection file(path);
         QVERIFY(file.exec(QStringLiteral("PRAGMA user_version = %1").arg(newer)));
     }
     const QByteArray before = fileHash(path);

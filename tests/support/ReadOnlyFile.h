@@ -1,19 +1,27 @@
 #pragma once
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QString>
 
 namespace velmora::test {
 
 // Makes a file read-only for this process while it lives, or until
 // undo(): by its permissions, or, where those do not bind (the super-user),
-// by the file system's immutable flag. made() tells whether it worked.
+// by the file system's immutable flag. made() tells whether it worked. A
+// folder made read-only so is one in which no file can be made.
 class ReadOnlyFile {
 public:
-    explicit ReadOnlyFile(const QString& path) : m_path(path), m_permissions(QFile::permissions(path))
+    explicit ReadOnlyFile(const QString& path)
+        : m_path(path), m_permissions(QFile::permissions(path)), m_folder(QFileInfo(path).isDir())
     {
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        const QFileDevice::Permissions read = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QFile::setPermissions(path, m_folder ? read | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+                                                   | QFileDevice::ExeOther
+                                             : read);
         if (!writable()) {
             m_made = true;
             return;
@@ -38,6 +46,10 @@ public:
     }
     bool writable() const
     {
+        if (m_folder) {
+            QTemporaryFile probe(QDir(m_path).filePath(QStringLiteral("probe-XXXXXX")));
+            return probe.open();
+        }
         QFile f(m_path);
         return f.open(QIODevice::ReadWrite);
     }
@@ -45,6 +57,7 @@ public:
 private:
     QString m_path;
     QFileDevice::Permissions m_permissions;
+    bool m_folder;
     bool m_made = false;
     bool m_immutable = false;
 };

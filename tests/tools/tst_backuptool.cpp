@@ -1,17 +1,15 @@
 // velmora-backup, run as a scheduled job runs it: the copy of a database
 // file and the copies kept, the restore of a copy, and its exit codes for a
 // damaged file, a folder that cannot be written and wrong arguments.
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "store/Backups.h"
 #include "store/Schema.h"
+#include "support/FileAccess.h"
 
 namespace backups = velmora::store::backups;
 
@@ -42,25 +40,11 @@ Run run(const QStringList& args)
     return r;
 }
 
-QByteArray fileHash(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
+using velmora::test::fileHash;
 
 bool runSql(const QString& path, const QString& sql)
 {
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
-        db.setDatabaseName(path);
-        ok = db.open() && QSqlQuery(db).exec(sql);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
-    return ok;
+    return velmora::test::FileConnection(path).exec(sql);
 }
 
 QStringList namesIn(const QString& folder)
