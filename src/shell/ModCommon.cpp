@@ -98,14 +98,12 @@ QHash<QString, QString>& passwords()
 
 namespace {
 
-// A file is opened with the copies as Options set them; a damaged file is
-// told, with the offer of its newest sound copy, and an upgraded one once.
+// A file is opened with the copies as Options set them; an upgraded one is
+// told once.
 store::StoreResult openFileWithCare(const store::Location& where)
 {
     dbLeague().setBackupPlan(backupPlan());
     store::StoreResult opened = dbLeague().open(where);
-    if (opened.damaged())
-        opened = offerNewestCopy(opened, where.path);
     if (opened.ok() && dbLeague().upgraded().from > 0) {
         const store::Database::Upgraded& u = dbLeague().upgraded();
         showMessage(QStringLiteral("The data base file %1 was made by an earlier version of Velmora "
@@ -152,11 +150,20 @@ store::StoreResult OpenDatabaseFile()
     return opened;
 }
 
+store::StoreResult OpenDatabaseFileOrCopy()
+{
+    store::StoreResult opened = OpenDatabaseFile();
+    if (!opened.damaged())
+        return opened;
+    opened = offerNewestCopy(opened, store::Location::parse(databasePath()).path);
+    return opened;
+}
+
 store::StoreResult switchDataLocation(const QString& location)
 {
     const QString before = pathOverride();
     pathOverride() = location.isEmpty() ? programDatabase().path : location;
-    const store::StoreResult opened = OpenDatabaseFile();
+    const store::StoreResult opened = OpenDatabaseFileOrCopy();
     if (!opened.ok()) {
         const QString where = store::Location::parse(databasePath()).display();
         pathOverride() = before;

@@ -50,12 +50,17 @@ QString databaseShown();
 //
 // A file is opened with the copies Options, Backups... sets: a file of an
 // earlier version is copied and upgraded, and the user told once; a damaged
-// file is not used, and the user is offered its newest sound copy (see
-// offerNewestCopy; the result stays damaged() when he declines).
+// file is not used (StoreResult::damaged()).
 //
 // On a server that asks for a password the libpq password file does not
 // give, the user is asked for it once per run (see DataLocation.h).
 store::StoreResult OpenDatabaseFile();
+// Opens as OpenDatabaseFile() does; a file refused as damaged is told with
+// the offer of its newest sound copy, restored and opened on Yes (see
+// offerNewestCopy; the result stays damaged() when the user declines or
+// there is no sound copy). Start-up and Options, Data Base... open so; a
+// report window that opens the file anew tells a failure and closes.
+store::StoreResult OpenDatabaseFileOrCopy();
 // Opens the data at a new location (a file path or a server URL; empty: the
 // file beside the program). When it opens, it is remembered in the settings
 // (a file also among the recent files) and the current screen is shown anew

@@ -254,7 +254,7 @@ store::StoreResult offerNewestCopy(const store::StoreResult& damaged, const QStr
         showMessage(QStringLiteral("The copy was not restored:\n%1").arg(restored.message), MessageIcon::Stop);
         return damaged;
     }
-    const store::StoreResult opened = modCommon::dbLeague().open(file);
+    const store::StoreResult opened = modCommon::OpenDatabaseFile();
     if (opened.ok())
         showMessage(QStringLiteral("The data base file %1 was replaced by the copy made %2.\nThe damaged "
                                    "file is kept as %3.")

@@ -177,7 +177,7 @@ void TitleWindow::resizeEvent(QResizeEvent* e)
 
 void TitleWindow::onTimer()
 {
-    const store::StoreResult opened = modCommon::OpenDatabaseFile();
+    const store::StoreResult opened = modCommon::OpenDatabaseFileOrCopy();
     if (!opened.ok()) {
         // A damaged file was told already, with the offer of its copy.
         if (!opened.damaged())

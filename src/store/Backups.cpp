@@ -166,7 +166,10 @@ QString defaultFolder(const QString& file)
     return QDir(QFileInfo(file).absolutePath()).filePath(QString::fromLatin1(kFolderName));
 }
 
-QStringList folders(const QString& file, const BackupPlan& plan)
+namespace {
+
+// The folders a copy of the file may go to, in order of choice.
+QStringList candidates(const QString& file, const BackupPlan& plan)
 {
     if (!plan.folder.isEmpty())
         return {QDir::cleanPath(plan.folder)};
@@ -176,17 +179,41 @@ QStringList folders(const QString& file, const BackupPlan& plan)
     return out;
 }
 
+// Whether copies could be written to a folder, asked without making it.
+bool couldWriteIn(const QString& folder)
+{
+    const QFileInfo info(folder);
+    const QString probed = info.exists() ? folder : info.absolutePath();
+    if (!QFileInfo(probed).isDir())
+        return false;
+    QTemporaryFile probe(QDir(probed).filePath(QStringLiteral(".velmora-probe-XXXXXX")));
+    return probe.open();
+}
+
+}  // namespace
+
+QStringList folders(const QString& file, const BackupPlan& plan)
+{
+    // The data folder holds the copies of every file whose own folder
+    // cannot be written, whatever folder it is in: it is searched only for
+    // such a file, so that another file of the same name is never offered.
+    QStringList out = candidates(file, plan);
+    if (out.size() > 1 && couldWriteIn(out.first()))
+        out.removeLast();
+    return out;
+}
+
 StoreResult writableFolder(const QString& file, const BackupPlan& plan, QString& folder)
 {
-    const QStringList candidates = folders(file, plan);
-    for (const QString& f : candidates) {
+    const QStringList tried = candidates(file, plan);
+    for (const QString& f : tried) {
         if (canWriteIn(f)) {
             folder = f;
             return StoreResult::success();
         }
     }
     QStringList names;
-    for (const QString& f : candidates)
+    for (const QString& f : tried)
         names << shown(f);
     return StoreResult::engine(
         QStringLiteral("The backups folder %1 cannot be written.").arg(names.join(QStringLiteral(" nor "))));

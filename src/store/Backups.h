@@ -62,7 +62,7 @@ inline constexpr const char* kFolderName = "backups";
 // "backups" in the file's folder.
 QString defaultFolder(const QString& file);
 // Every folder copies of the file may be in: the plan's folder, or the
-// default one and the fallback.
+// default one, and the fallback while the default cannot be written.
 QStringList folders(const QString& file, const BackupPlan& plan);
 // The folder the next copy goes to, made when missing: the plan's folder;
 // without one, the default folder, or the fallback where the default

@@ -191,7 +191,10 @@ void TestBackupOptions::damagedFileOffersTheNewestCopy()
         messages.answers << MessageAnswer::Yes;
 
     shell::modCommon::setDatabasePath(path);
-    const store::StoreResult opened = shell::modCommon::OpenDatabaseFile();
+    // Opened anew by a report window, it is refused without the offer.
+    QVERIFY(shell::modCommon::OpenDatabaseFile().damaged());
+    QVERIFY(messages.shown.isEmpty());
+    const store::StoreResult opened = shell::modCommon::OpenDatabaseFileOrCopy();
     QCOMPARE(opened.ok(), yes);
     // The message names the file and what is wrong, and offers the copy.
     QVERIFY(!messages.shown.isEmpty());

@@ -342,6 +342,13 @@ void TestBackups::dataFolderWhereBesideCannotBeWritten()
     const QList<BackupCopy> found = backups::list(path, plan);
     QCOMPARE(found.size(), 1);
     QCOMPARE(QFileInfo(found.first().path).absolutePath(), QDir::cleanPath(plan.fallbackFolder));
+    // Another file of the same name, in a folder that can be written, is
+    // never offered the first one's copies.
+    QTemporaryDir elsewhere;
+    const QString other = elsewhere.filePath(QStringLiteral("VLMRA.mdb"));
+    QVERIFY(velmora::store::createDatabaseFile(other).ok());
+    QCOMPARE(backups::list(other, plan).size(), 0);
+    QVERIFY(!backups::newestSound(other, plan));
 }
 
 void TestBackups::copyWhileAnotherProgramWrites()

@@ -209,7 +209,7 @@ int main(int argc, char* argv[])
                                           : QFileInfo(args.at(0)).absoluteFilePath());
     PicturingMessenger messages(args.at(2));
     shell::setMessenger(&messages);
-    if (const auto opened = shell::modCommon::OpenDatabaseFile(); !opened.ok()) {
+    if (const auto opened = shell::modCommon::OpenDatabaseFileOrCopy(); !opened.ok()) {
         err() << opened.message << '\n';
         if (messages.shown() && !messages.saved())
             err() << "cannot write " << args.at(2) << '\n';
