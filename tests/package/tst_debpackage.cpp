@@ -150,7 +150,7 @@ void TestDebPackage::noDeveloperTools()
     for (const QString& f : std::as_const(m_files))
         if (f.startsWith("usr/bin/"))
             QVERIFY2(QStringList({"velmora", "velmora-createdb", "velmora-reportrows", "velmora-sample1997",
-                                  "velmora-importschedule", "velmora-publish"})
+                                  "velmora-importschedule", "velmora-publish", "velmora-backup"})
                          .contains(f.mid(8)),
                      qPrintable(f));
 }
