@@ -17,10 +17,15 @@ QList<Step>& testSteps()
     return steps;
 }
 
-// Version 2 made the server's rule unbreakable; a file's tables stayed as
-// they were. The file only learns its version.
-StoreResult version1To2(QSqlDatabase&)
+// Version 2 made the server's rule unbreakable and gave the schedule the
+// indexes that find a team's or a field's games at a date and time; a
+// file's tables stayed as they were, and only gains the indexes it lacks.
+StoreResult version1To2(QSqlDatabase& connection)
 {
+    QSqlQuery q(connection);
+    for (const QString& sql : scheduleTimeIndexes(Engine::SQLite, true))
+        if (!q.exec(sql))
+            return dialect::classify(Engine::SQLite, q.lastError());
     return StoreResult::success();
 }
 

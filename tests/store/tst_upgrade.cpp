@@ -148,6 +148,11 @@ void TestUpgrade::stepsFromKeptFiles()
                  QStringLiteral("Main Street Hardware"));
         QCOMPARE(file.value(QStringLiteral("SELECT HR FROM tbBatting WHERE Player = 'Lee, Ann '")).toString(),
                  QStringLiteral("01"));
+        // The schedule's time indexes the first version lacked.
+        QCOMPARE(file.value(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND "
+                                           "name IN ('ixtbSchedule_TeamTime', 'ixtbSchedule_FieldTime')"))
+                     .toInt(),
+                 2);
     }
     if (withMotto) {
         QVERIFY(file.columns(QStringLiteral("tbLeague")).contains(QStringLiteral("Motto")));
