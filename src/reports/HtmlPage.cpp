@@ -273,6 +273,8 @@ footer { border-top: 1px solid #c8c8c8; padding: 0.5rem 1rem; color: #3d3d3d; fo
   thead { display: table-header-group; }
   tr, .chart { break-inside: avoid; page-break-inside: avoid; }
   h2 { break-after: avoid; page-break-after: avoid; }
+  /* A chart's note stays with it, and with its heading. */
+  p:has(+ .chart) { break-after: avoid; page-break-after: avoid; }
   .chart img { max-width: 100%; border: none; }
 }
 )css");
