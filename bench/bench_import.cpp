@@ -20,7 +20,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include "screens/ScheduleImport.h"
+#include "domain/ScheduleImport.h"
 #include "store/Database.h"
 #include "store/Schema.h"
 #include "store/Transaction.h"
@@ -187,7 +187,7 @@ int main(int argc, char* argv[])
     QElapsedTimer t;
     t.start();
     int checked = 0;
-    const screens::ScheduleImport::Check check = screens::ScheduleImport::check(
+    const domain::ScheduleImport::Check check = domain::ScheduleImport::check(
         db, QStringLiteral("Bench League"), csv, [&checked](int done, int) {
             checked = done;
             return true;
@@ -199,7 +199,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     t.restart();
-    const screens::ScheduleImport::Outcome stored = screens::ScheduleImport::store(db, check.accepted);
+    const domain::ScheduleImport::Outcome stored = domain::ScheduleImport::store(db, check.accepted);
     const double storeSeconds = t.nsecsElapsed() / 1e9;
     if (!stored.ok()) {
         out << "not stored: " << stored.result.message << '\n';

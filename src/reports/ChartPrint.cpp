@@ -8,7 +8,7 @@
 #include "reports/ChartPainter.h"
 #include "reports/QtReportPrinter.h"
 #include "reports/ReportPrinter.h"
-#include "shell/DateFormats.h"
+#include "domain/DateFormats.h"
 
 namespace velmora::reports {
 
@@ -18,7 +18,7 @@ bool printChart(const Chart& chart, ReportPrinter& printer, const QDate& printDa
     printer.newLine();
     printer.printText(2, chart.title, 8, true);
     printer.newLine();
-    printer.printText(2, shell::longDate(printDate), 8, true);
+    printer.printText(2, domain::longDate(printDate), 8, true);
     printer.newLine();
     printer.newLine();
     const bool drawn = printer.drawPicture([&chart](QPainter& painter, const QRectF& area, qreal perPoint) {

@@ -8,7 +8,7 @@
 #include "reports/QtReportPrinter.h"
 #include "reports/ReportGrid.h"
 #include "reports/ReportPrinter.h"
-#include "shell/DateFormats.h"
+#include "domain/DateFormats.h"
 
 namespace velmora::reports {
 
@@ -346,7 +346,7 @@ bool printReport(const ReportGrid& grid, const ReportDefinition::PrintLayout& la
                  ReportPrinter& printer, const QDate& printDate)
 {
     const PrintMetrics& metrics = printer.metrics();
-    const QString dateText = shell::longDate(printDate);
+    const QString dateText = domain::longDate(printDate);
     const qreal emptyLine = metrics.lineSpacing(kBodySize, kBold);
     int page = 0;
     int linesOnPage = 0;

@@ -2,13 +2,13 @@
 
 #include <QStringBuilder>
 
-#include "shell/DateFormats.h"
+#include "domain/DateFormats.h"
 
 namespace velmora::reports {
 
 QString asOfText(const QDate& today)
 {
-    return QStringLiteral("as of ") + shell::longDate(today);
+    return QStringLiteral("as of ") + domain::longDate(today);
 }
 
 // The formats below run for every record of a report: each builds its text
@@ -65,10 +65,10 @@ QString birthdayText(const QString& day, const QString& month, const QString& ye
     bool yearOk = false;
     const int d = day.trimmed().toInt(&dayOk);
     const int y = year.trimmed().toInt(&yearOk);
-    const QDate date(y, shell::monthNumber(month.trimmed()), d);
+    const QDate date(y, domain::monthNumber(month.trimmed()), d);
     if (!dayOk || !yearOk || !date.isValid())
         return day.trimmed() + QLatin1Char('-') + month.trimmed() + QLatin1Char('-') + year.trimmed();
-    return shell::longDate(date);
+    return domain::longDate(date);
 }
 
 }  // namespace velmora::reports

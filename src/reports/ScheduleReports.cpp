@@ -6,7 +6,7 @@
 #include "reports/GridRules.h"
 #include "reports/ReportGrid.h"
 #include "reports/StatisticsFigures.h"
-#include "shell/DateFormats.h"
+#include "domain/DateFormats.h"
 #include "store/Database.h"
 #include "store/GameText.h"
 #include "store/PublicRecords.h"
@@ -59,7 +59,7 @@ QString gameDateText(const QString& stored, const store::GameText& game)
     QDate date = QDate::fromString(stored.left(10), Qt::ISODate);
     if (!date.isValid())
         date = game.date();
-    return date.isValid() ? shell::longDate(date) : stored;
+    return date.isValid() ? domain::longDate(date) : stored;
 }
 
 // ---- Grid rows ------------------------------------------------------------------

@@ -2,8 +2,10 @@
 
 #include <QComboBox>
 
-#include "screens/BattingRules.h"
+#include "domain/BattingRules.h"
 #include "shell/ModCommon.h"
+
+using namespace velmora::domain;
 
 namespace velmora::screens {
 

@@ -13,7 +13,7 @@ public:
     explicit BattingScreen(QWidget* parent = nullptr);
 
 protected:
-    StatisticsCheck checkLine() const override;
+    domain::StatisticsCheck checkLine() const override;
     QList<QComboBox*> statsLists() const override { return cboStats; }
     bool keepsFieldsWithTeam() const override { return true; }
     bool resetOnAfterClear() const override { return false; }

@@ -6,9 +6,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "screens/FieldingRules.h"
+#include "domain/FieldingRules.h"
 #include "shell/ModCommon.h"
 #include "store/RosterTable.h"
+
+using namespace velmora::domain;
 
 namespace velmora::screens {
 

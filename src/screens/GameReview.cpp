@@ -5,6 +5,8 @@
 #include "screens/GameReviewWindow.h"
 #include "shell/ModCommon.h"
 
+using namespace velmora::domain;
+
 namespace velmora::screens {
 
 QWidget* showGameReview(ReviewKind kind, const QString& league, const QString& team,

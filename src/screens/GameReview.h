@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "screens/ReviewRules.h"
+#include "domain/ReviewRules.h"
 
 class QWidget;
 
@@ -16,7 +16,7 @@ namespace velmora::screens {
 // with one; the window opens all the same. A failing read reaches the
 // store's failure handler and shows as no rows. Returns the window, which
 // deletes itself when closed.
-QWidget* showGameReview(ReviewKind kind, const QString& league, const QString& team,
+QWidget* showGameReview(domain::ReviewKind kind, const QString& league, const QString& team,
                         const QString& game, QWidget* over);
 
 }  // namespace velmora::screens

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace velmora::domain;
+
 namespace velmora::screens {
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "screens/ReviewRules.h"
+#include "domain/ReviewRules.h"
 #include "shell/OverScreenWindow.h"
 
 class QGridLayout;
@@ -17,14 +17,14 @@ namespace velmora::screens {
 class GameReviewWindow : public shell::OverScreenWindow {
     Q_OBJECT
 public:
-    GameReviewWindow(const ReviewRules::Review& review, QWidget* over);
+    GameReviewWindow(const domain::ReviewRules::Review& review, QWidget* over);
 
     QPushButton* closeButton() const { return m_close; }
 
 private:
     QLabel* addLabel(const QString& objectName, const QString& text,
                      const QString& accessibleName);
-    void addTotals(QGridLayout* grid, const ReviewRules::Review& review);
+    void addTotals(QGridLayout* grid, const domain::ReviewRules::Review& review);
 
     QPushButton* m_close = nullptr;
 };

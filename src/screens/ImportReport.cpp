@@ -7,6 +7,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using namespace velmora::domain;
+
 namespace velmora::screens {
 
 ImportReport::ImportReport(const ScheduleImport::Check& check, const QString& fileName, QWidget* parent)

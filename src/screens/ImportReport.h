@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "screens/ScheduleImport.h"
+#include "domain/ScheduleImport.h"
 
 class QLabel;
 class QPushButton;
@@ -17,7 +17,7 @@ namespace velmora::screens {
 class ImportReport : public QDialog {
     Q_OBJECT
 public:
-    ImportReport(const ScheduleImport::Check& check, const QString& fileName, QWidget* parent = nullptr);
+    ImportReport(const domain::ScheduleImport::Check& check, const QString& fileName, QWidget* parent = nullptr);
 
     QTableWidget* refusedTable() const { return m_table; }
     QLabel* summary() const { return m_summary; }
@@ -43,7 +43,7 @@ class ImportReviewer {
 public:
     virtual ~ImportReviewer() = default;
     // True to store the accepted rows.
-    virtual bool approve(const ScheduleImport::Check& check, const QString& fileName, QWidget* parent) = 0;
+    virtual bool approve(const domain::ScheduleImport::Check& check, const QString& fileName, QWidget* parent) = 0;
 };
 
 // The reviewer in use: the report dialog unless a test has put its own.

@@ -8,8 +8,10 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
-#include "screens/StatisticsRules.h"
+#include "domain/StatisticsRules.h"
 #include "shell/Pictures.h"
+
+using namespace velmora::domain;
 
 namespace velmora::screens {
 

@@ -10,6 +10,8 @@
 
 #include "shell/ModCommon.h"
 
+using namespace velmora::domain;
+
 namespace velmora::screens {
 
 PitchingScreen::PitchingScreen(QWidget* parent)

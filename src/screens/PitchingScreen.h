@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/PitchingRules.h"
+#include "domain/PitchingRules.h"
 #include "screens/PlayerLineScreen.h"
 
 class QAbstractButton;
@@ -20,10 +20,10 @@ public:
     explicit PitchingScreen(QWidget* parent = nullptr);
 
     // The decision chosen, None when no button is.
-    PitchingRules::Decision decision() const;
+    domain::PitchingRules::Decision decision() const;
 
 protected:
-    StatisticsCheck checkLine() const override;
+    domain::StatisticsCheck checkLine() const override;
     QList<QComboBox*> statsLists() const override { return cboStats; }
     bool keepsFieldsWithTeam() const override { return false; }
     bool resetOnAfterClear() const override { return true; }

@@ -11,6 +11,8 @@
 #include "shell/ValueLabel.h"
 #include "store/RosterTable.h"
 
+using namespace velmora::domain;
+
 namespace velmora::screens {
 
 using shell::modCommon::dbLeague;

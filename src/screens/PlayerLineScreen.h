@@ -34,7 +34,7 @@ protected:
 
     // --- what each of the two screens supplies ---
     // The checks of the shown line, in order.
-    virtual StatisticsCheck checkLine() const = 0;
+    virtual domain::StatisticsCheck checkLine() const = 0;
     // The figures cboStats(0) .. , for the focus of a failed check.
     virtual QList<QComboBox*> statsLists() const = 0;
     // Whether ClearEntry keeps the figures' enabled state while a team is

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "screens/ScheduleRules.h"
+#include "domain/ScheduleRules.h"
 #include "shell/ModCommon.h"
 #include "shell/ValueLabel.h"
 #include "store/GameText.h"
@@ -13,6 +13,8 @@
 #include "store/ScheduleTable.h"
 #include "store/TeamTable.h"
 #include "store/Transaction.h"
+
+using namespace velmora::domain;
 
 namespace velmora::screens {
 

@@ -4,11 +4,13 @@
 #include <QLineEdit>
 
 #include "screens/DateLists.h"
-#include "screens/RosterRules.h"
+#include "domain/RosterRules.h"
 #include "shell/ModCommon.h"
 #include "store/LeagueTable.h"
 #include "store/RosterTable.h"
 #include "store/TeamTable.h"
+
+using namespace velmora::domain;
 
 namespace velmora::screens {
 

@@ -13,9 +13,9 @@
 #include "reports/SitePublisher.h"
 #include "screens/DateLists.h"
 #include "screens/ImportReport.h"
-#include "screens/RosterRules.h"
-#include "screens/ScheduleImport.h"
-#include "screens/ScheduleRules.h"
+#include "domain/RosterRules.h"
+#include "domain/ScheduleImport.h"
+#include "domain/ScheduleRules.h"
 #include "shell/FileChooser.h"
 #include "shell/Messenger.h"
 #include "shell/ModCommon.h"
@@ -26,6 +26,8 @@
 #include "store/ScheduleTable.h"
 #include "store/TeamTable.h"
 #include "store/Transaction.h"
+
+using namespace velmora::domain;
 
 namespace velmora::screens {
 
@@ -72,13 +74,13 @@ ScheduleScreen::ScheduleScreen(QWidget* parent)
         ScheduleTable::kTable,
         {F::nameList("cboOpponent", "Opponent", "Opponent").aligned(Qt::AlignLeft).unbound(),
          F::choice("cboField", "Field", "Field").aligned(Qt::AlignLeft).unbound(),
-         F::digits("txtBirthYear", "Game Date", "Year", 4).captioned("Year").spokenAs("Game year").wide(7).unbound(),
-         F::choice("cboBirthMonth", "", "Month", RosterRules::monthNames())
+         F::digits("txtGameYear", "Game Date", "Year", 4).captioned("Year").spokenAs("Game year").wide(7).unbound(),
+         F::choice("cboGameMonth", "", "Month", RosterRules::monthNames())
              .besideBefore("Month")
              .spokenAs("Game month")
              .unbound()
              .keysOfItsOwn(),
-         F::choice("cboBirthDay", "", "Day").besideBefore("Day").spokenAs("Game day").unbound(),
+         F::choice("cboGameDay", "", "Day").besideBefore("Day").spokenAs("Game day").unbound(),
          F::choice("cboHour", "Game Time", "Hour", ScheduleRules::hours()).captioned("Hour").spokenAs("Game hour"),
          F::choice("cboMinute", "", "Minute", ScheduleRules::minutes()).besideBefore("Minute").spokenAs("Game minute"),
          F::choice("cboAmPm", "", "AmPm", ScheduleRules::halvesOfDay()).besideBefore("AM / PM"),
@@ -88,9 +90,9 @@ ScheduleScreen::ScheduleScreen(QWidget* parent)
     cboOpponent = field<QComboBox>("cboOpponent");
     cboOpponent->setMinimumContentsLength(30);  // a team's name, whole
     cboField = field<QComboBox>("cboField");
-    txtBirthYear = field<QLineEdit>("txtBirthYear");
-    cboBirthMonth = field<QComboBox>("cboBirthMonth");
-    cboBirthDay = field<QComboBox>("cboBirthDay");
+    txtGameYear = field<QLineEdit>("txtGameYear");
+    cboGameMonth = field<QComboBox>("cboGameMonth");
+    cboGameDay = field<QComboBox>("cboGameDay");
     cboHour = field<QComboBox>("cboHour");
     cboMinute = field<QComboBox>("cboMinute");
     cboAmPm = field<QComboBox>("cboAmPm");
@@ -98,7 +100,7 @@ ScheduleScreen::ScheduleScreen(QWidget* parent)
     txtNotes = field<QPlainTextEdit>("txtNotes");
     // After the year's digit rule, so that a key in the year box opens the
     // month list afresh before the digit rule runs.
-    m_gameDate = new DateLists(txtBirthYear, cboBirthMonth, cboBirthDay, cboHour, &ScheduleRules::daysOfMonth,
+    m_gameDate = new DateLists(txtGameYear, cboGameMonth, cboGameDay, cboHour, &ScheduleRules::daysOfMonth,
                                this);
 
     // A league: its teams are offered.
@@ -158,11 +160,11 @@ void ScheduleScreen::FillGameList()
 void ScheduleScreen::ClearEntry()
 {
     clearBoundColumns();
-    setText(txtBirthYear, QString());
-    setComboText(cboBirthMonth, QString());
+    setText(txtGameYear, QString());
+    setComboText(cboGameMonth, QString());
     // The day list is filled when a month is chosen.
-    fillCombo(cboBirthDay, QStringList());
-    cboBirthDay->setEnabled(false);
+    fillCombo(cboGameDay, QStringList());
+    cboGameDay->setEnabled(false);
     if (!teamChosen()) {
         setButtons(false, false, false, false);
         for (QWidget* w : declaredBoxes())
@@ -181,7 +183,7 @@ void ScheduleScreen::openEntry()
     // The month list opens with a key typed in the year, the day list with
     // a month chosen.
     for (QWidget* w : declaredBoxes())
-        if (w != cboBirthMonth && w != cboBirthDay)
+        if (w != cboGameMonth && w != cboGameDay)
             w->setEnabled(true);
     const QString league = cboLeagues->currentText();
     fillCombo(cboOpponent, TeamTable::opponentsOf(league, cboTeam->currentText()));
@@ -204,14 +206,14 @@ void ScheduleScreen::loadRecord(const QString& text)
     const QString year = rsRecord().text(QStringLiteral("Year"));
     if (!year.trimmed().isEmpty()) {
         // The month before the day, so that the day list holds its days.
-        setText(txtBirthYear, year);
-        setComboText(cboBirthMonth, rsRecord().text(QStringLiteral("Month")));
+        setText(txtGameYear, year);
+        setComboText(cboGameMonth, rsRecord().text(QStringLiteral("Month")));
         m_gameDate->fillDays();
-        setComboText(cboBirthDay, rsRecord().text(QStringLiteral("Day")));
+        setComboText(cboGameDay, rsRecord().text(QStringLiteral("Day")));
     } else {
-        setText(txtBirthYear, QString());
-        setComboText(cboBirthMonth, QString());
-        fillCombo(cboBirthDay, QStringList());
+        setText(txtGameYear, QString());
+        setComboText(cboGameMonth, QString());
+        fillCombo(cboGameDay, QStringList());
     }
     loadBoundColumns(rsRecord());
     RecordChanged = false;
@@ -241,9 +243,9 @@ bool ScheduleScreen::addGame()
     ScheduleRules::Entry entry;
     entry.opponent = cboOpponent->currentText();
     entry.field = cboField->currentText();
-    entry.year = txtBirthYear->text();
-    entry.month = cboBirthMonth->currentText();
-    entry.day = cboBirthDay->currentText();
+    entry.year = txtGameYear->text();
+    entry.month = cboGameMonth->currentText();
+    entry.day = cboGameDay->currentText();
     entry.hour = cboHour->currentText();
     entry.minute = cboMinute->currentText();
     entry.ampm = cboAmPm->currentText();
@@ -274,7 +276,8 @@ bool ScheduleScreen::addGame()
         return ScheduleTable::addGame(dbLeague(), game);
     });
     if (!stored.ok()) {
-        if (conflict != ScheduleTable::Conflict::None && stored.message == kTimeTaken)
+        // A taken time ends the unit with the last try's conflict.
+        if (conflict != ScheduleTable::Conflict::None)
             shell::showMessage(ScheduleRules::conflictMessage(conflict), shell::MessageIcon::Stop);
         else
             showSaveFailure(stored);

@@ -61,9 +61,9 @@ private:
     QComboBox* cboTeam;
     QComboBox* cboOpponent;
     QComboBox* cboField;
-    QLineEdit* txtBirthYear;
-    QComboBox* cboBirthMonth;
-    QComboBox* cboBirthDay;
+    QLineEdit* txtGameYear;
+    QComboBox* cboGameMonth;
+    QComboBox* cboGameDay;
     QComboBox* cboHour;
     QComboBox* cboMinute;
     QComboBox* cboAmPm;

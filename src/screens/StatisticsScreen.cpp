@@ -18,6 +18,8 @@
 #include "store/TeamTable.h"
 #include "store/Transaction.h"
 
+using namespace velmora::domain;
+
 namespace velmora::screens {
 
 using shell::modCommon::dbLeague;

@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "screens/StatisticsRules.h"
+#include "domain/StatisticsRules.h"
 #include "shell/DataEntryScreen.h"
 #include "store/StatisticsTables.h"
 

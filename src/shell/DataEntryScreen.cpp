@@ -37,9 +37,11 @@
 #include "shell/TimeZoneChoice.h"
 #include "shell/Options.h"
 #include "shell/ReportMenus.h"
-#include "shell/Telephone.h"
+#include "domain/Telephone.h"
 #include "store/StatesTable.h"
 #include "store/Transaction.h"
+
+using namespace velmora::domain;
 
 namespace velmora::shell {
 
@@ -1460,20 +1462,38 @@ QList<QWidget*> DataEntryScreen::boundControls() const
 
 QString DataEntryScreen::requiredMessage()
 {
-    return shell::requiredMessage();
+    return domain::requiredMessage();
 }
 
 QString DataEntryScreen::lengthMessage(int length)
 {
-    return shell::lengthMessage(length);
+    return domain::lengthMessage(length);
 }
 
 bool DataEntryScreen::refuse(const CheckResult& check)
 {
     showMessage(check.message, MessageIcon::Information);
-    if (auto* control = findChild<QWidget*>(check.control))
-        control->setFocus(Qt::OtherFocusReason);
+    if (QWidget* box = boxOf(check.column, check.part))
+        box->setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+QWidget* DataEntryScreen::boxOf(const QString& column, const QString& part) const
+{
+    for (const Binding& b : m_bindings) {
+        if (b.column != column)
+            continue;
+        if (part == QLatin1String("Prefix") && b.prefix)
+            return b.prefix;
+        if (part == QLatin1String("Extension") && b.extension)
+            return b.extension;
+        return b.control;
+    }
+    // Boxes the screen loads and writes by rules of its own.
+    for (const auto& [decl, box] : m_declared)
+        if (decl.column == column)
+            return box;
+    return nullptr;
 }
 
 void DataEntryScreen::ShowRequiredMessage(QWidget* control)

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/CheckResult.h"
+#include "domain/CheckResult.h"
 #include "shell/KeyFilters.h"
 #include "store/ListQuery.h"
 #include "store/RecordSet.h"
@@ -398,7 +398,10 @@ protected:
     // Shared messages.
     // A failed check: its message, then the focus on its control. False,
     // for a save that stops there.
-    bool refuse(const CheckResult& check);
+    bool refuse(const domain::CheckResult& check);
+    // The box a screen declared or bound for a column of its record (the
+    // telephone's boxes by their part); null when it has none.
+    QWidget* boxOf(const QString& column, const QString& part = QString()) const;
     void ShowRequiredMessage(QWidget* control);
     void ShowLengthMessage(QWidget* control, int length);
     // The engine refused a save: the duplicate message for a clash with

@@ -10,7 +10,7 @@
 #include "reports/ReportGrid.h"
 #include "reports/StatisticsFigures.h"
 #include "reports/StatisticsReports.h"
-#include "shell/DateFormats.h"
+#include "domain/DateFormats.h"
 #include "support/PrintChecks.h"
 #include "support/TestDatabase.h"
 
@@ -1073,7 +1073,7 @@ QList<QDate> widestDateOfEachMonth(int year, const PrintMetrics& m)
     for (int month = 1; month <= 12; ++month) {
         QDate widest(year, month, 1);
         for (QDate d = widest; d.month() == month; d = d.addDays(1))
-            if (m.textWidth(shell::longDate(d), 8, true) > m.textWidth(shell::longDate(widest), 8, true))
+            if (m.textWidth(domain::longDate(d), 8, true) > m.textWidth(domain::longDate(widest), 8, true))
                 widest = d;
         out << widest;
     }
@@ -1109,7 +1109,7 @@ void TestPrintReport::longDatesStayWhole()
     for (const QDate& date : dates) {
         p.clear();
         QVERIFY(printReport(grid, def.print, p, date));
-        const QString text = shell::longDate(date);
+        const QString text = domain::longDate(date);
         const QList<Line> lines = p.lines();
         QVERIFY(lines.size() > kHeaderLines);
         const Line& selection = lines[2];

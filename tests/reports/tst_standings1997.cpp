@@ -13,7 +13,7 @@
 
 #include "reports/ReportCatalog.h"
 #include "reports/ReportGrid.h"
-#include "shell/DateFormats.h"
+#include "domain/DateFormats.h"
 #include "store/Database.h"
 #include "season/GameLog.h"
 #include "support/TestDatabase.h"
@@ -256,7 +256,7 @@ void TestStandings1997::leagueSchedule()
     for (const QStringList& g : std::as_const(m_log)) {
         if (g.at(4) != code && g.at(7) != code)
             continue;
-        const QString date = shell::longDate(QDate::fromString(g.at(0), "yyyyMMdd"));
+        const QString date = domain::longDate(QDate::fromString(g.at(0), "yyyyMMdd"));
         const QString field = tools::fieldName(m_parks.value(g.at(16)), fieldSize);
         expected << QStringList{date, field, g.at(6), g.at(3)}.join('|');
         dateAndField.insert(date + '|' + field);

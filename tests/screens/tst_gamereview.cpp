@@ -15,9 +15,11 @@
 #include "support/ReviewGame.h"
 #include "support/ScreenFixture.h"
 
+using namespace velmora::domain;
+
 using namespace velmora;
-using screens::ReviewKind;
-using screens::ReviewRules;
+using domain::ReviewKind;
+using domain::ReviewRules;
 using test::ScreenFixture;
 
 Q_DECLARE_METATYPE(ReviewKind)

@@ -428,8 +428,8 @@ void TestResults::gameFollowedAcrossScreens()
     auto* schedule = f.go(shell::kSchedules);
     QCOMPARE(f.navigation(), QString("111100000"));
     chooseTeam(f, "East", "Bears");
-    test::put(f, {{"cboOpponent", "Tigers"}, {"cboField", "Park"}, {"txtBirthYear", "1997"},
-                  {"cboBirthMonth", "Jun"}, {"cboBirthDay", "15"}, {"cboHour", "07"}, {"cboMinute", "30"},
+    test::put(f, {{"cboOpponent", "Tigers"}, {"cboField", "Park"}, {"txtGameYear", "1997"},
+                  {"cboGameMonth", "Jun"}, {"cboGameDay", "15"}, {"cboHour", "07"}, {"cboMinute", "30"},
                   {"cboAmPm", "PM"}, {"cboHomeVisitors", "Home"}});
     f.click(0);
     QVERIFY(f.messages.shown.isEmpty());

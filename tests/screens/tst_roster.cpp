@@ -5,15 +5,17 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include "screens/RosterRules.h"
+#include "domain/RosterRules.h"
 #include "screens/RosterScreen.h"
 #include "shell/DataLocation.h"
 #include "shell/ModCommon.h"
 #include "shell/Navigation.h"
 #include "support/ScreenFixture.h"
 
+using namespace velmora::domain;
+
 using namespace velmora;
-using screens::RosterRules;
+using domain::RosterRules;
 using shell::MessageAnswer;
 using shell::MessageIcon;
 using test::ScreenFixture;
@@ -163,8 +165,9 @@ void TestRoster::checkOrder_data()
     // first, last, year, month, day, position, zip, area, prefix, extension
     QTest::addColumn<QStringList>("entry");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("control");
-    // What failed, and where the focus goes.
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("column");
+    // What failed, and the column (with the telephone's part) it is about.
     enum class P { None, Required, Length, BirthYearRange };
     enum class F { None, FirstName, LastName, BirthMonth, BirthDay, MainPos, ZipCode, AreaCode, Prefix,
                    Extension, BirthYear };
@@ -175,11 +178,13 @@ void TestRoster::checkOrder_data()
             : p == P::Length
                 ? QString("Information required for this field must\nbe %1 characters long...").arg(n)
                 : QString("Birth year must be between\nthe years 1850 and 2050 ....");
-        static const QStringList controls{"",           "txtFirstName", "txtLastName",
-                                          "cboBirthMonth", "cboBirthDay", "cboMainPos",
-                                          "txtZipCode",   "txtAreaCode",  "txtPrefix",
-                                          "txtExtension", "txtBirthYear"};
-        QTest::newRow(name) << e << message << controls.at(int(f));
+        static const QStringList columns{"",          "FirstName",          "LastName",
+                                         "BirthMonth", "BirthDay",           "MainPos",
+                                         "ZipCode",    "Telephone/AreaCode", "Telephone/Prefix",
+                                         "Telephone/Extension", "BirthYear"};
+        using K = RosterRules::Check::Kind;
+        const K kind = p == P::None ? K::Passed : p == P::Required ? K::Required : p == P::Length ? K::Length : K::Range;
+        QTest::newRow(name) << e << message << int(kind) << columns.at(int(f));
     };
     const QStringList ok{"Ann", "Lee", "", "", "", "Pitcher", "", "", "", ""};
     auto with = [&](std::initializer_list<std::pair<int, const char*>> changes) {
@@ -220,7 +225,8 @@ void TestRoster::checkOrder()
 {
     QFETCH(QStringList, entry);
     QFETCH(QString, message);
-    QFETCH(QString, control);
+    QFETCH(int, kind);
+    QFETCH(QString, column);
     RosterRules::Entry e;
     e.firstName = entry[0];
     e.lastName = entry[1];
@@ -234,7 +240,8 @@ void TestRoster::checkOrder()
     e.extension = entry[9];
     const RosterRules::Check c = RosterRules::check(e);
     QCOMPARE(c.message, message);
-    QCOMPARE(c.control, control);
+    QCOMPARE(int(c.kind), kind);
+    QCOMPARE(c.part.isEmpty() ? c.column : c.column + "/" + c.part, column);
     QCOMPARE(c.ok(), message.isEmpty());
 }
 

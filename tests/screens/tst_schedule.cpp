@@ -8,15 +8,17 @@
 #include <QtTest>
 
 #include "screens/DateLists.h"
-#include "screens/ScheduleRules.h"
+#include "domain/ScheduleRules.h"
 #include "screens/Screens.h"
 #include "shell/ModCommon.h"
 #include "shell/Navigation.h"
 #include "support/ScreenCases.h"
 #include "support/ScreenFixture.h"
 
+using namespace velmora::domain;
+
 using namespace velmora;
-using screens::ScheduleRules;
+using domain::ScheduleRules;
 using shell::MessageAnswer;
 using shell::MessageButtons;
 using shell::MessageIcon;
@@ -66,8 +68,8 @@ QList<Entry> gameEntries(const QString& opponent, const QString& field, const QS
                          const QString& day, const QString& hour, const QString& minute, const QString& ampm,
                          const QString& side)
 {
-    return {{"cboOpponent", opponent}, {"cboField", field},  {"txtBirthYear", year},
-            {"cboBirthMonth", month},  {"cboBirthDay", day}, {"cboHour", hour},
+    return {{"cboOpponent", opponent}, {"cboField", field},  {"txtGameYear", year},
+            {"cboGameMonth", month},  {"cboGameDay", day}, {"cboHour", hour},
             {"cboMinute", minute},     {"cboAmPm", ampm},    {"cboHomeVisitors", side}};
 }
 
@@ -103,7 +105,7 @@ QString shown(ScreenFixture& f, const QString& control)
     return {};
 }
 
-const QStringList kEntryFields{"cboOpponent", "cboField",  "txtBirthYear", "cboBirthMonth",   "cboBirthDay",
+const QStringList kEntryFields{"cboOpponent", "cboField",  "txtGameYear", "cboGameMonth",   "cboGameDay",
                                "cboHour",     "cboMinute", "cboAmPm",      "cboHomeVisitors", "txtNotes"};
 
 QStringList enabledFields(ScreenFixture& f)
@@ -176,7 +178,7 @@ void TestSchedule::arrival()
     // Accessible names: the captions, and a fuller name where boxes share one.
     QCOMPARE(f.combo("cboOpponent")->accessibleName(), QString("Opponent"));
     QCOMPARE(f.combo("cboField")->accessibleName(), QString("Field"));
-    QCOMPARE(f.edit("txtBirthYear")->accessibleName(), QString("Game year"));
+    QCOMPARE(f.edit("txtGameYear")->accessibleName(), QString("Game year"));
     QCOMPARE(f.combo("cboHomeVisitors")->accessibleName(), QString("Home/Visitors"));
     QCOMPARE(itemsOf(f.combo("cboHour")).size(), 12);
     QCOMPARE(itemsOf(f.combo("cboMinute")).first(), QString("00"));
@@ -204,7 +206,7 @@ void TestSchedule::choosingLeagueAndTeam()
     QCOMPARE(itemsOf(f.combo("cboField")), QStringList({"Park", "Yard"}));
     QCOMPARE(f.combo("cboField")->currentIndex(), -1);
     // The month list opens with a key in the year, the day list with a month.
-    QCOMPARE(enabledFields(f), QStringList({"cboOpponent", "cboField", "txtBirthYear", "cboHour", "cboMinute",
+    QCOMPARE(enabledFields(f), QStringList({"cboOpponent", "cboField", "txtGameYear", "cboHour", "cboMinute",
                                             "cboAmPm", "cboHomeVisitors", "txtNotes"}));
     QVERIFY(f.combo("cboLeagues")->isEnabled());
     QVERIFY(f.combo("cboTeam")->isEnabled());
@@ -273,9 +275,9 @@ void TestSchedule::mirrorSeenFromOpponentsSide()
     QVERIFY(f.pick("1997-Jun-01,01:05 PM,Tigers"));
     QCOMPARE(shown(f, "cboOpponent"), QString("Tigers"));
     QCOMPARE(shown(f, "cboField"), QString("Park"));
-    QCOMPARE(shown(f, "txtBirthYear"), QString("1997"));
-    QCOMPARE(shown(f, "cboBirthMonth"), QString("Jun"));
-    QCOMPARE(shown(f, "cboBirthDay"), QString("01"));
+    QCOMPARE(shown(f, "txtGameYear"), QString("1997"));
+    QCOMPARE(shown(f, "cboGameMonth"), QString("Jun"));
+    QCOMPARE(shown(f, "cboGameDay"), QString("01"));
     QCOMPARE(shown(f, "cboHour"), QString("01"));
     QCOMPARE(shown(f, "cboMinute"), QString("05"));
     QCOMPARE(shown(f, "cboAmPm"), QString("PM"));
@@ -423,14 +425,14 @@ void TestSchedule::afterAddOpponentAndFieldStay()
     addGame(f, gameEntries("Wolves", "Yard", "1997", "Jun", "03", "06", "00", "PM", "Home"), "First of three");
     QCOMPARE(shown(f, "cboOpponent"), QString("Wolves"));
     QCOMPARE(shown(f, "cboField"), QString("Yard"));
-    for (const char* emptied : {"txtBirthYear", "cboBirthMonth", "cboBirthDay", "cboHour", "cboMinute", "cboAmPm",
+    for (const char* emptied : {"txtGameYear", "cboGameMonth", "cboGameDay", "cboHour", "cboMinute", "cboAmPm",
                                 "cboHomeVisitors", "txtNotes"})
         QVERIFY2(shown(f, emptied).isEmpty(), emptied);
     QVERIFY(f.combo("cboOpponent")->isEnabled());
     QVERIFY(f.combo("cboField")->isEnabled());
     QVERIFY(f.combo("cboTeam")->isEnabled());
     QCOMPARE(f.focusedName(), QString("cboOpponent"));
-    test::put(f, {{"txtBirthYear", "1997"}, {"cboBirthMonth", "Jun"}, {"cboBirthDay", "04"}, {"cboHour", "06"},
+    test::put(f, {{"txtGameYear", "1997"}, {"cboGameMonth", "Jun"}, {"cboGameDay", "04"}, {"cboHour", "06"},
                   {"cboMinute", "00"}, {"cboAmPm", "PM"}, {"cboHomeVisitors", "Visitors"}});
     f.click(0);
     QVERIFY(f.messages.shown.isEmpty());
@@ -477,13 +479,13 @@ void TestSchedule::februaryOnTheScreen()
     seedLeagues(f);
     f.go(shell::kSchedules);
     chooseTeam(f, "East", "Bears");
-    auto* month = f.combo("cboBirthMonth");
-    auto* day = f.combo("cboBirthDay");
-    test::put(f, Entry{"txtBirthYear", "1900"});
+    auto* month = f.combo("cboGameMonth");
+    auto* day = f.combo("cboGameDay");
+    test::put(f, Entry{"txtGameYear", "1900"});
     f.choose(month, "Feb");
     QVERIFY(day->isEnabled());
     QCOMPARE(day->count(), 28);
-    test::put(f, Entry{"txtBirthYear", "1996"});
+    test::put(f, Entry{"txtGameYear", "1996"});
     // A new year: the month is chosen again, and with it the days.
     QCOMPARE(month->currentIndex(), -1);
     f.choose(month, "Feb");
@@ -494,7 +496,7 @@ void TestSchedule::februaryOnTheScreen()
              QString("1996-02-29"));
     // The year is empty after the add while the month list stays open:
     // February then offers 28 days and nothing fails.
-    QCOMPARE(shown(f, "txtBirthYear"), QString());
+    QCOMPARE(shown(f, "txtGameYear"), QString());
     QVERIFY(month->isEnabled());
     f.choose(month, "Feb");
     QCOMPARE(day->count(), 28);
@@ -507,19 +509,19 @@ void TestSchedule::yearKeyReopensMonth()
     seedLeagues(f);
     f.go(shell::kSchedules);
     chooseTeam(f, "East", "Bears");
-    auto* year = f.edit("txtBirthYear");
-    auto* month = f.combo("cboBirthMonth");
+    auto* year = f.edit("txtGameYear");
+    auto* month = f.combo("cboGameMonth");
     QVERIFY(!month->isEnabled());
-    QVERIFY(!f.combo("cboBirthDay")->isEnabled());
+    QVERIFY(!f.combo("cboGameDay")->isEnabled());
     // Only digits go in; the fourth moves on to the month.
     f.type(year, "19a9");
     QCOMPARE(year->text(), QString("199"));
     QVERIFY(month->isEnabled());
     QTest::keyClick(year, '7');
     QCOMPARE(year->text(), QString("1997"));
-    QCOMPARE(f.focusedName(), QString("cboBirthMonth"));
+    QCOMPARE(f.focusedName(), QString("cboGameMonth"));
     f.choose(month, "Mar");
-    QCOMPARE(f.combo("cboBirthDay")->count(), 31);
+    QCOMPARE(f.combo("cboGameDay")->count(), 31);
     // Any key in the year, Backspace too, calls for the month again.
     QTest::keyClick(year, Qt::Key_Backspace);
     QCOMPARE(month->currentIndex(), -1);
@@ -537,22 +539,22 @@ void TestSchedule::enterOrder()
         return f.focusedName();
     };
     QCOMPARE(press("cboOpponent"), QString("cboField"));
-    QCOMPARE(press("cboField"), QString("txtBirthYear"));
-    QCOMPARE(press("txtBirthYear"), QString("cboBirthMonth"));
+    QCOMPARE(press("cboField"), QString("txtGameYear"));
+    QCOMPARE(press("txtGameYear"), QString("cboGameMonth"));
     // The day list is closed until a month is chosen: on to the hour.
-    f.combo("cboBirthMonth")->setEnabled(true);
-    QCOMPARE(press("cboBirthMonth"), QString("cboHour"));
-    f.choose(f.combo("cboBirthMonth"), "May");
-    QCOMPARE(press("cboBirthMonth"), QString("cboBirthDay"));
-    QCOMPARE(press("cboBirthDay"), QString("cboHour"));
+    f.combo("cboGameMonth")->setEnabled(true);
+    QCOMPARE(press("cboGameMonth"), QString("cboHour"));
+    f.choose(f.combo("cboGameMonth"), "May");
+    QCOMPARE(press("cboGameMonth"), QString("cboGameDay"));
+    QCOMPARE(press("cboGameDay"), QString("cboHour"));
     QCOMPARE(press("cboHour"), QString("cboMinute"));
     QCOMPARE(press("cboMinute"), QString("cboAmPm"));
     QCOMPARE(press("cboAmPm"), QString("cboHomeVisitors"));
     QCOMPARE(press("cboHomeVisitors"), QString("txtNotes"));
     // A letter in the month list picks its month and moves on to the hour.
-    f.combo("cboBirthMonth")->setFocus();
-    QTest::keyClick(f.combo("cboBirthMonth"), 'o');
-    QCOMPARE(f.combo("cboBirthMonth")->currentText(), QString("Oct"));
+    f.combo("cboGameMonth")->setFocus();
+    QTest::keyClick(f.combo("cboGameMonth"), 'o');
+    QCOMPARE(f.combo("cboGameMonth")->currentText(), QString("Oct"));
     QCOMPARE(f.focusedName(), QString("cboHour"));
     // The notes hold no line break, and Enter stays there.
     f.typeNotes("ab");
@@ -574,10 +576,10 @@ void TestSchedule::pickingGameShowsIt()
     QVERIFY(f.messages.shown.isEmpty());
     QCOMPARE(shown(f, "cboOpponent"), QString("Wolves"));
     QCOMPARE(shown(f, "cboField"), QString("Yard"));
-    QCOMPARE(shown(f, "txtBirthYear"), QString("1997"));
-    QCOMPARE(shown(f, "cboBirthMonth"), QString("Feb"));
-    QCOMPARE(f.combo("cboBirthDay")->count(), 28);
-    QCOMPARE(shown(f, "cboBirthDay"), QString("28"));
+    QCOMPARE(shown(f, "txtGameYear"), QString("1997"));
+    QCOMPARE(shown(f, "cboGameMonth"), QString("Feb"));
+    QCOMPARE(f.combo("cboGameDay")->count(), 28);
+    QCOMPARE(shown(f, "cboGameDay"), QString("28"));
     QCOMPARE(shown(f, "cboHour"), QString("11"));
     QCOMPARE(shown(f, "cboMinute"), QString("45"));
     QCOMPARE(shown(f, "cboAmPm"), QString("AM"));
@@ -686,7 +688,7 @@ void TestSchedule::deleteBothRows()
     QVERIFY(!f.listed().contains(game));
     // A new entry for the team follows.
     QCOMPARE(f.buttons(), QString("0000"));
-    QCOMPARE(enabledFields(f), QStringList({"cboOpponent", "cboField", "txtBirthYear", "cboHour", "cboMinute",
+    QCOMPARE(enabledFields(f), QStringList({"cboOpponent", "cboField", "txtGameYear", "cboHour", "cboMinute",
                                             "cboAmPm", "cboHomeVisitors", "txtNotes"}));
     QCOMPARE(f.focusedName(), QString("cboOpponent"));
 }
@@ -732,7 +734,7 @@ void TestSchedule::clearStartsNewEntry()
     QCOMPARE(f.combo("cboTeam")->currentText(), QString("Bears"));
     for (const QString& name : kEntryFields)
         QVERIFY2(shown(f, name).isEmpty(), qPrintable(name));
-    QCOMPARE(enabledFields(f), QStringList({"cboOpponent", "cboField", "txtBirthYear", "cboHour", "cboMinute",
+    QCOMPARE(enabledFields(f), QStringList({"cboOpponent", "cboField", "txtGameYear", "cboHour", "cboMinute",
                                             "cboAmPm", "cboHomeVisitors", "txtNotes"}));
     QVERIFY(f.combo("cboLeagues")->isEnabled());
     QVERIFY(f.combo("cboTeam")->isEnabled());

@@ -9,9 +9,9 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "screens/CsvRecords.h"
+#include "domain/CsvRecords.h"
 #include "screens/ImportReport.h"
-#include "screens/ScheduleImport.h"
+#include "domain/ScheduleImport.h"
 #include "screens/ScheduleScreen.h"
 #include "screens/Screens.h"
 #include "shell/ModCommon.h"
@@ -19,9 +19,11 @@
 #include "support/ScreenFixture.h"
 #include "support/ScriptedFileChooser.h"
 
+using namespace velmora::domain;
+
 using namespace velmora;
-using screens::CsvRecords;
-using screens::ScheduleImport;
+using domain::CsvRecords;
+using domain::ScheduleImport;
 using shell::MessageIcon;
 using test::ScreenFixture;
 

@@ -8,7 +8,9 @@
 #include "shell/KeyFilters.h"
 #include "shell/NotesBox.h"
 #include "shell/NumberTypeAhead.h"
-#include "shell/Telephone.h"
+#include "domain/Telephone.h"
+
+using namespace velmora::domain;
 
 using namespace velmora::shell;
 

@@ -1,6 +1,6 @@
 #include "support/ScheduleFixture.h"
 
-#include "shell/DateFormats.h"
+#include "domain/DateFormats.h"
 #include "store/GameText.h"
 #include "support/TestDatabase.h"
 
@@ -66,7 +66,7 @@ QString gameText(const QDateTime& start, const QString& opponent)
 {
     const QDate d = start.date();
     const QTime t = start.time();
-    return store::GameText::fromParts(QString::number(d.year()), shell::monthText(d.month()),
+    return store::GameText::fromParts(QString::number(d.year()), domain::monthText(d.month()),
                                       twoDigits(d.day()), hour12(t), twoDigits(t.minute()), amPm(t),
                                       opponent)
         .text();

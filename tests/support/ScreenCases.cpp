@@ -14,6 +14,8 @@
 #include "support/StatisticsFixture.h"
 #include "support/TestDatabase.h"
 
+using namespace velmora::domain;
+
 namespace velmora::test {
 
 namespace {
@@ -344,7 +346,7 @@ void seedGames(TestDatabase& d, const QString& firstRuns, const QString& firstNo
 // it: opponent, field, year, month, day, hour, minute, AM or PM and side.
 RequiredCase scheduleRow(const char* name, const QStringList& game, const QString& failing, const QString& message)
 {
-    static const char* const controls[] = {"cboOpponent", "cboField", "txtBirthYear", "cboBirthMonth", "cboBirthDay",
+    static const char* const controls[] = {"cboOpponent", "cboField", "txtGameYear", "cboGameMonth", "cboGameDay",
                                            "cboHour",     "cboMinute", "cboAmPm",     "cboHomeVisitors"};
     RequiredCase r{QString::fromLatin1(name), {}, failing, message, {}};
     for (int i = 0; i < 9; ++i)
@@ -377,15 +379,15 @@ ScreenCase scheduleCase()
         f.choose(f.combo("cboTeam"), "Bears");
     };
     c.touch = {"txtNotes", "Bring bats"};
-    c.valid = {{"cboOpponent", "Wolves"}, {"cboField", "Park"},  {"txtBirthYear", "1997"},
-               {"cboBirthMonth", "Jun"},  {"cboBirthDay", "20"}, {"cboHour", "07"},
+    c.valid = {{"cboOpponent", "Wolves"}, {"cboField", "Park"},  {"txtGameYear", "1997"},
+               {"cboGameMonth", "Jun"},  {"cboGameDay", "20"}, {"cboHour", "07"},
                {"cboMinute", "30"},       {"cboAmPm", "PM"},     {"cboHomeVisitors", "Home"}};
     // Games are listed by date and time.
     c.validEntry = QStringLiteral("1997-Jun-20,07:30 PM,Wolves");
-    c.duplicateOfFirst = {{"cboOpponent", "Tigers"}, {"txtBirthYear", "1997"}, {"cboBirthMonth", "Jun"},
-                          {"cboBirthDay", "15"}};
-    c.caseVariantOfFirst = {{"cboOpponent", "TIGERS"}, {"txtBirthYear", "1997"}, {"cboBirthMonth", "Jun"},
-                            {"cboBirthDay", "15"}};
+    c.duplicateOfFirst = {{"cboOpponent", "Tigers"}, {"txtGameYear", "1997"}, {"cboGameMonth", "Jun"},
+                          {"cboGameDay", "15"}};
+    c.caseVariantOfFirst = {{"cboOpponent", "TIGERS"}, {"txtGameYear", "1997"}, {"cboGameMonth", "Jun"},
+                            {"cboGameDay", "15"}};
     c.duplicateMessage = QStringLiteral("Team has previously scheduled game for this time.\nCannot ADD to data base.");
     c.firstShows = {"cboOpponent", "Tigers"};
     c.secondShows = {"cboOpponent", "Wolves"};
@@ -411,11 +413,11 @@ ScreenCase scheduleCase()
         scheduleRow("blank opponent", game("  ", "Park", "1998", "Apr", "10", "06", "00", "PM", "Home"), "cboOpponent",
                     req),
         scheduleRow("no field", game("Tigers", "", "1998", "Apr", "10", "06", "00", "PM", "Home"), "cboField", req),
-        scheduleRow("no date", game("Tigers", "Park", "", "", "", "06", "00", "PM", "Home"), "txtBirthYear", req),
+        scheduleRow("no date", game("Tigers", "Park", "", "", "", "06", "00", "PM", "Home"), "txtGameYear", req),
         scheduleRow("year without month", game("Tigers", "Park", "1998", "", "", "06", "00", "PM", "Home"),
-                    "cboBirthMonth", req),
+                    "cboGameMonth", req),
         scheduleRow("month without day", game("Tigers", "Park", "1998", "Apr", "", "06", "00", "PM", "Home"),
-                    "cboBirthDay", req),
+                    "cboGameDay", req),
         scheduleRow("no hour", game("Tigers", "Park", "1998", "Apr", "10", "", "00", "PM", "Home"), "cboHour", req),
         scheduleRow("no minute", game("Tigers", "Park", "1998", "Apr", "10", "06", "", "PM", "Home"), "cboMinute", req),
         scheduleRow("no AM or PM", game("Tigers", "Park", "1998", "Apr", "10", "06", "00", "", "Home"), "cboAmPm", req),
@@ -424,10 +426,10 @@ ScreenCase scheduleCase()
         scheduleRow("required before the year's length", game("Tigers", "Park", "199", "Apr", "10", "06", "00", "PM", ""),
                     "cboHomeVisitors", req),
         scheduleRow("three-digit year", game("Tigers", "Park", "199", "Apr", "10", "06", "00", "PM", "Home"),
-                    "txtBirthYear", lengthMessage(4)),
-        scheduleRow("1849", game("Tigers", "Park", "1849", "Apr", "10", "06", "00", "PM", "Home"), "txtBirthYear",
+                    "txtGameYear", lengthMessage(4)),
+        scheduleRow("1849", game("Tigers", "Park", "1849", "Apr", "10", "06", "00", "PM", "Home"), "txtGameYear",
                     kGameYearRange),
-        scheduleRow("2051", game("Tigers", "Park", "2051", "Apr", "10", "06", "00", "PM", "Home"), "txtBirthYear",
+        scheduleRow("2051", game("Tigers", "Park", "2051", "Apr", "10", "06", "00", "PM", "Home"), "txtGameYear",
                     kGameYearRange),
         scheduleRow("1850", game("Tigers", "Park", "1850", "May", "01", "01", "00", "AM", "Home"), "", ""),
         scheduleRow("2050", game("Wolves", "Yard", "2050", "Dec", "31", "12", "59", "PM", "Visitors"), "", ""),
@@ -437,14 +439,14 @@ ScreenCase scheduleCase()
     c.elsewhere = shell::kResults;
     c.keyEditable = false;
     c.sampleList = QStringLiteral("cboOpponent");
-    c.sampleBox = QStringLiteral("txtBirthYear");
+    c.sampleBox = QStringLiteral("txtGameYear");
     c.sampleText = QStringLiteral("1997");
     c.offeredOnArrival = QStringList{"East", "West"};
     c.navigationOnArrival = QStringLiteral("111101000");
-    c.sizedBoxes = {{"txtBirthYear", "Year"}, {"cboOpponent", "Opponent"}};
+    c.sizedBoxes = {{"txtGameYear", "Year"}, {"cboOpponent", "Opponent"}};
     c.focusAfterClear = QStringLiteral("cboOpponent");
     c.focusOnLoad = QStringLiteral("txtNotes");
-    c.spokenNames = {{"cboOpponent", "Opponent"}, {"txtBirthYear", "Game year"}, {"cboHour", "Game hour"},
+    c.spokenNames = {{"cboOpponent", "Opponent"}, {"txtGameYear", "Game year"}, {"cboHour", "Game hour"},
                      {"cboAmPm", "AM / PM"}, {"cboHomeVisitors", "Home/Visitors"}};
     return c;
 }

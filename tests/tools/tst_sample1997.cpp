@@ -12,15 +12,17 @@
 #include "reports/ReportCatalog.h"
 #include "reports/ReportGrid.h"
 #include "reports/StatisticsFigures.h"
-#include "screens/BattingRules.h"
-#include "screens/FieldingRules.h"
-#include "screens/PitchingRules.h"
-#include "screens/ReviewRules.h"
+#include "domain/BattingRules.h"
+#include "domain/FieldingRules.h"
+#include "domain/PitchingRules.h"
+#include "domain/ReviewRules.h"
 #include "season/GameLog.h"
 #include "store/Database.h"
 #include "store/LeagueTable.h"
 #include "store/Schema.h"
 #include "support/TestDatabase.h"
+
+using namespace velmora::domain;
 
 using namespace velmora;
 using namespace velmora::reports;
@@ -382,8 +384,8 @@ void TestSample1997::everyLineIsPossible()
     // pitching line has one decision, a fielding line a position of the
     // list; at bats are never fewer than official at bats, nor those than
     // hits.
-    using screens::BattingRules;
-    using screens::PitchingRules;
+    using domain::BattingRules;
+    using domain::PitchingRules;
     QSqlQuery q(m_db->connection());
     QVERIFY(m_db->run(q, "SELECT Innings, " + BattingRules::columns().join(", ") + " FROM tbBatting", {}));
     int rows = 0;
@@ -439,9 +441,9 @@ void TestSample1997::everyLineIsPossible()
 
     QVERIFY(m_db->run(q, "SELECT Position, ASSISTS, PUTOUTS, Errors FROM tbFielding", {}));
     while (q.next()) {
-        QVERIFY(screens::FieldingRules::positions().contains(q.value(0).toString()));
+        QVERIFY(domain::FieldingRules::positions().contains(q.value(0).toString()));
         for (int i = 1; i <= 3; ++i)
-            QVERIFY(q.value(i).toInt() <= screens::FieldingRules::kFigureLast);
+            QVERIFY(q.value(i).toInt() <= domain::FieldingRules::kFigureLast);
     }
 }
 
@@ -496,8 +498,8 @@ void TestSample1997::gamesReviewClean()
                       {"Seattle Mariners"}));
     int reviewed = 0;
     while (q.next())
-        for (screens::ReviewKind kind : {screens::ReviewKind::Batting, screens::ReviewKind::Pitching}) {
-            const auto review = screens::ReviewRules::read(*m_db, kind, q.value(0).toString(),
+        for (domain::ReviewKind kind : {domain::ReviewKind::Batting, domain::ReviewKind::Pitching}) {
+            const auto review = domain::ReviewRules::read(*m_db, kind, q.value(0).toString(),
                                                            q.value(1).toString(), q.value(2).toString());
             QVERIFY2(review.problems.isEmpty(), qPrintable(q.value(2).toString() + ": " + review.problems.join("; ")));
             ++reviewed;

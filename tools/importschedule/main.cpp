@@ -19,7 +19,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-#include "screens/ScheduleImport.h"
+#include "domain/ScheduleImport.h"
 #include "store/Database.h"
 #include "store/LeagueTable.h"
 
@@ -102,7 +102,7 @@ int main(int argc, char* argv[])
         return kUsage;
     }
 
-    const screens::ScheduleImport::Check check = screens::ScheduleImport::checkFile(db, league, csvPath);
+    const domain::ScheduleImport::Check check = domain::ScheduleImport::checkFile(db, league, csvPath);
     if (!check.ok()) {
         err << "velmora-importschedule: " << csvPath << ": " << check.error << Qt::endl;
         return kUsage;
@@ -122,7 +122,7 @@ int main(int argc, char* argv[])
         out << "Checked only: nothing stored." << Qt::endl;
         return kDone;
     }
-    const screens::ScheduleImport::Outcome stored = screens::ScheduleImport::store(db, check.accepted);
+    const domain::ScheduleImport::Outcome stored = domain::ScheduleImport::store(db, check.accepted);
     if (!stored.ok()) {
         err << "velmora-importschedule: the games could not be stored";
         if (stored.failedLine > 0)
@@ -130,6 +130,6 @@ int main(int argc, char* argv[])
         err << ": " << stored.result.message << "\nNothing stored." << Qt::endl;
         return kNotStored;
     }
-    out << screens::ScheduleImport::doneMessage(stored.stored) << Qt::endl;
+    out << domain::ScheduleImport::doneMessage(stored.stored) << Qt::endl;
     return kDone;
 }

@@ -183,9 +183,9 @@ int main(int argc, char* argv[])
         err() << "no screen " << args.at(1) << '\n';
         return 2;
     }
-    const QHash<QString, screens::ReviewKind> kinds{{QStringLiteral("batting"), screens::ReviewKind::Batting},
-                                                    {QStringLiteral("pitching"), screens::ReviewKind::Pitching},
-                                                    {QStringLiteral("fielding"), screens::ReviewKind::Fielding}};
+    const QHash<QString, domain::ReviewKind> kinds{{QStringLiteral("batting"), domain::ReviewKind::Batting},
+                                                    {QStringLiteral("pitching"), domain::ReviewKind::Pitching},
+                                                    {QStringLiteral("fielding"), domain::ReviewKind::Fielding}};
     if (parser.isSet(review) && !kinds.contains(parser.value(review))) {
         err() << "no review " << parser.value(review) << "; batting, pitching or fielding\n";
         return 2;

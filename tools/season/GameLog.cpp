@@ -9,8 +9,8 @@
 #include <cmath>
 #include <memory>
 
-#include "screens/RosterRules.h"
-#include "shell/DateFormats.h"
+#include "domain/RosterRules.h"
+#include "domain/DateFormats.h"
 #include "store/Database.h"
 #include "store/GameText.h"
 #include "store/RowWriter.h"
@@ -210,7 +210,7 @@ public:
 
             const QTime start = gameStart(f.at(kDayNight) == QLatin1String("N"), f.at(kNumber));
             const int hour = start.hour() % 12;
-            const QStringList when{QString::number(date.year()), shell::monthText(date.month()),
+            const QStringList when{QString::number(date.year()), domain::monthText(date.month()),
                                    two(date.day()), two(hour == 0 ? 12 : hour),
                                    two(start.minute()),
                                    start.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"),
@@ -697,7 +697,7 @@ QString outsInPlayKey(const QString& home, const QString& date, const QString& n
 TeamPlayer teamPlayerName(const QString& teamName, int number)
 {
     TeamPlayer p{teamName, QStringLiteral("Team"), QString::number(number), {}};
-    p.player = screens::RosterRules::composePlayerName(p.lastName, p.firstName, p.initial);
+    p.player = domain::RosterRules::composePlayerName(p.lastName, p.firstName, p.initial);
     return p;
 }
 

@@ -1,6 +1,6 @@
-#include "screens/FieldingRules.h"
+#include "domain/FieldingRules.h"
 
-namespace velmora::screens {
+namespace velmora::domain {
 
 const QStringList& FieldingRules::columns()
 {
@@ -34,4 +34,4 @@ FieldingRules::Selection FieldingRules::firstMissing(const Entry& e)
     return Selection::None;
 }
 
-}  // namespace velmora::screens
+}  // namespace velmora::domain

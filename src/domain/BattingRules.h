@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "screens/StatisticsRules.h"
+#include "domain/StatisticsRules.h"
 
-namespace velmora::screens {
+namespace velmora::domain {
 
 // The Batting screen's rules that need no window: its figures, and the
 // checks of a batting line in the order they are made.
@@ -42,4 +42,4 @@ public:
     static StatisticsCheck check(const Line& line);
 };
 
-}  // namespace velmora::screens
+}  // namespace velmora::domain

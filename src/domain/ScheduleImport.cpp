@@ -1,4 +1,4 @@
-#include "screens/ScheduleImport.h"
+#include "domain/ScheduleImport.h"
 
 #include <QDate>
 #include <QFile>
@@ -7,17 +7,17 @@
 #include <QTime>
 #include <QRegularExpression>
 
-#include "screens/CsvRecords.h"
-#include "screens/RosterRules.h"
-#include "screens/ScheduleRules.h"
-#include "shell/CheckResult.h"
+#include "domain/CsvRecords.h"
+#include "domain/RosterRules.h"
+#include "domain/ScheduleRules.h"
+#include "domain/CheckResult.h"
 #include "store/Database.h"
 #include "store/FieldTable.h"
 #include "store/GameText.h"
 #include "store/TeamTable.h"
 #include "store/Transaction.h"
 
-namespace velmora::screens {
+namespace velmora::domain {
 
 using store::GameText;
 using store::ScheduleTable;
@@ -230,18 +230,17 @@ QString readRuns(const QString& text)
     return QStringLiteral("%1").arg(text.toInt(), 2, 10, QLatin1Char('0'));
 }
 
-// The column of the file a check of the screen's fields is about, by the
-// object name of the box or list the check names.
-QString columnOf(const QString& control)
+// The column of the file that holds a column of the game a check is about.
+QString columnOf(const QString& gameColumn)
 {
     static const QHash<QString, QString> columns{
-        {QStringLiteral("cboOpponent"), kOpponent},  {QStringLiteral("cboField"), kField},
-        {QStringLiteral("txtBirthYear"), kDate},     {QStringLiteral("cboBirthMonth"), kDate},
-        {QStringLiteral("cboBirthDay"), kDate},      {QStringLiteral("cboHour"), kTime},
-        {QStringLiteral("cboMinute"), kTime},        {QStringLiteral("cboAmPm"), kTime},
-        {QStringLiteral("cboHomeVisitors"), kSide},
+        {QStringLiteral("Opponent"), kOpponent}, {QStringLiteral("Field"), kField},
+        {QStringLiteral("Year"), kDate},         {QStringLiteral("Month"), kDate},
+        {QStringLiteral("Day"), kDate},          {QStringLiteral("Hour"), kTime},
+        {QStringLiteral("Minute"), kTime},       {QStringLiteral("AmPm"), kTime},
+        {QStringLiteral("HomeVisitors"), kSide},
     };
-    return columns.value(control);
+    return columns.value(gameColumn);
 }
 
 QString checkMessage(const ScheduleRules::Check& c)
@@ -249,9 +248,9 @@ QString checkMessage(const ScheduleRules::Check& c)
     if (c.ok())
         return {};
     // The year's range names its column itself.
-    if (c.message == ScheduleRules::yearRangeMessage())
+    if (c.kind == ScheduleRules::Check::Kind::Range)
         return oneLine(c.message);
-    return columnOf(c.control) + QStringLiteral(": ") + oneLine(c.message);
+    return columnOf(c.column) + QStringLiteral(": ") + oneLine(c.message);
 }
 
 // The characters the screen's name boxes refuse to take.
@@ -414,7 +413,7 @@ ScheduleImport::Check ScheduleImport::check(const store::Database& db, const QSt
         };
         const QString teamText = value(kTeam);
         if (teamText.isEmpty()) {
-            refuse(kTeam + QStringLiteral(": ") + shell::requiredMessage());
+            refuse(kTeam + QStringLiteral(": ") + requiredMessage());
             continue;
         }
 
@@ -437,7 +436,7 @@ ScheduleImport::Check ScheduleImport::check(const store::Database& db, const QSt
         if (entry.homeVisitors.isEmpty())
             entry.homeVisitors = sideText;
         ScheduleRules::Check screenCheck = ScheduleRules::check(entry);
-        if (screenCheck.message == shell::requiredMessage()) {
+        if (screenCheck.kind == ScheduleRules::Check::Kind::Required) {
             refuse(checkMessage(screenCheck));
             continue;
         }
@@ -614,4 +613,4 @@ QString ScheduleImport::doneMessage(int games)
     return games == 1 ? QStringLiteral("1 game imported.") : QStringLiteral("%1 games imported.").arg(games);
 }
 
-}  // namespace velmora::screens
+}  // namespace velmora::domain

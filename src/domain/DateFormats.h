@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QString>
 
-namespace velmora::shell {
+namespace velmora::domain {
 
 // The program's long date form, "dddd,MMMMdd,yyyy" with English day and
 // month names whatever the machine's locale: Sunday,June15,1997.
@@ -14,4 +14,4 @@ QString shortDate(const QDate& date);
 int monthNumber(const QString& month);
 QString monthText(int month);
 
-}  // namespace velmora::shell
+}  // namespace velmora::domain

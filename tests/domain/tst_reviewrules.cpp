@@ -5,15 +5,17 @@
 #include <QtTest>
 #include <optional>
 
-#include "screens/ReviewRules.h"
+#include "domain/ReviewRules.h"
 #include "support/ReviewGame.h"
 #include "support/TestDatabase.h"
 
+using namespace velmora::domain;
+
 using namespace velmora;
-using screens::GameResult;
-using screens::ReviewKind;
-using screens::ReviewLine;
-using screens::ReviewRules;
+using domain::GameResult;
+using domain::ReviewKind;
+using domain::ReviewLine;
+using domain::ReviewRules;
 
 Q_DECLARE_METATYPE(ReviewKind)
 

@@ -10,7 +10,7 @@ namespace velmora::store {
 class Database;
 }
 
-namespace velmora::screens {
+namespace velmora::domain {
 
 // The three game review windows: batting, pitching and fielding figures of
 // one team's game.
@@ -115,4 +115,4 @@ public:
                        const QString& team, const QString& game);
 };
 
-}  // namespace velmora::screens
+}  // namespace velmora::domain

@@ -1,6 +1,6 @@
-#include "screens/BattingRules.h"
+#include "domain/BattingRules.h"
 
-namespace velmora::screens {
+namespace velmora::domain {
 
 const QString BattingRules::kAtBatsMessage =
     QStringLiteral("Total statistics are not equal to Total At Bats \nor Innings Played is equal 0.");
@@ -44,12 +44,12 @@ int BattingRules::outcomes(const Line& line)
 StatisticsCheck BattingRules::check(const Line& line)
 {
     if (outcomes(line) != figure(line, AB) || StatisticsRules::count(line.innings) == 0)
-        return StatisticsRules::figureCheck(kAtBatsMessage, AB);
+        return StatisticsRules::figureCheck(kAtBatsMessage, columns().at(AB));
     if (figure(line, RBI) < figure(line, HR))
-        return StatisticsRules::figureCheck(kRbiMessage, AB);
+        return StatisticsRules::figureCheck(kRbiMessage, columns().at(AB));
     if (figure(line, Runs) < figure(line, HR))
-        return StatisticsRules::figureCheck(kRunsMessage, AB);
+        return StatisticsRules::figureCheck(kRunsMessage, columns().at(AB));
     return {};
 }
 
-}  // namespace velmora::screens
+}  // namespace velmora::domain

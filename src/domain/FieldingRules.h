@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace velmora::screens {
+namespace velmora::domain {
 
 // The Fielding screen's rules that need no window: its figures, the
 // positions a player can be recorded at, and the selections a save needs.
@@ -34,4 +34,4 @@ public:
     static Selection firstMissing(const Entry& entry);
 };
 
-}  // namespace velmora::screens
+}  // namespace velmora::domain

@@ -1,4 +1,4 @@
-#include "screens/ReviewRules.h"
+#include "domain/ReviewRules.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "store/ScheduleTable.h"
 #include "store/StatisticsTables.h"
 
-namespace velmora::screens {
+namespace velmora::domain {
 
 namespace {
 
@@ -328,4 +328,4 @@ ReviewRules::Review ReviewRules::read(const store::Database& db, ReviewKind kind
     return review(kind, league, team, game, result, lines, pitchingLines);
 }
 
-}  // namespace velmora::screens
+}  // namespace velmora::domain

@@ -1,10 +1,10 @@
-#include "screens/ScheduleRules.h"
+#include "domain/ScheduleRules.h"
 
 #include <QDate>
 
 #include "store/GameText.h"
 
-namespace velmora::screens {
+namespace velmora::domain {
 
 namespace {
 
@@ -21,7 +21,6 @@ bool blank(const QString& s)
     return s.trimmed().isEmpty();
 }
 
-using shell::CheckResult;
 
 }  // namespace
 
@@ -64,31 +63,31 @@ QStringList ScheduleRules::daysOfMonth(const QString& month, const QString& year
 ScheduleRules::Check ScheduleRules::check(const Entry& e)
 {
     if (blank(e.opponent))
-        return CheckResult::required(QStringLiteral("cboOpponent"));
+        return CheckResult::required(QStringLiteral("Opponent"));
     if (blank(e.field))
-        return CheckResult::required(QStringLiteral("cboField"));
+        return CheckResult::required(QStringLiteral("Field"));
     if (blank(e.year))
-        return CheckResult::required(QStringLiteral("txtBirthYear"));
+        return CheckResult::required(QStringLiteral("Year"));
     if (blank(e.month))
-        return CheckResult::required(QStringLiteral("cboBirthMonth"));
+        return CheckResult::required(QStringLiteral("Month"));
     if (blank(e.day))
-        return CheckResult::required(QStringLiteral("cboBirthDay"));
+        return CheckResult::required(QStringLiteral("Day"));
     if (blank(e.hour))
-        return CheckResult::required(QStringLiteral("cboHour"));
+        return CheckResult::required(QStringLiteral("Hour"));
     if (blank(e.minute))
-        return CheckResult::required(QStringLiteral("cboMinute"));
+        return CheckResult::required(QStringLiteral("Minute"));
     if (blank(e.ampm))
-        return CheckResult::required(QStringLiteral("cboAmPm"));
+        return CheckResult::required(QStringLiteral("AmPm"));
     if (blank(e.homeVisitors))
-        return CheckResult::required(QStringLiteral("cboHomeVisitors"));
+        return CheckResult::required(QStringLiteral("HomeVisitors"));
     const QString year = e.year.trimmed();
     if (year.size() != 4)
-        return CheckResult::length(QStringLiteral("txtBirthYear"), 4);
+        return CheckResult::length(QStringLiteral("Year"), 4);
     // A year that is not a number cannot lie within the range either.
     bool numeric = false;
     const int y = year.toInt(&numeric);
     if (!numeric || y < kFirstYear || y > kLastYear)
-        return CheckResult::refused(QStringLiteral("txtBirthYear"), yearRangeMessage());
+        return CheckResult::range(QStringLiteral("Year"), yearRangeMessage());
     return {};
 }
 
@@ -112,4 +111,4 @@ QString ScheduleRules::conflictMessage(store::ScheduleTable::Conflict conflict)
     return {};
 }
 
-}  // namespace velmora::screens
+}  // namespace velmora::domain

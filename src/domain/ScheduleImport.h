@@ -14,7 +14,7 @@ namespace velmora::store {
 class Database;
 }
 
-namespace velmora::screens {
+namespace velmora::domain {
 
 // Games put on the schedule of one league from a CSV file, each checked as
 // the Schedule screen checks a game typed by hand and stored as the screen
@@ -115,4 +115,4 @@ public:
     static QString doneMessage(int games);
 };
 
-}  // namespace velmora::screens
+}  // namespace velmora::domain

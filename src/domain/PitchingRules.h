@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "screens/StatisticsRules.h"
+#include "domain/StatisticsRules.h"
 
-namespace velmora::screens {
+namespace velmora::domain {
 
 // The Pitching screen's rules that need no window: its figures and
 // decisions, innings pitched as whole innings and thirds, and the checks of
@@ -73,4 +73,4 @@ public:
     static StatisticsCheck check(const Line& line);
 };
 
-}  // namespace velmora::screens
+}  // namespace velmora::domain

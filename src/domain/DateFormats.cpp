@@ -1,8 +1,8 @@
-#include "shell/DateFormats.h"
+#include "domain/DateFormats.h"
 
 #include <QLocale>
 
-namespace velmora::shell {
+namespace velmora::domain {
 
 namespace {
 const QLocale& english()
@@ -37,4 +37,4 @@ QString monthText(int month)
     return month >= 1 && month <= 12 ? QString::fromLatin1(kMonths[month - 1]) : QString();
 }
 
-}  // namespace velmora::shell
+}  // namespace velmora::domain

@@ -1,6 +1,6 @@
-#include "shell/Telephone.h"
+#include "domain/Telephone.h"
 
-namespace velmora::shell {
+namespace velmora::domain {
 
 TelephoneParts splitTelephone(const QString& stored)
 {
@@ -12,4 +12,4 @@ QString joinTelephone(const QString& areaCode, const QString& prefix, const QStr
     return areaCode + prefix + extension;
 }
 
-}  // namespace velmora::shell
+}  // namespace velmora::domain

@@ -1,10 +1,10 @@
-#include "screens/RosterRules.h"
+#include "domain/RosterRules.h"
 
-namespace velmora::screens {
+namespace velmora::domain {
 
 namespace {
-
-using shell::CheckResult;
+// The column that holds the telephone's three parts.
+const QString kTelephone = QStringLiteral("Telephone");
 
 bool blank(const QString& s)
 {
@@ -68,37 +68,37 @@ QString RosterRules::birthYearRangeMessage()
 RosterRules::Check RosterRules::check(const Entry& e)
 {
     if (blank(e.firstName))
-        return CheckResult::required(QStringLiteral("txtFirstName"));
+        return CheckResult::required(QStringLiteral("FirstName"));
     if (blank(e.lastName))
-        return CheckResult::required(QStringLiteral("txtLastName"));
+        return CheckResult::required(QStringLiteral("LastName"));
     if (blank(e.birthMonth) && !blank(e.birthYear))
-        return CheckResult::required(QStringLiteral("cboBirthMonth"));
+        return CheckResult::required(QStringLiteral("BirthMonth"));
     if (blank(e.birthDay) && !blank(e.birthMonth))
-        return CheckResult::required(QStringLiteral("cboBirthDay"));
+        return CheckResult::required(QStringLiteral("BirthDay"));
     if (blank(e.mainPos))
-        return CheckResult::required(QStringLiteral("cboMainPos"));
+        return CheckResult::required(QStringLiteral("MainPos"));
     if (!e.zipCode.isEmpty() && e.zipCode.trimmed().size() != 5)
-        return CheckResult::length(QStringLiteral("txtZipCode"), 5);
+        return CheckResult::length(QStringLiteral("ZipCode"), 5);
     // A telephone is all three parts or nothing.
     if (!e.areaCode.isEmpty() || !e.prefix.isEmpty() || !e.extension.isEmpty()) {
         if (e.areaCode.trimmed().size() != 3)
-            return CheckResult::length(QStringLiteral("txtAreaCode"), 3);
+            return CheckResult::length(kTelephone, 3).ofPart(QStringLiteral("AreaCode"));
         if (e.prefix.trimmed().size() != 3)
-            return CheckResult::length(QStringLiteral("txtPrefix"), 3);
+            return CheckResult::length(kTelephone, 3).ofPart(QStringLiteral("Prefix"));
         if (e.extension.trimmed().size() != 4)
-            return CheckResult::length(QStringLiteral("txtExtension"), 4);
+            return CheckResult::length(kTelephone, 4).ofPart(QStringLiteral("Extension"));
     }
     const QString year = e.birthYear.trimmed();
     if (!year.isEmpty() && year.size() != 4)
-        return CheckResult::length(QStringLiteral("txtBirthYear"), 4);
+        return CheckResult::length(QStringLiteral("BirthYear"), 4);
     if (!year.isEmpty()) {
         // A year that is not a number cannot lie within the range either.
         bool numeric = false;
         const int y = year.toInt(&numeric);
         if (!numeric || y < kFirstBirthYear || y > kLastBirthYear)
-            return CheckResult::refused(QStringLiteral("txtBirthYear"), birthYearRangeMessage());
+            return CheckResult::range(QStringLiteral("BirthYear"), birthYearRangeMessage());
     }
     return {};
 }
 
-}  // namespace velmora::screens
+}  // namespace velmora::domain

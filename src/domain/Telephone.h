@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace velmora::shell {
+namespace velmora::domain {
 
 struct TelephoneParts {
     QString areaCode;
@@ -17,4 +17,4 @@ TelephoneParts splitTelephone(const QString& stored);
 // The three boxes joined, in order, without separators.
 QString joinTelephone(const QString& areaCode, const QString& prefix, const QString& extension);
 
-}  // namespace velmora::shell
+}  // namespace velmora::domain

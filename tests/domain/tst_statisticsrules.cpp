@@ -4,12 +4,12 @@
 // carried, and the selections a fielding row needs.
 #include <QtTest>
 
-#include "screens/BattingRules.h"
-#include "screens/FieldingRules.h"
-#include "screens/PitchingRules.h"
-#include "screens/StatisticsRules.h"
+#include "domain/BattingRules.h"
+#include "domain/FieldingRules.h"
+#include "domain/PitchingRules.h"
+#include "domain/StatisticsRules.h"
 
-using namespace velmora::screens;
+using namespace velmora::domain;
 
 namespace {
 
@@ -184,7 +184,7 @@ void TestStatisticsRules::battingCheck()
     QCOMPARE(check.ok(), message.isEmpty());
     // Every failure puts the focus on Total At Bats.
     if (!check.ok())
-        QCOMPARE(check.control, QString("cboStats(%1)").arg(int(BattingRules::AB)));
+        QCOMPARE(check.column, BattingRules::columns().at(BattingRules::AB));
 }
 
 void TestStatisticsRules::battingOutcomesLeaveOutRunsAndBases()
@@ -265,7 +265,7 @@ void TestStatisticsRules::pitchingCheck()
     const StatisticsCheck check = PitchingRules::check(line);
     QCOMPARE(check.message, message);
     if (!check.ok())
-        QCOMPARE(check.control, QString("cboStats(%1)").arg(focus));
+        QCOMPARE(check.column, PitchingRules::columns().at(focus));
 }
 
 void TestStatisticsRules::inningsPitched_data()
@@ -350,3 +350,4 @@ void TestStatisticsRules::fieldingSelections()
 
 QTEST_APPLESS_MAIN(TestStatisticsRules)
 #include "tst_statisticsrules.moc"
+

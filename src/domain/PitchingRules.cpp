@@ -1,6 +1,6 @@
-#include "screens/PitchingRules.h"
+#include "domain/PitchingRules.h"
 
-namespace velmora::screens {
+namespace velmora::domain {
 
 const QString PitchingRules::kBattersMessage =
     QStringLiteral("Total statistics are not equal to Batters Faced \nor Batters Faced equal 00.");
@@ -72,14 +72,14 @@ StatisticsCheck PitchingRules::check(const Line& line)
 {
     const int batters = figure(line, Batters);
     if (outcomes(line) != batters || batters == 0)
-        return StatisticsRules::figureCheck(kBattersMessage, Batters);
+        return StatisticsRules::figureCheck(kBattersMessage, columns().at(Batters));
     if (figure(line, Runs) < figure(line, ER))
-        return StatisticsRules::figureCheck(kEarnedRunsMessage, ER);
+        return StatisticsRules::figureCheck(kEarnedRunsMessage, columns().at(ER));
     if (figure(line, Runs) < figure(line, HR))
-        return StatisticsRules::figureCheck(kHomeRunsMessage, ER);
+        return StatisticsRules::figureCheck(kHomeRunsMessage, columns().at(ER));
     if (line.completeGame && line.decision != Decision::Win && line.decision != Decision::Loss)
-        return StatisticsRules::figureCheck(kCompleteGameMessage, ER);
+        return StatisticsRules::figureCheck(kCompleteGameMessage, columns().at(ER));
     return {};
 }
 
-}  // namespace velmora::screens
+}  // namespace velmora::domain

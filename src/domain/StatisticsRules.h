@@ -3,15 +3,14 @@
 #include <QString>
 #include <QStringList>
 
-#include "shell/CheckResult.h"
+#include "domain/CheckResult.h"
 
-namespace velmora::screens {
+namespace velmora::domain {
 
 // The outcome of a statistics screen's checks: the first failed check's
-// message (exact text, information icon) and the figure list that gets the
-// focus (cboStats(i), see StatisticsRules::figureCheck); ok() when every
-// check passed.
-using StatisticsCheck = shell::CheckResult;
+// message (exact text, information icon) and the column of the figure whose
+// list gets the focus; ok() when every check passed.
+using StatisticsCheck = CheckResult;
 
 // What the Batting, Pitching and Fielding screens share that needs no
 // window: the two-digit counts their lists offer and hold, and the rule for
@@ -30,10 +29,10 @@ public:
     // "00" to "02" sets "02"). Empty when the tag is no number or the list
     // takes no such value: the drop is refused.
     static QString dropEntry(const QString& tag, const QStringList& entries);
-    // A failed check with the focus on the screen's figure list of that
-    // index (its object name "cboStats(i)").
-    static StatisticsCheck figureCheck(const QString& message, int figure);
+    // A failed check of the line, about the figure of that column.
+    static StatisticsCheck figureCheck(const QString& message, const QString& column);
+    // The object name of a screen's figure list of that index.
     static QString figureListName(int figure);
 };
 
-}  // namespace velmora::screens
+}  // namespace velmora::domain

@@ -1,8 +1,8 @@
-#include "screens/CsvRecords.h"
+#include "domain/CsvRecords.h"
 
 #include <QStringDecoder>
 
-namespace velmora::screens {
+namespace velmora::domain {
 
 namespace {
 
@@ -259,4 +259,4 @@ CsvRecords CsvRecords::parse(const QByteArray& bytes)
     return out;
 }
 
-}  // namespace velmora::screens
+}  // namespace velmora::domain

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace velmora::screens {
+namespace velmora::domain {
 
 // The records of a comma-separated text file as RFC 4180 writes them, and
 // as spreadsheets write them: fields separated by commas, semicolons or
@@ -48,4 +48,4 @@ private:
     Encoding m_encoding = Encoding::Utf8;
 };
 
-}  // namespace velmora::screens
+}  // namespace velmora::domain

@@ -3,20 +3,19 @@
 #include <QString>
 #include <QStringList>
 
-#include "shell/CheckResult.h"
+#include "domain/CheckResult.h"
 #include "store/ScheduleTable.h"
 
-namespace velmora::screens {
+namespace velmora::domain {
 
 // The Schedule screen's rules that need no window: the entries of its
 // fixed lists, the days offered for a month, and the checks of a new game
 // with the order in which they are made.
 class ScheduleRules {
 public:
-    // A check's outcome: its message and the box or list that takes the
-    // focus, by the screen's object names ("cboOpponent", "txtBirthYear"
-    // for the year, ...).
-    using Check = shell::CheckResult;
+    // A check's outcome: its kind, the column of the game it is about
+    // ("Opponent", "Year", ...) and its message.
+    using Check = CheckResult;
 
     // The texts of the boxes and lists of a new game, as typed or chosen.
     struct Entry {
@@ -61,4 +60,4 @@ public:
     static QString conflictMessage(store::ScheduleTable::Conflict conflict);
 };
 
-}  // namespace velmora::screens
+}  // namespace velmora::domain

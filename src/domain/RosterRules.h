@@ -3,18 +3,18 @@
 #include <QString>
 #include <QStringList>
 
-#include "shell/CheckResult.h"
+#include "domain/CheckResult.h"
 
-namespace velmora::screens {
+namespace velmora::domain {
 
 // The Roster screen's rules that need no window: the composed player name,
 // the days offered for a birth month, and the checks of an entry with the
 // order in which they are made.
 class RosterRules {
 public:
-    // A check's outcome: its message and the box that takes the focus,
-    // by the screen's object names ("txtFirstName", ...).
-    using Check = shell::CheckResult;
+    // A check's outcome: its kind, the column of the player it is about
+    // ("FirstName", ...; the telephone's part with it) and its message.
+    using Check = CheckResult;
 
     // The texts of the boxes and lists the checks look at, as typed.
     struct Entry {
@@ -59,4 +59,4 @@ public:
     static Check check(const Entry& entry);
 };
 
-}  // namespace velmora::screens
+}  // namespace velmora::domain

@@ -1,6 +1,6 @@
-#include "screens/StatisticsRules.h"
+#include "domain/StatisticsRules.h"
 
-namespace velmora::screens {
+namespace velmora::domain {
 
 namespace {
 
@@ -44,9 +44,9 @@ QString StatisticsRules::dropEntry(const QString& tag, const QStringList& entrie
     return {};
 }
 
-StatisticsCheck StatisticsRules::figureCheck(const QString& message, int figure)
+StatisticsCheck StatisticsRules::figureCheck(const QString& message, const QString& column)
 {
-    return StatisticsCheck::refused(figureListName(figure), message);
+    return StatisticsCheck::refused(column, message);
 }
 
 QString StatisticsRules::figureListName(int figure)
@@ -54,4 +54,4 @@ QString StatisticsRules::figureListName(int figure)
     return QStringLiteral("cboStats(%1)").arg(figure);
 }
 
-}  // namespace velmora::screens
+}  // namespace velmora::domain
