@@ -16,6 +16,7 @@
 #include <libpq-fe.h>
 
 #include "store/LeagueAccess.h"
+#include "store/PreparedStatements.h"
 #include "store/Schema.h"
 #include "store/SchemaUpgrade.h"
 #include "store/Transaction.h"
@@ -40,6 +41,7 @@ QString nextConnectionName(const QString& base)
 
 void dropConnection(const QString& name)
 {
+    preparedStatements::forget(name);
     if (name.isEmpty() || !QSqlDatabase::contains(name))
         return;
     {
@@ -591,6 +593,7 @@ StoreResult Database::reopen()
 void Database::close()
 {
     m_notifier.reset();
+    preparedStatements::forget(m_live);
     if (!m_live.isEmpty() && QSqlDatabase::contains(m_live)) {
         QSqlDatabase db = QSqlDatabase::database(m_live, false);
         if (db.isOpen())
@@ -617,7 +620,9 @@ bool Database::execute(QSqlQuery& q, const QString& sql, const QVariantList& bin
     if (binds.isEmpty() && e == Engine::PostgreSQL) {
         ok = q.exec(text);
     } else {
-        ok = q.prepare(text);
+        // A query held prepared for the same text on this connection is
+        // run again as it is: on a server one trip instead of three.
+        ok = preparedStatements::isPreparedFor(q, text) || q.prepare(text);
         for (const QVariant& v : binds)
             q.addBindValue(dialect::bindable(e, v));
         ok = ok && q.exec();
@@ -689,19 +694,24 @@ ReadScope::~ReadScope()
 
 bool Database::hasRows(const QString& sql, const QVariantList& binds) const
 {
-    QSqlQuery q(connection());
-    q.setForwardOnly(true);
-    return run(q, sql, binds) && q.next();
+    std::unique_ptr<QSqlQuery> q = preparedStatements::take(*this, sql, !binds.isEmpty());
+    const bool ran = run(*q, sql, binds);
+    const bool found = ran && q->next();
+    const bool kept = ran && !q->lastError().isValid();
+    preparedStatements::giveBack(std::move(q), kept);
+    return found;
 }
 
 StoreResult Database::exec(const QString& sql, const QVariantList& binds) const
 {
-    QSqlQuery q(connection());
-    if (execute(q, sql, binds))
-        return StoreResult::success();
-    const StoreResult r = outcome(q.lastError());
-    if (m_transaction)
-        m_transaction->remember(r);
+    std::unique_ptr<QSqlQuery> q = preparedStatements::take(*this, sql, !binds.isEmpty());
+    StoreResult r = StoreResult::success();
+    if (!execute(*q, sql, binds)) {
+        r = outcome(q->lastError());
+        if (m_transaction)
+            m_transaction->remember(r);
+    }
+    preparedStatements::giveBack(std::move(q), r.ok());
     return r;
 }
 

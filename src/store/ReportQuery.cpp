@@ -6,13 +6,15 @@
 
 #include "store/Counts.h"
 #include "store/Database.h"
+#include "store/PreparedStatements.h"
 
 namespace velmora::store {
 
 ReportQuery::ReportQuery(const Database& db, const QString& sql, const QVariantList& binds)
-    : m_db(&db), m_query(std::make_unique<QSqlQuery>(db.connection()))
+    : m_db(&db), m_query(preparedStatements::take(db, sql, !binds.isEmpty()))
 {
-    m_query->setForwardOnly(true);
+    // The same report read again runs the statement prepared the first
+    // time (see PreparedStatements.h).
     m_ok = db.run(*m_query, sql, binds);
     if (m_ok) {
         const QSqlRecord record = m_query->record();
@@ -22,7 +24,11 @@ ReportQuery::ReportQuery(const Database& db, const QString& sql, const QVariantL
     }
 }
 
-ReportQuery::~ReportQuery() = default;
+ReportQuery::~ReportQuery()
+{
+    // A query that failed, also halfway through its rows, is not kept.
+    preparedStatements::giveBack(std::move(m_query), m_ok);
+}
 
 bool ReportQuery::next()
 {

@@ -47,6 +47,8 @@ public:
     // Index of a column of the query by its name, compared by content and
     // without regard to case; -1 for a column the query does not have.
     int column(QAnyStringView name) const;
+    // How many columns the query has.
+    int columnCount() const { return int(m_names.size()); }
 
     // Text of a column of the current row; empty for a null value or a
     // column index of -1.
