@@ -34,8 +34,10 @@ struct LeadersSetup {
     QStringList figureColumns;   // then the figures of those sums
     bool needsLeagueInnings = false;
     StatisticsKind (*kind)(int leagueInnings);
-    // The figure columns' values of summed counts, in figureColumns order.
-    QVariantList (*figures)(const SlotCounts& counts, int leagueInnings);
+    // The figure columns' values as the engine computes them from the summed counts
+    // (slot i named ci), with the league's game length as innings: the
+    // same formulas in the same order of operations, so the same doubles.
+    QStringList (*figuresSql)(const QString& innings);
     // The statistics line of a stored row: the counts as read back into
     // their slots, and the row's figure columns by index.
     QString (*line)(const SlotCounts& counts, const store::ReportQuery& row,
@@ -62,10 +64,38 @@ StatisticsKind batKind(int)
     return battingKind();
 }
 
-QVariantList batFigures(const SlotCounts& c, int)
+// Slot i of the summed counts in the engine's fill, and a fraction of two
+// whole numbers as C++ divides them (in doubles; 0 for a divisor below
+// least).
+QString sum(int slot)
 {
-    const BattingFigures f = computeBattingFigures(typed<BattingCounts>(c));
-    return {f.oab, f.hits, f.tb, f.batAvg, f.obAvg, f.slug};
+    return QStringLiteral("c%1").arg(slot);
+}
+
+QString ratioSql(const QString& numerator, const QString& divisor, const char* least)
+{
+    return QStringLiteral("CASE WHEN %2 >= %3 THEN CAST(%1 AS DOUBLE PRECISION) / (%2) "
+                          "ELSE 0.0 END")
+        .arg(numerator, divisor, QLatin1String(least));
+}
+
+// See computeBattingFigures().
+QStringList batFiguresSql(const QString&)
+{
+    using S = BattingSlot;
+    const QString hits =
+        QStringLiteral("(%1 + %2 + %3 + %4)").arg(sum(S::B1), sum(S::B2), sum(S::B3), sum(S::HR));
+    const QString oab = QStringLiteral("(%1 + %2 + %3 + %4 + %5 + %6)")
+                            .arg(hits, sum(S::OBE), sum(S::FC), sum(S::GO), sum(S::FO), sum(S::K));
+    const QString tb = QStringLiteral("(%1 + 2 * %2 + 3 * %3 + 4 * %4)")
+                           .arg(sum(S::B1), sum(S::B2), sum(S::B3), sum(S::HR));
+    return {oab,
+            hits,
+            tb,
+            ratioSql(hits, oab, "1"),
+            ratioSql(QStringLiteral("%1 + %2 + %3").arg(hits, sum(S::BB), sum(S::HBP)), sum(S::AB),
+                     "1"),
+            ratioSql(tb, sum(S::AB), "1")};
 }
 
 BattingFigures batStored(const store::ReportQuery& row, const QList<int>& fig)
@@ -120,7 +150,7 @@ LeadersSetup batting()
                 {"CS", S::CS}};
     l.figureColumns = {"OAB", "Hits", "TB", "BatAvg", "OBAvg", "SLG"};
     l.kind = batKind;
-    l.figures = batFigures;
+    l.figuresSql = batFiguresSql;
     l.line = batLine;
     l.fields = batFields;
     l.fieldHeadings = battingFieldHeadings;
@@ -129,10 +159,19 @@ LeadersSetup batting()
 
 // ---- Pitching ---------------------------------------------------------------
 
-QVariantList pitFigures(const SlotCounts& c, int leagueInnings)
+// See computePitchingFigures().
+QStringList pitFiguresSql(const QString& innings)
 {
-    const PitchingFigures f = computePitchingFigures(typed<PitchingCounts>(c), leagueInnings);
-    return {f.innings, f.winPct, f.era, f.hits};
+    using S = PitchingSlot;
+    const QString outs = QStringLiteral("(%1 + %2)").arg(sum(S::Outs), sum(S::Thirds));
+    const QString decisions = QStringLiteral("(%1 + %2)").arg(sum(S::Wins), sum(S::Losses));
+    return {QStringLiteral("CAST(%1 AS DOUBLE PRECISION) / 3").arg(outs),
+            ratioSql(sum(S::Wins), decisions, "1"),
+            QStringLiteral("CASE WHEN %1 > 0 THEN CAST(3 AS DOUBLE PRECISION) * %2 * %3 / %1 "
+                           "ELSE 0.0 END")
+                .arg(outs, innings, sum(S::ER)),
+            QStringLiteral("(%1 + %2 + %3 + %4)")
+                .arg(sum(S::B1), sum(S::B2), sum(S::B3), sum(S::HR))};
 }
 
 PitchingFigures pitStored(const store::ReportQuery& row, const QList<int>& fig)
@@ -188,7 +227,7 @@ LeadersSetup pitching()
     l.figureColumns = {"Innings", "WinPct", "ERA", "Hits"};
     l.needsLeagueInnings = true;
     l.kind = pitchingKind;
-    l.figures = pitFigures;
+    l.figuresSql = pitFiguresSql;
     l.line = pitLine;
     l.fields = pitFields;
     l.fieldHeadings = pitchingFieldHeadings;
@@ -202,9 +241,12 @@ StatisticsKind fldKind(int)
     return fieldingKind();
 }
 
-QVariantList fldFigures(const SlotCounts& c, int)
+// See fieldingAverage().
+QStringList fldFiguresSql(const QString&)
 {
-    return {fieldingAverage(typed<FieldingCounts>(c))};
+    using S = FieldingSlot;
+    const QString made = QStringLiteral("(%1 + %2)").arg(sum(S::Assists), sum(S::Putouts));
+    return {ratioSql(made, QStringLiteral("%1 + %2").arg(made, sum(S::Errors)), "1")};
 }
 
 QString fldLine(const SlotCounts& c, const store::ReportQuery& row, const QList<int>& fig)
@@ -237,7 +279,7 @@ LeadersSetup fielding()
     l.counts = {{"PUTOUTS", S::Putouts}, {"ASSISTS", S::Assists}, {"Errors", S::Errors}};
     l.figureColumns = {"FieldingAverage"};
     l.kind = fldKind;
-    l.figures = fldFigures;
+    l.figuresSql = fldFiguresSql;
     l.line = fldLine;
     l.fields = fldFields;
     l.fieldHeadings = fieldingFieldHeadings;
@@ -263,31 +305,32 @@ QString quoted(const QString& column)
     return QLatin1Char('"') + column + QLatin1Char('"');
 }
 
-store::StoreResult refill(const store::Database& db, const LeadersSetup& l, const QString& league,
-                          int leagueInnings)
-{
-    const StatisticsKind kind = l.kind(leagueInnings);
-    const SlotCounts zero = kind.zeroCounts();
+// The league's game length, read by the engine within the fill: the
+// pitching leaders' earned run average is scaled to it (0 for a league
+// without a row, as leagueInnings() gives).
+const QString kLeagueInningsSql = QStringLiteral(
+    "COALESCE((SELECT CAST(Innings AS INTEGER) FROM tbLeague WHERE League = ?), 0)");
 
+store::LeadersTables::Refill refillOf(const LeadersSetup& l, const QString& league)
+{
     store::LeadersTables::Refill r;
     r.table = l.workTable;
     r.source = l.sourceTable;
-    r.sums = sumsSql(kind);
-    r.sumCount = int(zero.size());
-    for (const CountColumn& c : l.counts)
+    r.sums = slotSums(l.kind(0));
+    for (const CountColumn& c : l.counts) {
         r.columns.append(QString::fromLatin1(c.column));
+        r.values.append(sum(c.slot));
+    }
     r.columns += l.figureColumns;
-    r.values = [&](const QList<qint32>& sums) {
-        SlotCounts counts = zero;
-        for (int i = 0; i < counts.size(); ++i)
-            counts[i] = sums.at(i);
-        QVariantList values;
-        for (const CountColumn& c : l.counts)
-            values.append(counts.value(c.slot));
-        values += l.figures(counts, leagueInnings);
-        return values;
-    };
-    return store::LeadersTables::refill(db, r, league);
+    r.values += l.figuresSql(l.needsLeagueInnings ? kLeagueInningsSql : QStringLiteral("0"));
+    if (l.needsLeagueInnings)
+        r.binds.append(league);
+    return r;
+}
+
+store::StoreResult refill(const store::Database& db, const LeadersSetup& l, const QString& league)
+{
+    return store::LeadersTables::refill(db, refillOf(l, league), league);
 }
 
 // With a table, also sets its headings and adds one row per player: his
@@ -306,8 +349,7 @@ store::StoreResult build(const LeadersSetup& l, const store::Database& db,
         return store::StoreResult::engine(
             QStringLiteral("\"%1\" is not a category of this report.").arg(category));
 
-    const int innings = l.needsLeagueInnings ? leagueInnings(db, league) : 0;
-    if (auto r = refill(db, l, league, innings); !r.ok())
+    if (auto r = refill(db, l, league); !r.ok())
         return r;
 
     grid.setCell(0, 0, QStringLiteral("Velmora - %1 Leaders of the ").arg(l.subject) + league
@@ -332,7 +374,7 @@ store::StoreResult build(const LeadersSetup& l, const store::Database& db,
     QList<int> figureColumns;
     for (const QString& c : l.figureColumns)
         figureColumns.append(rows.column(c));
-    const SlotCounts zero = l.kind(innings).zeroCounts();
+    const SlotCounts zero = l.kind(0).zeroCounts();
     if (table)
         table->header = QStringList{QStringLiteral("Player"), QStringLiteral("Team")}
                         + l.fieldHeadings();
@@ -406,7 +448,7 @@ store::StoreResult refillLeaders(const store::Database& db, const QString& formN
     const LeadersSetup* l = findSetup(formName);
     if (!l)
         return store::StoreResult::engine(QStringLiteral("%1 has no work table.").arg(formName));
-    return refill(db, *l, league, l->needsLeagueInnings ? leagueInnings(db, league) : 0);
+    return refill(db, *l, league);
 }
 
 }  // namespace velmora::reports

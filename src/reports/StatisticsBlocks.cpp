@@ -106,6 +106,11 @@ StatisticsKind fieldingKind()
 
 QString sumsSql(const StatisticsKind& kind)
 {
+    return slotSums(kind).join(QStringLiteral(", "));
+}
+
+QStringList slotSums(const StatisticsKind& kind)
+{
     QStringList sums;
     for (const CountSource& s : kind.sources) {
         const QString column = QLatin1Char('"') + s.column + QLatin1Char('"');
@@ -124,7 +129,7 @@ QString sumsSql(const StatisticsKind& kind)
             break;
         }
     }
-    return sums.join(QStringLiteral(", "));
+    return sums;
 }
 
 CountReader::CountReader(const store::ReportQuery& rows, const StatisticsKind& kind) : m_rows(rows)

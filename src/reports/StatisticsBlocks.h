@@ -55,6 +55,8 @@ StatisticsKind fieldingKind();
 // The SQL expressions that sum each slot's counts over the rows of a
 // GROUP BY, in slot order: "SUM(CAST("AB" AS INTEGER))", ...
 QString sumsSql(const StatisticsKind& kind);
+// The same expressions one by one.
+QStringList slotSums(const StatisticsKind& kind);
 
 // Reads the counts of the current row of a query into its slots. The columns
 // are found once, when the reader is made; a column the query lacks adds

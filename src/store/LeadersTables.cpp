@@ -1,9 +1,6 @@
 #include "store/LeadersTables.h"
 
-#include <map>
-
 #include "store/Database.h"
-#include "store/ReportQuery.h"
 #include "store/Transaction.h"
 
 namespace velmora::store {
@@ -17,80 +14,53 @@ QString quoted(const QString& column)
 
 }  // namespace
 
-StoreResult LeadersTables::refill(const Database& db, const Refill& refill, const QString& league)
+QString LeadersTables::fillStatement(const Refill& refill, bool withDelete)
 {
-    QStringList quotedColumns{QStringLiteral("League"), QStringLiteral("Player"),
-                              QStringLiteral("Team")};
-    for (QString& c : quotedColumns)
+    // Each player's lines are summed team by team, and the teams ranked by
+    // his latest game there (a game without a date or time counts as the
+    // earliest); the player's row adds up his teams and names the first.
+    QStringList teamSums;
+    QStringList playerSums;
+    for (qsizetype i = 0; i < refill.sums.size(); ++i) {
+        const QString name = QStringLiteral("c%1").arg(i);
+        teamSums << refill.sums.at(i) + QStringLiteral(" AS ") + name;
+        playerSums << QStringLiteral("COALESCE(CAST(SUM(%1) AS BIGINT), 0) AS %1").arg(name);
+    }
+    QStringList columns{QStringLiteral("League"), QStringLiteral("Player"), QStringLiteral("Team")};
+    for (QString& c : columns)
         c = quoted(c);
     for (const QString& c : refill.columns)
-        quotedColumns.append(quoted(c));
-    const QString placeholders = QStringList(quotedColumns.size(), QStringLiteral("?")).join(", ");
+        columns << quoted(c);
+    return QStringLiteral(
+               "WITH teams AS (SELECT Player, Team, ROW_NUMBER() OVER (PARTITION BY Player "
+               "ORDER BY COALESCE(MAX(Date || ' ' || Time), '') DESC, Team) AS Latest, %1 "
+               "FROM %2 WHERE League = ? GROUP BY Player, Team), "
+               "players AS (SELECT Player, MAX(CASE WHEN Latest = 1 THEN Team END) AS Team, %3 "
+               "FROM teams GROUP BY Player)%4 "
+               "INSERT INTO %5 (%6) SELECT ?, Player, Team, %7 FROM players")
+        .arg(teamSums.join(QStringLiteral(", ")), refill.source,
+             playerSums.join(QStringLiteral(", ")),
+             withDelete ? QStringLiteral(", gone AS (DELETE FROM %1)").arg(refill.table)
+                        : QString(),
+             refill.table, columns.join(QStringLiteral(", ")),
+             refill.values.join(QStringLiteral(", ")));
+}
 
+StoreResult LeadersTables::refill(const Database& db, const Refill& refill, const QString& league)
+{
+    const QVariantList binds = QVariantList{league, league} + refill.binds;
+    // The server empties and fills the table in one statement, one trip
+    // there and back; the file engine, which writes nothing in a WITH
+    // clause, in two, as one unit.
+    if (db.engine() == Engine::PostgreSQL)
+        return db.exec(fillStatement(refill, true), binds);
     Transaction tx(db, Transaction::Purpose::Report);
     if (!tx.begun().ok())
         return tx.begun();
-
     if (auto r = db.exec(QStringLiteral("DELETE FROM ") + refill.table); !r.ok())
         return r;
-
-    QList<QVariantList> rows;
-    {
-        // The engine sums each player's rows of the league for each of his
-        // teams; his row adds them up over all his teams and names the team
-        // of his latest game.
-        ReportQuery sums(db,
-                         QStringLiteral("SELECT Player, Team, MAX(Date || ' ' || Time) AS Latest, "
-                                        "%1 FROM %2 WHERE League = ? GROUP BY Player, Team")
-                             .arg(refill.sums, refill.source),
-                         {league});
-        if (!sums.ok()) {
-            const StoreResult met = tx.firstFailure();
-            return met.ok() ? StoreResult::engine(
-                                  QStringLiteral("The rows of %1 could not be read.").arg(refill.source))
-                            : met;
-        }
-        constexpr int kFirstSum = 3;
-        struct Player {
-            QString team;
-            QString latest;
-            QList<qint32> counts;
-        };
-        std::map<QString, Player> players;  // in the order of the players' names
-        while (sums.next()) {
-            Player& p = players[sums.text(0)];
-            if (p.counts.isEmpty())
-                p.counts = QList<qint32>(refill.sumCount, 0);
-            for (int i = 0; i < refill.sumCount; ++i)
-                p.counts[i] += sums.integer(kFirstSum + i);
-            const QString latest = sums.text(2);
-            if (p.team.isNull() || latest > p.latest) {
-                p.team = sums.text(1);
-                p.latest = latest;
-            }
-        }
-        for (const auto& [player, p] : players) {
-            QVariantList row{league, player, p.team};
-            row += refill.values(p.counts);
-            rows.append(std::move(row));
-        }
-    }
-
-    // Many rows a statement: on a server each statement is a trip there and
-    // back, which would cost more than the sums themselves.
-    constexpr qsizetype kRowsPerStatement = 100;
-    const QString head = QStringLiteral("INSERT INTO %1 (%2) VALUES ")
-                             .arg(refill.table, quotedColumns.join(", "));
-    const QString tuple = QLatin1Char('(') + placeholders + QLatin1Char(')');
-    for (qsizetype first = 0; first < rows.size(); first += kRowsPerStatement) {
-        const qsizetype count = qMin(kRowsPerStatement, rows.size() - first);
-        QVariantList values;
-        for (qsizetype i = first; i < first + count; ++i)
-            values += rows.at(i);
-        if (auto r = db.exec(head + QStringList(count, tuple).join(QStringLiteral(", ")), values);
-            !r.ok())
-            return r;
-    }
+    if (auto r = db.exec(fillStatement(refill, false), binds); !r.ok())
+        return r;
     return tx.commit();
 }
 

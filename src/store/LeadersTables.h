@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
-#include <functional>
 
 #include "store/StoreResult.h"
 
@@ -21,23 +19,33 @@ public:
     struct Refill {
         QString table;   // the work table, "tbBatLeaders"
         QString source;  // the table of game lines, "tbBatting"
-        // The select list of the player's sums (SUM(...) terms, one per
-        // count), each read back as a whole number.
-        QString sums;
-        int sumCount = 0;
-        // The work table's columns after League, Player and Team.
+        // The sums of a player's lines of one team: one select-list term
+        // each (SUM(...)), in order. The player's sums over all his teams
+        // are named after their place: c0, c1, ... (0 where a sum had no
+        // value).
+        QStringList sums;
+        // The work table's columns after League, Player and Team, and the
+        // expression of each one's value over c0, c1, ...; a ? there takes
+        // the next of binds, in order.
         QStringList columns;
-        // The values of those columns, in order, for one player's sums.
-        std::function<QVariantList(const QList<qint32>& sums)> values;
+        QStringList values;
+        QVariantList binds;
     };
 
     // Rewrites the work table with one row per player of the league: his
     // sums over every game and team of the league, the values made from
-    // them, and the team of his latest game. The old rows are deleted and
-    // the new ones added in one transaction; on any failure (the file is
-    // read-only or locked, a row is refused) nothing changes and the
-    // engine's message is returned.
+    // them, and the team of his latest game (of two teams with games at
+    // the same latest time, the first by name). The engine computes every
+    // row in one INSERT ... SELECT. The old rows are deleted and the new
+    // ones added as one unit (on a server in one statement); on any
+    // failure (the file is read-only or locked, a row is refused) nothing
+    // changes and the engine's message is returned.
     static StoreResult refill(const Database& db, const Refill& refill, const QString& league);
+
+    // The statement refill() runs (in the file engine's spelling), with
+    // the statement that empties the table first when withDelete (the
+    // server's one statement); its values are league, league, then binds.
+    static QString fillStatement(const Refill& refill, bool withDelete);
 };
 
 }  // namespace velmora::store
