@@ -28,26 +28,27 @@ const QString kClosingDashes(55, QLatin1Char('-'));
 // The selection lists and the reports list names alphabetically, without
 // regard to letter case ("tigers" before "Zebras").
 const QString kTeamLeagues = QStringLiteral(
-    "SELECT DISTINCT tbLeague.League FROM tbLeague "
-    "INNER JOIN tbTeam ON tbTeam.League = tbLeague.League "
+    "SELECT tbLeague.League FROM tbLeague WHERE EXISTS "
+    "(SELECT 1 FROM tbTeam WHERE tbTeam.League = tbLeague.League) "
     "ORDER BY tbLeague.League COLLATE NOCASE, tbLeague.League");
 const QString kFieldLeagues = QStringLiteral(
-    "SELECT DISTINCT tbLeague.League FROM tbLeague "
-    "INNER JOIN tbFields ON tbFields.League = tbLeague.League "
+    "SELECT tbLeague.League FROM tbLeague WHERE EXISTS "
+    "(SELECT 1 FROM tbFields WHERE tbFields.League = tbLeague.League) "
     "ORDER BY tbLeague.League COLLATE NOCASE, tbLeague.League");
 const QString kRosterLeagues = QStringLiteral(
-    "SELECT DISTINCT tbLeague.League FROM tbLeague "
-    "INNER JOIN tbRoster ON tbRoster.League = tbLeague.League "
+    "SELECT tbLeague.League FROM tbLeague WHERE EXISTS "
+    "(SELECT 1 FROM tbRoster WHERE tbRoster.League = tbLeague.League) "
     "ORDER BY tbLeague.League COLLATE NOCASE, tbLeague.League");
 const QString kRosterTeamLeagues = QStringLiteral(
-    "SELECT DISTINCT tbLeague.League FROM tbLeague "
-    "INNER JOIN tbTeam ON tbTeam.League = tbLeague.League "
-    "INNER JOIN tbRoster ON tbRoster.League = tbTeam.League AND tbRoster.Team = tbTeam.Team "
+    "SELECT tbLeague.League FROM tbLeague WHERE EXISTS "
+    "(SELECT 1 FROM tbTeam INNER JOIN tbRoster ON tbRoster.League = tbTeam.League "
+    "AND tbRoster.Team = tbTeam.Team WHERE tbTeam.League = tbLeague.League) "
     "ORDER BY tbLeague.League COLLATE NOCASE, tbLeague.League");
 const QString kRosterTeams = QStringLiteral(
-    "SELECT DISTINCT tbTeam.Team FROM tbTeam "
-    "INNER JOIN tbRoster ON tbRoster.League = tbTeam.League AND tbRoster.Team = tbTeam.Team "
-    "WHERE tbTeam.League = ? ORDER BY tbTeam.Team COLLATE NOCASE, tbTeam.Team");
+    "SELECT tbTeam.Team FROM tbTeam WHERE tbTeam.League = ? AND EXISTS "
+    "(SELECT 1 FROM tbRoster WHERE tbRoster.League = tbTeam.League "
+    "AND tbRoster.Team = tbTeam.Team) "
+    "ORDER BY tbTeam.Team COLLATE NOCASE, tbTeam.Team");
 
 // The main queries; the selection is bound in chain order.
 const QString kLeaguesQuery =

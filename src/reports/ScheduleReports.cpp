@@ -20,16 +20,18 @@ namespace {
 const QColor kScheduleBand(255, 192, 192);
 
 // Leagues that have games, and the teams of a league that have games of
-// their own; names alphabetically without regard to letter case.
+// their own; names alphabetically without regard to letter case. The
+// schedule's key answers whether there is a game at its first entry (the
+// lists are filled on every activation of the window).
 const QString kLeaguesWithGames = QStringLiteral(
-    "SELECT DISTINCT tbLeague.League FROM tbLeague "
-    "INNER JOIN tbSchedule ON tbSchedule.League = tbLeague.League "
+    "SELECT tbLeague.League FROM tbLeague WHERE EXISTS "
+    "(SELECT 1 FROM tbSchedule WHERE tbSchedule.League = tbLeague.League) "
     "ORDER BY tbLeague.League COLLATE NOCASE, tbLeague.League");
 const QString kTeamsWithGames = QStringLiteral(
-    "SELECT DISTINCT tbTeam.Team FROM tbTeam "
-    "INNER JOIN tbSchedule ON tbSchedule.League = tbTeam.League "
-    "AND tbSchedule.Team = tbTeam.Team "
-    "WHERE tbTeam.League = ? ORDER BY tbTeam.Team COLLATE NOCASE, tbTeam.Team");
+    "SELECT tbTeam.Team FROM tbTeam WHERE tbTeam.League = ? AND EXISTS "
+    "(SELECT 1 FROM tbSchedule WHERE tbSchedule.League = tbTeam.League "
+    "AND tbSchedule.Team = tbTeam.Team) "
+    "ORDER BY tbTeam.Team COLLATE NOCASE, tbTeam.Team");
 
 // The games of a league or of one team, by date, field and time. The two
 // records of one game share all three, so they come one after the other;

@@ -50,33 +50,40 @@ QString formName(Table t, Shape s)
 
 // ---- Selection lists --------------------------------------------------------
 
+// The lists ask whether a team, player or game has any line with EXISTS,
+// which the table's key (or its index of roster rows) answers at its first
+// entry, instead of reading every line of a season: a report window
+// fills its lists on every activation.
+
 QString teamsSql(const QString& table)
 {
-    return QStringLiteral("SELECT DISTINCT tbTeam.Team FROM tbTeam INNER JOIN %1 "
-                          "ON %1.League = tbTeam.League AND %1.Team = tbTeam.Team "
-                          "WHERE tbTeam.League = ? ORDER BY tbTeam.Team COLLATE NOCASE, tbTeam.Team")
+    return QStringLiteral("SELECT tbTeam.Team FROM tbTeam WHERE tbTeam.League = ? AND EXISTS "
+                          "(SELECT 1 FROM %1 s WHERE s.League = tbTeam.League "
+                          "AND s.Team = tbTeam.Team) "
+                          "ORDER BY tbTeam.Team COLLATE NOCASE, tbTeam.Team")
         .arg(table);
 }
 
 QString playersSql(Table t)
 {
-    // The fielding list offers only players that have a roster row.
-    if (t == Table::Fielding)
-        return QStringLiteral(
-            "SELECT DISTINCT tbRoster.Player FROM tbRoster INNER JOIN tbFielding "
-            "ON tbFielding.League = tbRoster.League AND tbFielding.Team = tbRoster.Team "
-            "AND tbFielding.Player = tbRoster.Player "
-            "WHERE tbFielding.League = ? AND tbFielding.Team = ? "
-            "ORDER BY tbRoster.Player COLLATE NOCASE, tbRoster.Player");
-    return QStringLiteral("SELECT DISTINCT Player FROM %1 WHERE League = ? AND Team = ? "
-                          "ORDER BY Player COLLATE NOCASE, Player")
+    // Every line has its roster row (the lines' foreign key): the players
+    // are the team's roster rows that have a line.
+    return QStringLiteral("SELECT tbRoster.Player FROM tbRoster "
+                          "WHERE tbRoster.League = ? AND tbRoster.Team = ? AND EXISTS "
+                          "(SELECT 1 FROM %1 s WHERE s.League = tbRoster.League "
+                          "AND s.Team = tbRoster.Team AND s.Player = tbRoster.Player) "
+                          "ORDER BY tbRoster.Player COLLATE NOCASE, tbRoster.Player")
         .arg(tableName(t));
 }
 
 QString gamesSql(const QString& table)
 {
-    return QStringLiteral("SELECT DISTINCT Game, Date, Time FROM %1 WHERE League = ? AND Team = ? "
-                          "ORDER BY Date, Time, Game")
+    // The team's games of the schedule that have a line (a line's game is
+    // one of the schedule's, with its date and time).
+    return QStringLiteral("SELECT g.Game, g.Date, g.Time FROM tbSchedule g "
+                          "WHERE g.League = ? AND g.Team = ? AND EXISTS "
+                          "(SELECT 1 FROM %1 s WHERE s.League = g.League AND s.Team = g.Team "
+                          "AND s.Game = g.Game) ORDER BY g.Date, g.Time, g.Game")
         .arg(table);
 }
 
@@ -354,9 +361,11 @@ QColor fieldingBand()
 
 QString statisticsLeaguesSql(const QString& table)
 {
-    return QStringLiteral("SELECT DISTINCT tbLeague.League FROM tbLeague "
-                          "INNER JOIN tbTeam ON tbTeam.League = tbLeague.League "
-                          "INNER JOIN %1 ON %1.League = tbTeam.League AND %1.Team = tbTeam.Team "
+    // A league is listed once one of its teams has a line: the first line
+    // found by the table's key answers, not every line of the league.
+    return QStringLiteral("SELECT tbLeague.League FROM tbLeague WHERE EXISTS "
+                          "(SELECT 1 FROM tbTeam INNER JOIN %1 s ON s.League = tbTeam.League "
+                          "AND s.Team = tbTeam.Team WHERE tbTeam.League = tbLeague.League) "
                           "ORDER BY tbLeague.League COLLATE NOCASE, tbLeague.League")
         .arg(table);
 }
