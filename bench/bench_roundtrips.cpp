@@ -1,8 +1,11 @@
 // What a report costs on a league server at the end of a real network line:
-// each report's fill against one plain query of its rows, through a line
+// each report's fill against its yardstick (the one statement that gives its rows), through a line
 // that holds every piece of data for a while each way (the tests' proxy),
 // with the statements each sends. A statement is at least one trip there
-// and back; on a line of a few milliseconds the trips are the cost.
+// and back; on a line of a few milliseconds the trips are the cost. The
+// program keeps its statements prepared on its connection, so a fill made
+// again costs one trip per statement (three for a statement prepared,
+// run and deallocated anew).
 //
 //   bench_roundtrips ADMIN_URL [--delay MS] [--rounds N] [--large]
 //
@@ -22,34 +25,25 @@
 #include "store/ReportQuery.h"
 #include "store/Schema.h"
 #include "store/ServerAdmin.h"
+#include "support/ReportYardsticks.h"
 #include "support/ServerProxy.h"
 
 using namespace velmora;
 
 namespace {
 
-struct Case {
-    const char* form;
-    QStringList (*selection)(const QString& league);
-    const char* plain;  // one statement giving the report's rows
-};
+// The reports that fill a work table before they read it back, timed
+// against their yardsticks (tests/support/ReportYardsticks.h).
+const char* const kForms[] = {"frmRptStandingsLeague", "frmRptBatLeaders", "frmRptPitLeaders",
+                              "frmRptFieldingLeaders"};
 
-const Case kCases[] = {
-    {"frmRptStandingsLeague", [](const QString& l) { return QStringList{l}; },
-     "SELECT Team, SUM(CASE WHEN CAST(RunsFor AS INTEGER) > CAST(RunsAgainst AS INTEGER) THEN 1 "
-     "ELSE 0 END) AS Wins, SUM(CASE WHEN CAST(RunsFor AS INTEGER) < CAST(RunsAgainst AS INTEGER) "
-     "THEN 1 ELSE 0 END) AS Losses FROM tbSchedule WHERE League = ? GROUP BY Team ORDER BY Team"},
-    {"frmRptBatLeaders", [](const QString& l) { return QStringList{l, QStringLiteral("Hits")}; },
-     "SELECT Player, SUM(CAST(AB AS INTEGER)) AS AB, SUM(CAST(B1 AS INTEGER) + CAST(B2 AS INTEGER) "
-     "+ CAST(B3 AS INTEGER) + CAST(HR AS INTEGER)) AS Hits FROM tbBatting WHERE League = ? "
-     "GROUP BY Player ORDER BY Hits DESC, Player"},
-    {"frmRptPitLeaders", [](const QString& l) { return QStringList{l, QStringLiteral("Wins")}; },
-     "SELECT Player, SUM(Win) AS Wins, SUM(CAST(Innings AS INTEGER)) AS Innings FROM tbPitching "
-     "WHERE League = ? GROUP BY Player ORDER BY Wins DESC, Player"},
-    {"frmRptFieldingLeaders", [](const QString& l) { return QStringList{l, QStringLiteral("PutOuts")}; },
-     "SELECT Player, SUM(CAST(PUTOUTS AS INTEGER)) AS P FROM tbFielding WHERE League = ? "
-     "GROUP BY Player ORDER BY P DESC, Player"},
-};
+const test::Yardstick* yardstickOf(const QString& form)
+{
+    for (const test::Yardstick& y : test::reportYardsticks())
+        if (y.form == form)
+            return &y;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -94,12 +88,6 @@ int main(int argc, char* argv[])
                 out << "cannot connect through the line: " << r.message << '\n';
                 code = 1;
             } else {
-                QString league;
-                {
-                    store::ReportQuery q(db, QStringLiteral("SELECT League FROM tbLeague ORDER BY League"));
-                    if (q.next())
-                        league = q.text(0);
-                }
                 const int n = qMax(1, parser.value(rounds).toInt());
                 out << "line: " << parser.value(delay) << " ms each way; " << n << " fills each; "
                     << (parser.isSet(large) ? "large" : "small") << " league\n";
@@ -110,26 +98,31 @@ int main(int argc, char* argv[])
                            .arg("plain ms", 9)
                            .arg("stmts", 6)
                            .arg("ratio", 6);
-                for (const Case& c : kCases) {
-                    const reports::ReportDefinition* def = reports::findReport(QLatin1String(c.form));
+                for (const char* form : kForms) {
+                    const reports::ReportDefinition* def = reports::findReport(QLatin1String(form));
+                    const test::Yardstick* y = yardstickOf(QLatin1String(form));
+                    const QStringList selection = test::yardstickSelection(db, *y);
+                    QVariantList binds;
+                    for (const QString& s : selection)
+                        binds << s;
                     QElapsedTimer t;
                     qint64 before = db.statementsRun();
                     t.start();
                     for (int i = 0; i < n; ++i)
-                        reports::runReport(*def, db, c.selection(league), QDate(2025, 9, 1));
+                        reports::runReport(*def, db, selection + y->fixed, QDate(2025, 9, 1));
                     const double fillMs = t.nsecsElapsed() / 1e6 / n;
                     const double fillStatements = double(db.statementsRun() - before) / n;
                     before = db.statementsRun();
                     t.restart();
                     for (int i = 0; i < n; ++i) {
-                        store::ReportQuery q(db, QLatin1String(c.plain), {league});
+                        store::ReportQuery q(db, y->plainSql, binds);
                         while (q.next()) {
                         }
                     }
                     const double plainMs = t.nsecsElapsed() / 1e6 / n;
                     const double plainStatements = double(db.statementsRun() - before) / n;
                     out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
-                               .arg(QLatin1String(c.form), -24)
+                               .arg(QLatin1String(form), -24)
                                .arg(fillMs, 9, 'f', 2)
                                .arg(fillStatements, 6, 'f', 1)
                                .arg(plainMs, 9, 'f', 2)

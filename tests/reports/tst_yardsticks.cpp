@@ -1,0 +1,146 @@
+// The benchmark's yardsticks (support/ReportYardsticks.h) give the rows of
+// their reports, on the 1997 season: the same number of rows, the same
+// keys in the same order and, for the leaders, the same teams. And the
+// leaders' work tables, filled by the engine, hold the figures the
+// program's own arithmetic gives for their counts, to the last bit.
+#include <QtTest>
+
+#include "reports/ReportCatalog.h"
+#include "reports/ReportExport.h"
+#include "reports/StatisticsFigures.h"
+#include "store/Database.h"
+#include "store/ReportQuery.h"
+#include "support/ReportYardsticks.h"
+#include "support/Sample1997.h"
+#include "support/TestDatabase.h"
+
+using namespace velmora;
+
+class TestYardsticks : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void sameRows_data();
+    void sameRows();
+    void leaderFiguresAsComputed_data();
+    void leaderFiguresAsComputed();
+
+private:
+    std::unique_ptr<test::TestDatabase> m_db;
+};
+
+void TestYardsticks::initTestCase()
+{
+    m_db = std::make_unique<test::TestDatabase>();
+    const store::StoreResult loaded = test::loadSample1997(m_db->db());
+    QVERIFY2(loaded.ok(), qPrintable(loaded.message));
+}
+
+void TestYardsticks::cleanupTestCase()
+{
+    m_db.reset();
+}
+
+void TestYardsticks::sameRows_data()
+{
+    QTest::addColumn<int>("index");
+    const QList<test::Yardstick>& all = test::reportYardsticks();
+    for (int i = 0; i < all.size(); ++i)
+        QTest::newRow(qPrintable(all.at(i).form)) << i;
+}
+
+void TestYardsticks::sameRows()
+{
+    QFETCH(int, index);
+    const test::Yardstick& y = test::reportYardsticks().at(index);
+    const QStringList selection = test::yardstickSelection(m_db->db(), y);
+    QVERIFY2(y.mostSql.isEmpty() || !selection.isEmpty(), "the season has rows to choose from");
+    int rows = 0;
+    const QString differs = test::yardstickDiffers(m_db->db(), y, selection, &rows);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    QVERIFY2(rows > 0, "the yardstick is compared on rows");
+}
+
+void TestYardsticks::leaderFiguresAsComputed_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("category");
+    QTest::newRow("batting") << "frmRptBatLeaders" << "Batting Average";
+    QTest::newRow("pitching") << "frmRptPitLeaders" << "Earned Run Average";
+    QTest::newRow("fielding") << "frmRptFieldingLeaders" << "Fielding Average";
+}
+
+void TestYardsticks::leaderFiguresAsComputed()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, category);
+    const reports::ReportDefinition* def = reports::findReport(form);
+    QVERIFY(def);
+    const QString league = QStringLiteral("American League");
+    const reports::ReportRun run =
+        reports::runReport(*def, m_db->db(), {league, category}, QDate(1997, 10, 1));
+    QVERIFY2(run.result.ok(), qPrintable(run.result.message));
+    const int innings = m_db->count("SELECT CAST(Innings AS INTEGER) FROM tbLeague WHERE League = ?",
+                                    {league});
+    QVERIFY(innings > 0);
+
+    int rows = 0;
+    if (form == QLatin1String("frmRptBatLeaders")) {
+        store::ReportQuery q(m_db->db(), "SELECT * FROM tbBatLeaders WHERE League = ?", {league});
+        while (q.next()) {
+            ++rows;
+            const qint32 hits = q.integer("Hits");
+            const qint32 oab = q.integer("OAB");
+            const qint32 ab = q.integer("AB");
+            QCOMPARE(hits, q.integer("B1") + q.integer("B2") + q.integer("B3") + q.integer("HR"));
+            QCOMPARE(q.integer("TB"),
+                     q.integer("B1") + 2 * q.integer("B2") + 3 * q.integer("B3") + 4 * q.integer("HR"));
+            QCOMPARE(q.real("BatAvg"), oab > 0 ? double(hits) / oab : 0.0);
+            QCOMPARE(q.real("OBAvg"),
+                     ab >= 1 ? double(hits + q.integer("BB") + q.integer("HBP")) / ab : 0.0);
+            QCOMPARE(q.real("SLG"), ab >= 1 ? double(q.integer("TB")) / ab : 0.0);
+        }
+    } else if (form == QLatin1String("frmRptPitLeaders")) {
+        // The lines' outs, summed per player, against the table's figures.
+        store::ReportQuery q(
+            m_db->db(),
+            "SELECT w.*, (SELECT 3 * SUM(CAST(p.Innings AS INTEGER)) + SUM(CAST(p.Thirds AS INTEGER)) "
+            "FROM tbPitching p WHERE p.League = w.League AND p.Player = w.Player) AS Outs "
+            "FROM tbPitLeaders w WHERE w.League = ?",
+            {league});
+        while (q.next()) {
+            ++rows;
+            reports::PitchingCounts c;
+            c[reports::PitchingSlot::Outs] = q.integer("Outs");
+            c[reports::PitchingSlot::Wins] = q.integer("Wins");
+            c[reports::PitchingSlot::Losses] = q.integer("Losses");
+            c[reports::PitchingSlot::ER] = q.integer("ERs");
+            c[reports::PitchingSlot::B1] = q.integer("B1");
+            c[reports::PitchingSlot::B2] = q.integer("B2");
+            c[reports::PitchingSlot::B3] = q.integer("B3");
+            c[reports::PitchingSlot::HR] = q.integer("HR");
+            const reports::PitchingFigures f = reports::computePitchingFigures(c, innings);
+            QCOMPARE(q.real("Innings"), f.innings);
+            QCOMPARE(q.real("WinPct"), f.winPct);
+            QCOMPARE(q.real("ERA"), f.era);
+            QCOMPARE(q.integer("Hits"), f.hits);
+        }
+    } else {
+        store::ReportQuery q(m_db->db(), "SELECT * FROM tbFieldingLeaders WHERE League = ?",
+                             {league});
+        while (q.next()) {
+            ++rows;
+            reports::FieldingCounts c;
+            c[reports::FieldingSlot::Assists] = q.integer("ASSISTS");
+            c[reports::FieldingSlot::Putouts] = q.integer("PUTOUTS");
+            c[reports::FieldingSlot::Errors] = q.integer("Errors");
+            QCOMPARE(q.real("FieldingAverage"), reports::fieldingAverage(c));
+        }
+    }
+    QVERIFY(rows > 0);
+}
+
+QTEST_MAIN(TestYardsticks)
+#include "tst_yardsticks.moc"

@@ -1,0 +1,320 @@
+#pragma once
+
+// The yardstick of every report: the one SQL statement, written by hand,
+// that gives the report's rows with the least work (the engine sums and
+// ranks where the report does), the selection it is timed for, and how its
+// rows are matched with the report's table. bench_allreports times each
+// report against its statement; tests/reports/tst_yardsticks checks that
+// each statement gives the report's rows, so the two cannot drift apart.
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "reports/ReportCatalog.h"
+#include "reports/ReportExport.h"
+#include "store/Database.h"
+#include "store/ReportQuery.h"
+
+namespace velmora::test {
+
+struct Yardstick {
+    QString form;
+    // Finds the selection with the most rows: its first columns are the
+    // selection, the last one the number of rows. Empty for a report
+    // without selection lists.
+    QString mostSql;
+    QString table;        // the table the selection is counted in
+    QStringList fixed;    // appended to the selection found (a category)
+    // The statement, bound to the selection found (not to fixed). Its
+    // first column is the key of the report's row (the rows of one key in
+    // a run are one row of the report: a player's positions, a game's two
+    // records).
+    QString plainSql;
+    // The report's table column that holds the same keys, or -1 when the
+    // table's stored keys (ReportTable::keys) or only its row count are
+    // compared.
+    int keyColumn = -1;
+    // The report's table column that holds the plain statement's second
+    // column (a leader's team), or -1.
+    int secondColumn = -1;
+    QString workTable;    // the work table the report fills, or empty
+};
+
+namespace yardstick {
+
+inline QString most(const char* columns, const char* table)
+{
+    return QStringLiteral("SELECT %1, COUNT(*) AS n FROM %2 GROUP BY %1 ORDER BY n DESC, %1 LIMIT 1")
+        .arg(QLatin1String(columns), QLatin1String(table));
+}
+
+// A statistics table's counts summed as its reports sum them.
+inline QString sums(const char* table)
+{
+    const QString t = QLatin1String(table);
+    QStringList values;
+    QStringList flags;
+    bool appearances = false;
+    if (t == QLatin1String("tbBatting")) {
+        values = {"Innings", "AB", "B1", "B2", "B3", "HR", "BB", "SAC", "HBP", "OBE", "FC", "GO",
+                  "FO", "K", "Runs", "RBI", "SB", "CS"};
+    } else if (t == QLatin1String("tbPitching")) {
+        values = {"Innings", "Thirds", "Runs", "ER", "B1", "B2", "B3", "HR", "SO", "BB", "HBP",
+                  "GO", "FO", "OBE", "WP", "Balks"};
+        flags = {"START", "CompleteGame", "Win", "Loss", "Save", "BlownSave"};
+        appearances = true;
+    } else {
+        values = {"ASSISTS", "PUTOUTS", "Errors"};
+    }
+    QStringList out;
+    for (const QString& c : values)
+        out << QStringLiteral("SUM(CAST(s.\"%1\" AS INTEGER)) AS \"%1\"").arg(c);
+    for (const QString& c : flags)
+        out << QStringLiteral("SUM(CASE WHEN s.\"%1\" <> 0 THEN 1 ELSE 0 END) AS \"%1\"").arg(c);
+    if (appearances)
+        out << QStringLiteral("COUNT(*) AS App");
+    return out.join(QStringLiteral(", "));
+}
+
+inline QString rosterJoin()
+{
+    return QStringLiteral("LEFT JOIN tbRoster r ON r.League = s.League AND r.Team = s.Team "
+                          "AND r.Player = s.Player");
+}
+
+// A season summed by player (and position) or by game, in the engine.
+inline QString seasonSums(const char* table, bool byPlayer, bool positions)
+{
+    if (byPlayer)
+        return QStringLiteral("SELECT s.Player, %1%2, r.FirstName, r.Initial, r.LastName FROM %3 s %4 "
+                              "WHERE s.League = ? AND s.Team = ? "
+                              "GROUP BY s.Player, %1r.FirstName, r.Initial, r.LastName "
+                              "ORDER BY s.Player COLLATE NOCASE, s.Player%5")
+            .arg(positions ? QStringLiteral("s.Position, ") : QString(), sums(table),
+                 QLatin1String(table), rosterJoin(),
+                 positions ? QStringLiteral(", s.Position") : QString());
+    return QStringLiteral("SELECT s.Game, s.Date, s.Time, %1 FROM %2 s "
+                          "WHERE s.League = ? AND s.Team = ? GROUP BY s.Game, s.Date, s.Time "
+                          "ORDER BY s.Date, s.Time, s.Game")
+        .arg(sums(table), QLatin1String(table));
+}
+
+// The lines of one player's season or of one game, with the players'
+// names: the report shows each line.
+inline QString lines(const char* table, const char* key, const char* where, const char* order)
+{
+    return QStringLiteral("SELECT s.%1, s.*, r.FirstName, r.Initial, r.LastName FROM %2 s %3 "
+                          "WHERE %4 ORDER BY %5")
+        .arg(QLatin1String(key), QLatin1String(table), rosterJoin(), QLatin1String(where),
+             QLatin1String(order));
+}
+
+// Every player of a league ranked by one figure of his summed counts:
+// his sums, the team of his latest game, the figure.
+inline QString leaders(const char* table, const QString& figure)
+{
+    return QStringLiteral(
+               "SELECT p.Player, (SELECT t.Team FROM %1 t WHERE t.League = p.League "
+               "AND t.Player = p.Player ORDER BY t.Date DESC, t.Time DESC, t.Team LIMIT 1) AS Team, "
+               "p.*, %2 AS Figure FROM (SELECT s.League, s.Player, %3 FROM %1 s WHERE s.League = ? "
+               "GROUP BY s.League, s.Player) p "
+               "ORDER BY Figure DESC, p.Player COLLATE NOCASE, p.Player")
+        .arg(QLatin1String(table), figure, sums(table));
+}
+
+}  // namespace yardstick
+
+inline const QList<Yardstick>& reportYardsticks()
+{
+    using namespace yardstick;
+    static const QList<Yardstick> list = [] {
+        QList<Yardstick> c;
+        // Directory: a row per record.
+        const QString teams = QStringLiteral(
+            "SELECT Team, * FROM tbTeam WHERE League = ? ORDER BY Team COLLATE NOCASE, Team");
+        const QString fields = QStringLiteral(
+            "SELECT Field, * FROM tbFields WHERE League = ? ORDER BY Field COLLATE NOCASE, Field");
+        const QString rosterLeague = QStringLiteral(
+            "SELECT Team || '/' || Player, * FROM tbRoster WHERE League = ? "
+            "ORDER BY Player COLLATE NOCASE, Player, Team COLLATE NOCASE, Team");
+        const QString rosterTeam = QStringLiteral(
+            "SELECT Player, * FROM tbRoster WHERE League = ? AND Team = ? "
+            "ORDER BY Player COLLATE NOCASE, Player");
+        c << Yardstick{"frmRptLeagues", {}, "tbLeague", {},
+                       "SELECT League, * FROM tbLeague ORDER BY League COLLATE NOCASE, League"};
+        c << Yardstick{"frmRptTeams", most("League", "tbTeam"), "tbTeam", {}, teams};
+        c << Yardstick{"frmRptTeamsSum", most("League", "tbTeam"), "tbTeam", {}, teams};
+        c << Yardstick{"frmRptFields", most("League", "tbFields"), "tbFields", {}, fields};
+        c << Yardstick{"frmRptFieldsSum", most("League", "tbFields"), "tbFields", {}, fields};
+        c << Yardstick{"frmRptRosterLeague", most("League", "tbRoster"), "tbRoster", {},
+                       rosterLeague};
+        c << Yardstick{"frmRptRosterLeagueSum", most("League", "tbRoster"), "tbRoster", {},
+                       rosterLeague};
+        c << Yardstick{"frmRptRosterTeam", most("League, Team", "tbRoster"), "tbRoster", {},
+                       rosterTeam};
+        c << Yardstick{"frmRptRosterTeamSum", most("League, Team", "tbRoster"), "tbRoster", {},
+                       rosterTeam};
+
+        // Schedule: the league's games once each (its two records one after
+        // the other), a team's games, the standings summed in the engine.
+        c << Yardstick{"frmRptScheduleLeague", most("League", "tbSchedule"), "tbSchedule", {},
+                       "SELECT substr(Game, 1, 21) || Field, * FROM tbSchedule WHERE League = ? "
+                       "ORDER BY Date, Field COLLATE NOCASE, Field, Time, Team COLLATE NOCASE, Team"};
+        c << Yardstick{"frmRptScheduleTeam", most("League, Team", "tbSchedule"), "tbSchedule", {},
+                       "SELECT Game, * FROM tbSchedule WHERE League = ? AND Team = ? "
+                       "ORDER BY Date, Field COLLATE NOCASE, Field, Time, Game"};
+        c << Yardstick{"frmRptStandingsLeague", most("League", "tbSchedule"), "tbSchedule", {},
+                       "SELECT Team, "
+                       "SUM(CASE WHEN CAST(RunsFor AS INTEGER) > CAST(RunsAgainst AS INTEGER) "
+                       "THEN 1 ELSE 0 END) AS Wins, "
+                       "SUM(CASE WHEN CAST(RunsFor AS INTEGER) < CAST(RunsAgainst AS INTEGER) "
+                       "THEN 1 ELSE 0 END) AS Losses "
+                       "FROM tbSchedule WHERE League = ? GROUP BY Team "
+                       "ORDER BY Team COLLATE NOCASE, Team",
+                       0, -1, "tbStandings"};
+        c << Yardstick{"frmRptTeamRecord", most("League, Team", "tbSchedule"), "tbSchedule", {},
+                       "SELECT Game, * FROM tbSchedule WHERE League = ? AND Team = ? "
+                       "AND CAST(RunsFor AS INTEGER) <> CAST(RunsAgainst AS INTEGER) "
+                       "ORDER BY Date, Field COLLATE NOCASE, Field, Time, Game"};
+
+        // Statistics.
+        struct Table {
+            const char* prefix;
+            const char* name;
+            bool positions;
+        };
+        for (const Table& t : {Table{"frmRptBat", "tbBatting", false},
+                               Table{"frmRptPit", "tbPitching", false},
+                               Table{"frmRptFielding", "tbFielding", true}}) {
+            const QString prefix = QLatin1String(t.prefix);
+            c << Yardstick{prefix + "TeamSeasonPlayer", most("League, Team", t.name), t.name, {},
+                           seasonSums(t.name, true, t.positions)};
+            c << Yardstick{prefix + "TeamSeasonGame", most("League, Team", t.name), t.name, {},
+                           seasonSums(t.name, false, false)};
+            c << Yardstick{prefix + "PlayerSeasonByGame", most("League, Team, Player", t.name),
+                           t.name, {},
+                           lines(t.name, "Game", "s.League = ? AND s.Team = ? AND s.Player = ?",
+                                 t.positions ? "s.Date, s.Time, s.Game, s.Position"
+                                             : "s.Date, s.Time, s.Game")};
+            c << Yardstick{prefix + "GameByPlayer", most("League, Team, Game", t.name), t.name, {},
+                           lines(t.name, "Player", "s.League = ? AND s.Team = ? AND s.Game = ?",
+                                 t.positions ? "s.Player COLLATE NOCASE, s.Player, s.Position"
+                                             : "s.Player COLLATE NOCASE, s.Player")};
+        }
+
+        // Leaders.
+        const auto hits = QStringLiteral("(p.B1 + p.B2 + p.B3 + p.HR)");
+        c << Yardstick{"frmRptBatLeaders", most("League", "tbBatting"), "tbBatting",
+                       {"Batting Average"},
+                       leaders("tbBatting",
+                               QStringLiteral("CASE WHEN %1 + p.OBE + p.FC + p.GO + p.FO + p.K > 0 "
+                                              "THEN CAST(%1 AS DOUBLE PRECISION) / "
+                                              "(%1 + p.OBE + p.FC + p.GO + p.FO + p.K) ELSE 0.0 END")
+                                   .arg(hits)),
+                       -1, 1, "tbBatLeaders"};
+        c << Yardstick{"frmRptPitLeaders", most("League", "tbPitching"), "tbPitching",
+                       {"Earned Run Average"},
+                       leaders("tbPitching",
+                               QStringLiteral(
+                                   "CASE WHEN 3 * p.Innings + p.Thirds > 0 THEN CAST(3 AS DOUBLE "
+                                   "PRECISION) * (SELECT CAST(Innings AS INTEGER) FROM tbLeague l "
+                                   "WHERE l.League = p.League) * p.ER / (3 * p.Innings + p.Thirds) "
+                                   "ELSE 0.0 END")),
+                       -1, 1, "tbPitLeaders"};
+        c << Yardstick{"frmRptFieldingLeaders", most("League", "tbFielding"), "tbFielding",
+                       {"Fielding Average"},
+                       leaders("tbFielding",
+                               QStringLiteral("CASE WHEN p.ASSISTS + p.PUTOUTS + p.Errors > 0 THEN "
+                                              "CAST(p.ASSISTS + p.PUTOUTS AS DOUBLE PRECISION) / "
+                                              "(p.ASSISTS + p.PUTOUTS + p.Errors) ELSE 0.0 END")),
+                       -1, 1, "tbFieldingLeaders"};
+        return c;
+    }();
+    return list;
+}
+
+// The selection a yardstick is timed for on a database: the first row of
+// its mostSql (empty for a report without lists, or with no row).
+inline QStringList yardstickSelection(const store::Database& db, const Yardstick& y)
+{
+    QStringList selection;
+    if (y.mostSql.isEmpty())
+        return selection;
+    store::ReadScope scope(db);
+    store::ReportQuery most(db, y.mostSql);
+    if (!most.next())
+        return selection;
+    // Every column before the count is part of the selection.
+    const int count = most.column("n");
+    for (int i = 0; i < count; ++i)
+        selection << most.text(i);
+    return selection;
+}
+
+// Empty when the yardstick's statement gives the report's rows for the
+// selection (and the report ran): as many rows, the same keys in the same
+// order (the table's key column, or its stored keys), the same second
+// column where one is named. Otherwise what differs. rows is set to the
+// number of the report's rows.
+inline QString yardstickDiffers(const store::Database& db, const Yardstick& y,
+                                const QStringList& selection, int* rows = nullptr)
+{
+    const reports::ReportDefinition* def = reports::findReport(y.form);
+    if (!def)
+        return QStringLiteral("%1 is not in the catalog").arg(y.form);
+    const reports::ReportRun run = reports::runReport(*def, db, selection + y.fixed, QDate(2000, 1, 1));
+    if (!run.result.ok())
+        return QStringLiteral("the report failed: ") + run.result.message;
+    const reports::ExportRun table = reports::exportTable(*def, db, selection + y.fixed, run.grid);
+    if (!table.result.ok())
+        return QStringLiteral("the report's table failed: ") + table.result.message;
+    if (rows)
+        *rows = int(table.table.rows.size());
+
+    // The statement's rows, a run of the same key taken as one.
+    QVariantList binds;
+    for (const QString& s : selection)
+        binds << s;
+    store::ReadScope scope(db);
+    QStringList keys;
+    QStringList seconds;
+    {
+        store::ReportQuery plain(db, y.plainSql, binds);
+        while (plain.next()) {
+            const QString key = plain.text(0);
+            if (!keys.isEmpty() && keys.last() == key)
+                continue;
+            keys << key;
+            seconds << plain.text(1);
+        }
+    }
+    if (!scope.firstFailure().ok())
+        return QStringLiteral("the statement failed: ") + scope.firstFailure().message;
+    if (keys.size() != table.table.rows.size())
+        return QStringLiteral("%1 rows, the report %2").arg(keys.size()).arg(table.table.rows.size());
+    auto column = [&](int c) {
+        QStringList out;
+        for (const QStringList& row : table.table.rows)
+            out << row.value(c);
+        return out;
+    };
+    const QStringList reportKeys = y.keyColumn >= 0 ? column(y.keyColumn) : table.table.keys;
+    for (qsizetype i = 0; i < reportKeys.size(); ++i)
+        if (i >= keys.size() || keys.at(i) != reportKeys.at(i))
+            return QStringLiteral("row %1: key \"%2\", the report \"%3\"")
+                .arg(i + 1)
+                .arg(keys.value(i), reportKeys.at(i));
+    if (y.secondColumn >= 0) {
+        const QStringList reportSeconds = column(y.secondColumn);
+        for (qsizetype i = 0; i < reportSeconds.size(); ++i)
+            if (seconds.at(i) != reportSeconds.at(i))
+                return QStringLiteral("row %1: \"%2\", the report \"%3\"")
+                    .arg(i + 1)
+                    .arg(seconds.at(i), reportSeconds.at(i));
+    }
+    return {};
+}
+
+}  // namespace velmora::test
