@@ -91,16 +91,16 @@ void TestYardsticks::leaderFiguresAsComputed()
         store::ReportQuery q(m_db->db(), "SELECT * FROM tbBatLeaders WHERE League = ?", {league});
         while (q.next()) {
             ++rows;
-            const qint32 hits = q.integer("Hits");
-            const qint32 oab = q.integer("OAB");
-            const qint32 ab = q.integer("AB");
-            QCOMPARE(hits, q.integer("B1") + q.integer("B2") + q.integer("B3") + q.integer("HR"));
-            QCOMPARE(q.integer("TB"),
-                     q.integer("B1") + 2 * q.integer("B2") + 3 * q.integer("B3") + 4 * q.integer("HR"));
-            QCOMPARE(q.real("BatAvg"), oab > 0 ? double(hits) / oab : 0.0);
-            QCOMPARE(q.real("OBAvg"),
-                     ab >= 1 ? double(hits + q.integer("BB") + q.integer("HBP")) / ab : 0.0);
-            QCOMPARE(q.real("SLG"), ab >= 1 ? double(q.integer("TB")) / ab : 0.0);
+            const qint32 hits = q.integer(q.column("Hits"));
+            const qint32 oab = q.integer(q.column("OAB"));
+            const qint32 ab = q.integer(q.column("AB"));
+            QCOMPARE(hits, q.integer(q.column("B1")) + q.integer(q.column("B2")) + q.integer(q.column("B3")) + q.integer(q.column("HR")));
+            QCOMPARE(q.integer(q.column("TB")),
+                     q.integer(q.column("B1")) + 2 * q.integer(q.column("B2")) + 3 * q.integer(q.column("B3")) + 4 * q.integer(q.column("HR")));
+            QCOMPARE(q.real(q.column("BatAvg")), oab > 0 ? double(hits) / oab : 0.0);
+            QCOMPARE(q.real(q.column("OBAvg")),
+                     ab >= 1 ? double(hits + q.integer(q.column("BB")) + q.integer(q.column("HBP"))) / ab : 0.0);
+            QCOMPARE(q.real(q.column("SLG")), ab >= 1 ? double(q.integer(q.column("TB"))) / ab : 0.0);
         }
     } else if (form == QLatin1String("frmRptPitLeaders")) {
         // The lines' outs, summed per player, against the table's figures.
@@ -113,19 +113,19 @@ void TestYardsticks::leaderFiguresAsComputed()
         while (q.next()) {
             ++rows;
             reports::PitchingCounts c;
-            c[reports::PitchingSlot::Outs] = q.integer("Outs");
-            c[reports::PitchingSlot::Wins] = q.integer("Wins");
-            c[reports::PitchingSlot::Losses] = q.integer("Losses");
-            c[reports::PitchingSlot::ER] = q.integer("ERs");
-            c[reports::PitchingSlot::B1] = q.integer("B1");
-            c[reports::PitchingSlot::B2] = q.integer("B2");
-            c[reports::PitchingSlot::B3] = q.integer("B3");
-            c[reports::PitchingSlot::HR] = q.integer("HR");
+            c[reports::PitchingSlot::Outs] = q.integer(q.column("Outs"));
+            c[reports::PitchingSlot::Wins] = q.integer(q.column("Wins"));
+            c[reports::PitchingSlot::Losses] = q.integer(q.column("Losses"));
+            c[reports::PitchingSlot::ER] = q.integer(q.column("ERs"));
+            c[reports::PitchingSlot::B1] = q.integer(q.column("B1"));
+            c[reports::PitchingSlot::B2] = q.integer(q.column("B2"));
+            c[reports::PitchingSlot::B3] = q.integer(q.column("B3"));
+            c[reports::PitchingSlot::HR] = q.integer(q.column("HR"));
             const reports::PitchingFigures f = reports::computePitchingFigures(c, innings);
-            QCOMPARE(q.real("Innings"), f.innings);
-            QCOMPARE(q.real("WinPct"), f.winPct);
-            QCOMPARE(q.real("ERA"), f.era);
-            QCOMPARE(q.integer("Hits"), f.hits);
+            QCOMPARE(q.real(q.column("Innings")), f.innings);
+            QCOMPARE(q.real(q.column("WinPct")), f.winPct);
+            QCOMPARE(q.real(q.column("ERA")), f.era);
+            QCOMPARE(q.integer(q.column("Hits")), f.hits);
         }
     } else {
         store::ReportQuery q(m_db->db(), "SELECT * FROM tbFieldingLeaders WHERE League = ?",
@@ -133,10 +133,10 @@ void TestYardsticks::leaderFiguresAsComputed()
         while (q.next()) {
             ++rows;
             reports::FieldingCounts c;
-            c[reports::FieldingSlot::Assists] = q.integer("ASSISTS");
-            c[reports::FieldingSlot::Putouts] = q.integer("PUTOUTS");
-            c[reports::FieldingSlot::Errors] = q.integer("Errors");
-            QCOMPARE(q.real("FieldingAverage"), reports::fieldingAverage(c));
+            c[reports::FieldingSlot::Assists] = q.integer(q.column("ASSISTS"));
+            c[reports::FieldingSlot::Putouts] = q.integer(q.column("PUTOUTS"));
+            c[reports::FieldingSlot::Errors] = q.integer(q.column("Errors"));
+            QCOMPARE(q.real(q.column("FieldingAverage")), reports::fieldingAverage(c));
         }
     }
     QVERIFY(rows > 0);

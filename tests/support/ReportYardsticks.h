@@ -166,13 +166,18 @@ inline const QList<Yardstick>& reportYardsticks()
                        "SELECT Game, * FROM tbSchedule WHERE League = ? AND Team = ? "
                        "ORDER BY Date, Field COLLATE NOCASE, Field, Time, Game"};
         c << Yardstick{"frmRptStandingsLeague", most("League", "tbSchedule"), "tbSchedule", {},
-                       "SELECT Team, "
+                       "WITH d AS (SELECT Team, "
                        "SUM(CASE WHEN CAST(RunsFor AS INTEGER) > CAST(RunsAgainst AS INTEGER) "
                        "THEN 1 ELSE 0 END) AS Wins, "
                        "SUM(CASE WHEN CAST(RunsFor AS INTEGER) < CAST(RunsAgainst AS INTEGER) "
                        "THEN 1 ELSE 0 END) AS Losses "
-                       "FROM tbSchedule WHERE League = ? GROUP BY Team "
-                       "ORDER BY Team COLLATE NOCASE, Team",
+                       "FROM tbSchedule WHERE League = ? GROUP BY Team), "
+                       "w AS (SELECT Team, Wins, Losses, MAX(Wins - Losses) OVER () AS Lead, "
+                       "CASE WHEN Wins + Losses > 0 THEN CAST(Wins AS DOUBLE PRECISION) / "
+                       "(Wins + Losses) ELSE 0.0 END AS Pct FROM d) "
+                       "SELECT Team, Wins, Losses, Pct, (Wins - Losses - CASE WHEN Lead > 0 "
+                       "THEN Lead ELSE 0 END) / 2.0 AS Behind FROM w "
+                       "ORDER BY Behind DESC, Pct DESC, Team COLLATE NOCASE, Team",
                        0, -1, "tbStandings"};
         c << Yardstick{"frmRptTeamRecord", most("League, Team", "tbSchedule"), "tbSchedule", {},
                        "SELECT Game, * FROM tbSchedule WHERE League = ? AND Team = ? "
