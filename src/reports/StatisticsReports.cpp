@@ -141,6 +141,62 @@ QString rowsSql(Table t, Shape s, bool everyPlayer = false)
         .arg(rosterNameColumns(), tableName(t), rosterJoin(QStringLiteral("s")), where, order);
 }
 
+bool summedInEngine(Shape s)
+{
+    return s == Shape::TeamSeasonPlayer || s == Shape::TeamSeasonGame;
+}
+
+// A team's season summed by the engine: one row per player (and position)
+// or per game, in the report's order, each holding the sums of its lines
+// under the names of the columns they come from (the appearances as
+// "Appearances"). The block routine adds them up as it would add the lines
+// themselves, one row a block (sub-block), without reading every line.
+QString seasonSumsSql(Table t, Shape s, const StatisticsKind& kind)
+{
+    QStringList sums;
+    for (const CountSource& c : kind.sources) {
+        const QString column = QLatin1Char('"') + c.column + QLatin1Char('"');
+        switch (c.add) {
+        case CountSource::Add::Value:
+        case CountSource::Add::Thrice:
+            sums << QStringLiteral("SUM(CAST(s.%1 AS INTEGER)) AS %1").arg(column);
+            break;
+        case CountSource::Add::Flag:
+            sums << QStringLiteral("SUM(CASE WHEN s.%1 <> 0 THEN 1 ELSE 0 END) AS %1").arg(column);
+            break;
+        case CountSource::Add::One:
+            sums << QStringLiteral("COUNT(*) AS Appearances");
+            break;
+        }
+    }
+    if (s == Shape::TeamSeasonGame)
+        return QStringLiteral("SELECT s.Team, s.Game, s.Date, s.Time, %1 FROM %2 s "
+                              "WHERE s.League = ? AND s.Team = ? "
+                              "GROUP BY s.Team, s.Game, s.Date, s.Time "
+                              "ORDER BY s.Date, s.Time, s.Game")
+            .arg(sums.join(QStringLiteral(", ")), tableName(t));
+    const QString position = t == Table::Fielding ? QStringLiteral(", s.Position") : QString();
+    return QStringLiteral("SELECT s.Team, s.Player%1, %2, %3 FROM %4 s %5 "
+                          "WHERE s.League = ? AND s.Team = ? "
+                          "GROUP BY s.Team, s.Player%1, r.Player, r.FirstName, r.Initial, r.LastName "
+                          "ORDER BY s.Player COLLATE NOCASE, s.Player%1")
+        .arg(position, sums.join(QStringLiteral(", ")), rosterNameColumns(), tableName(t),
+             rosterJoin(QStringLiteral("s")));
+}
+
+// The kind that reads the rows of seasonSumsSql(): every slot a sum to add
+// as it is (whole innings still three outs each).
+StatisticsKind summedKind(StatisticsKind kind)
+{
+    for (CountSource& c : kind.sources) {
+        if (c.add == CountSource::Add::Flag)
+            c.add = CountSource::Add::Value;
+        else if (c.add == CountSource::Add::One)
+            c = {QStringLiteral("Appearances"), CountSource::Add::Value};
+    }
+    return kind;
+}
+
 BlockLayout blockLayout(Table t, Shape s)
 {
     BlockLayout b;
@@ -248,6 +304,11 @@ void appendRows(Table t, Shape s, const store::Database& db, const QStringList& 
     const StatisticsKind kind = t == Table::Batting    ? battingKind()
                                 : t == Table::Pitching ? pitchingKind(leagueInnings(db, selection.value(0)))
                                                        : fieldingKind();
+    if (summedInEngine(s)) {
+        store::ReportQuery rows(db, seasonSumsSql(t, s, kind), binds(selection));
+        appendStatisticsBlocks(grid, rows, summedKind(kind), blockLayout(t, s), table, gridRows);
+        return;
+    }
     store::ReportQuery rows(db, rowsSql(t, s), binds(selection));
     appendStatisticsBlocks(grid, rows, kind, blockLayout(t, s), table, gridRows);
 }

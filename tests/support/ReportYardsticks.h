@@ -8,6 +8,8 @@
 // each statement gives the report's rows, so the two cannot drift apart.
 
 #include <QDate>
+#include <QPair>
+#include <utility>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -50,8 +52,9 @@ inline QString most(const char* columns, const char* table)
         .arg(QLatin1String(columns), QLatin1String(table));
 }
 
-// A statistics table's counts summed as its reports sum them.
-inline QString sums(const char* table)
+// A statistics table's counts summed as its reports sum them: each sum's
+// expression and its name.
+inline QList<std::pair<QString, QString>> sumColumns(const char* table)
 {
     const QString t = QLatin1String(table);
     QStringList values;
@@ -68,13 +71,21 @@ inline QString sums(const char* table)
     } else {
         values = {"ASSISTS", "PUTOUTS", "Errors"};
     }
-    QStringList out;
+    QList<std::pair<QString, QString>> out;
     for (const QString& c : values)
-        out << QStringLiteral("SUM(CAST(s.\"%1\" AS INTEGER)) AS \"%1\"").arg(c);
+        out.append({QStringLiteral("SUM(CAST(s.\"%1\" AS INTEGER))").arg(c), c});
     for (const QString& c : flags)
-        out << QStringLiteral("SUM(CASE WHEN s.\"%1\" <> 0 THEN 1 ELSE 0 END) AS \"%1\"").arg(c);
+        out.append({QStringLiteral("SUM(CASE WHEN s.\"%1\" <> 0 THEN 1 ELSE 0 END)").arg(c), c});
     if (appearances)
-        out << QStringLiteral("COUNT(*) AS App");
+        out.append({QStringLiteral("COUNT(*)"), QStringLiteral("App")});
+    return out;
+}
+
+inline QString sums(const char* table)
+{
+    QStringList out;
+    for (const auto& [expression, name] : sumColumns(table))
+        out << expression + QStringLiteral(" AS \"") + name + QLatin1Char('"');
     return out.join(QStringLiteral(", "));
 }
 
@@ -112,16 +123,23 @@ inline QString lines(const char* table, const char* key, const char* where, cons
 }
 
 // Every player of a league ranked by one figure of his summed counts:
-// his sums, the team of his latest game, the figure.
+// his sums over his teams, summed team by team (a player's lines of one
+// team lie together in the table's index of roster rows), the team of
+// his latest game, the figure.
 inline QString leaders(const char* table, const QString& figure)
 {
+    QStringList playerSums;
+    for (const auto& [expression, name] : sumColumns(table))
+        playerSums << QStringLiteral("SUM(\"%1\") AS \"%1\"").arg(name);
     return QStringLiteral(
-               "SELECT p.Player, (SELECT t.Team FROM %1 t WHERE t.League = p.League "
-               "AND t.Player = p.Player ORDER BY t.Date DESC, t.Time DESC, t.Team LIMIT 1) AS Team, "
-               "p.*, %2 AS Figure FROM (SELECT s.League, s.Player, %3 FROM %1 s WHERE s.League = ? "
-               "GROUP BY s.League, s.Player) p "
+               "WITH t AS (SELECT s.League, s.Player, s.Team, ROW_NUMBER() OVER (PARTITION BY "
+               "s.Player ORDER BY COALESCE(MAX(s.Date || ' ' || s.Time), '') DESC, s.Team) AS n, %1 "
+               "FROM %2 s WHERE s.League = ? GROUP BY s.League, s.Team, s.Player), "
+               "p AS (SELECT League, Player, MAX(CASE WHEN n = 1 THEN Team END) AS Team, %3 "
+               "FROM t GROUP BY League, Player) "
+               "SELECT p.Player, p.Team, p.*, %4 AS Figure FROM p "
                "ORDER BY Figure DESC, p.Player COLLATE NOCASE, p.Player")
-        .arg(QLatin1String(table), figure, sums(table));
+        .arg(sums(table), QLatin1String(table), playerSums.join(QStringLiteral(", ")), figure);
 }
 
 }  // namespace yardstick
