@@ -1,5 +1,7 @@
 #include "reports/StatisticsBlocks.h"
 
+#include <memory>
+
 #include "reports/GridRules.h"
 #include "reports/ReportFormats.h"
 #include "reports/ReportGrid.h"
@@ -85,6 +87,35 @@ StatisticsKind pitchingKind(int leagueInnings)
     };
     k.fieldHeadings = pitchingFieldHeadings();
     return k;
+}
+
+StatisticsKind pitchingKindFromRows()
+{
+    // The rows tell the length; the lines are made after their rows are read.
+    auto innings = std::make_shared<int>(0);
+    StatisticsKind k = pitchingKind(0);
+    k.line = [innings](const SlotCounts& c) {
+        const PitchingCounts p = typed<PitchingCounts>(c);
+        return formatPitchingLine(p, computePitchingFigures(p, *innings));
+    };
+    k.fields = [innings](const SlotCounts& c) {
+        const PitchingCounts p = typed<PitchingCounts>(c);
+        return pitchingFields(p, computePitchingFigures(p, *innings));
+    };
+    k.takeRow = [innings](const store::ReportQuery& row) {
+        *innings = row.integer(row.column("LeagueInnings"));
+    };
+    return k;
+}
+
+QString leagueInningsJoin()
+{
+    return QStringLiteral("LEFT JOIN tbLeague g ON g.League = s.League");
+}
+
+QString leagueInningsColumn()
+{
+    return QStringLiteral("g.Innings AS LeagueInnings");
 }
 
 StatisticsKind fieldingKind()
@@ -262,6 +293,8 @@ void appendStatisticsBlocks(ReportGrid& grid, store::ReportQuery& rows, const St
 
     SlotCounts record = kind.zeroCounts();
     while (rows.next()) {
+        if (kind.takeRow)
+            kind.takeRow(rows);
         const QString key = rows.text(blockColumn);
         const QString subValue = subBlocks ? rows.text(subColumn) : QString();
         if (subOpen && (key != blockKey || subValue != subKey))

@@ -42,6 +42,9 @@ struct StatisticsKind {
     // columns of the report's table for a spreadsheet.
     std::function<QStringList(const SlotCounts& counts)> fields;
     QStringList fieldHeadings;
+    // Called with every row read, before its counts are added; unset for
+    // most kinds (see pitchingKindFromRows()).
+    std::function<void(const store::ReportQuery& row)> takeRow;
 
     SlotCounts zeroCounts() const { return SlotCounts(sources.size(), 0); }
 };
@@ -51,6 +54,13 @@ struct StatisticsKind {
 StatisticsKind battingKind();
 StatisticsKind pitchingKind(int leagueInnings);
 StatisticsKind fieldingKind();
+// The pitching kind for rows that carry the league's game length in a
+// column LeagueInnings (see leagueInningsJoin()): no query of its own.
+StatisticsKind pitchingKindFromRows();
+// The join and the column that give each row of a statistics table (alias
+// s) its league's game length as LeagueInnings.
+QString leagueInningsJoin();
+QString leagueInningsColumn();
 
 // The SQL expressions that sum each slot's counts over the rows of a
 // GROUP BY, in slot order: "SUM(CAST("AB" AS INTEGER))", ...

@@ -137,8 +137,13 @@ QString rowsSql(Table t, Shape s, bool everyPlayer = false)
     // Positions in alphabetical order within a player or a game.
     if (t == Table::Fielding && s != Shape::TeamSeasonGame)
         order += QStringLiteral(", s.Position");
-    return QStringLiteral("SELECT s.*, %1 FROM %2 s %3 WHERE %4 ORDER BY %5")
-        .arg(rosterNameColumns(), tableName(t), rosterJoin(QStringLiteral("s")), where, order);
+    // The pitching lines carry their league's game length (for the earned
+    // run average), so that no other query is needed.
+    const bool innings = t == Table::Pitching;
+    return QStringLiteral("SELECT s.*, %1%2 FROM %3 s %4%5 WHERE %6 ORDER BY %7")
+        .arg(rosterNameColumns(), innings ? QStringLiteral(", ") + leagueInningsColumn() : QString(),
+             tableName(t), rosterJoin(QStringLiteral("s")),
+             innings ? QStringLiteral(" ") + leagueInningsJoin() : QString(), where, order);
 }
 
 bool summedInEngine(Shape s)
@@ -154,6 +159,8 @@ bool summedInEngine(Shape s)
 QString seasonSumsSql(Table t, Shape s, const StatisticsKind& kind)
 {
     QStringList sums;
+    QString joins;
+    QString groups;
     for (const CountSource& c : kind.sources) {
         const QString column = QLatin1Char('"') + c.column + QLatin1Char('"');
         switch (c.add) {
@@ -169,19 +176,25 @@ QString seasonSumsSql(Table t, Shape s, const StatisticsKind& kind)
             break;
         }
     }
+    // The pitching sums carry their league's game length, as the lines do.
+    if (t == Table::Pitching) {
+        sums << leagueInningsColumn();
+        joins += QStringLiteral(" ") + leagueInningsJoin();
+        groups += QStringLiteral(", g.Innings");
+    }
     if (s == Shape::TeamSeasonGame)
-        return QStringLiteral("SELECT s.Team, s.Game, s.Date, s.Time, %1 FROM %2 s "
+        return QStringLiteral("SELECT s.Team, s.Game, s.Date, s.Time, %1 FROM %2 s%3 "
                               "WHERE s.League = ? AND s.Team = ? "
-                              "GROUP BY s.Team, s.Game, s.Date, s.Time "
+                              "GROUP BY s.Team, s.Game, s.Date, s.Time%4 "
                               "ORDER BY s.Date, s.Time, s.Game")
-            .arg(sums.join(QStringLiteral(", ")), tableName(t));
+            .arg(sums.join(QStringLiteral(", ")), tableName(t), joins, groups);
     const QString position = t == Table::Fielding ? QStringLiteral(", s.Position") : QString();
-    return QStringLiteral("SELECT s.Team, s.Player%1, %2, %3 FROM %4 s %5 "
+    return QStringLiteral("SELECT s.Team, s.Player%1, %2, %3 FROM %4 s %5%6 "
                           "WHERE s.League = ? AND s.Team = ? "
-                          "GROUP BY s.Team, s.Player%1, r.Player, r.FirstName, r.Initial, r.LastName "
+                          "GROUP BY s.Team, s.Player%1, r.Player, r.FirstName, r.Initial, r.LastName%7 "
                           "ORDER BY s.Player COLLATE NOCASE, s.Player%1")
         .arg(position, sums.join(QStringLiteral(", ")), rosterNameColumns(), tableName(t),
-             rosterJoin(QStringLiteral("s")));
+             rosterJoin(QStringLiteral("s")), joins, groups);
 }
 
 // The kind that reads the rows of seasonSumsSql(): every slot a sum to add
@@ -302,7 +315,7 @@ void appendRows(Table t, Shape s, const store::Database& db, const QStringList& 
                 ReportGrid& grid, ReportTable* table, bool gridRows = true)
 {
     const StatisticsKind kind = t == Table::Batting    ? battingKind()
-                                : t == Table::Pitching ? pitchingKind(leagueInnings(db, selection.value(0)))
+                                : t == Table::Pitching ? pitchingKindFromRows()
                                                        : fieldingKind();
     if (summedInEngine(s)) {
         store::ReportQuery rows(db, seasonSumsSql(t, s, kind), binds(selection));

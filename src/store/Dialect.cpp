@@ -208,10 +208,14 @@ QStringList sessionStatements(Engine engine, int busyTimeoutMs)
     // page cache may hold a large league whole (up to 64 MB, taken only as
     // pages are read, so a small league's file costs no more than its
     // size), where the engine's default of 2 MB reads a large league's
-    // statistics from the file again for every report.
+    // statistics from the file again for every report. The connection's
+    // own report work tables stay in memory, never in a file of their own
+    // (set again with the same value, as a new busy timeout does, it
+    // changes nothing).
     return {QStringLiteral("PRAGMA foreign_keys = ON"),
             QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs),
-            QStringLiteral("PRAGMA cache_size = -65536")};
+            QStringLiteral("PRAGMA cache_size = -65536"),
+            QStringLiteral("PRAGMA temp_store = MEMORY")};
 }
 
 QString beginWrite(Engine engine)

@@ -53,16 +53,20 @@ StoreResult StandingsTable::refill(const Database& db, const QString& league)
     if (db.engine() == Engine::PostgreSQL)
         return db.exec(kStandingsOfLeague.arg(QStringLiteral(", gone AS (DELETE FROM tbStandings)")),
                        {league, league});
+    // Showing the same standings again (the same league, no result entered
+    // since) finds the table holding them already and leaves it as it is:
+    // one read, no unit of work (the table is this connection's own).
+    {
+        ReadScope scope(db);
+        ReportQuery held(db, kStandingsHeld, {league, league});
+        if (held.next() && held.integer(0) == 1)
+            return StoreResult::success();
+        if (!scope.firstFailure().ok())
+            return scope.firstFailure();
+    }
     Transaction tx(db, Transaction::Purpose::Report);
     if (!tx.begun().ok())
         return tx.begun();
-    // Showing the same standings again (the same league, no result entered
-    // since) finds the table holding them already and leaves it as it is.
-    {
-        ReportQuery held(db, kStandingsHeld, {league, league});
-        if (held.next() && held.integer(0) == 1)
-            return tx.commit();
-    }
     if (auto r = db.exec(QStringLiteral("DELETE FROM tbStandings")); !r.ok())
         return r;
     if (auto r = db.exec(kStandingsOfLeague.arg(QString()), {league, league}); !r.ok())
