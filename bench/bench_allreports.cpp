@@ -11,8 +11,9 @@
 // - warm: the report filled again on the connection that filled it before
 //   (the program keeps one connection), against its statement run again;
 // - cold: a new connection's first fill (a window's first fill after the
-//   program started), against the statement on a new connection of its
-//   own; opening the connection is not timed;
+//   program started, after its lists), against the statement on a new
+//   connection of its own (after the same lists); opening the connection
+//   is not timed;
 // - open: the window's lists filled for the selection (each list of the
 //   chain as the window fills it), on the warm connection and cold;
 // - stmts: the statements one fill sends (the yardstick sends one).
@@ -172,6 +173,10 @@ Tally benchLeague(const League& league, int runs, const QStringList& only)
                     ok = false;
                     break;
                 }
+                // As a window's first fill follows its lists, so does the
+                // statement's (on a server, the new connection's first reads
+                // of each table's description are then behind both).
+                fillLists(*def, db, selection);
                 plainCold = std::min(plainCold, elapsedMs([&] {
                     ok = readAll(db, y.plainSql, selection, touched) >= 0 && ok;
                 }));

@@ -251,8 +251,10 @@ struct Titles {
     QString subtitle;
 };
 
+// name: the player's roster name where the rows gave it already (a
+// player's season by game), else null and read here.
 Titles titles(Table t, Shape s, const store::Database& db, const QStringList& sel,
-              const QString& asOf)
+              const QString& asOf, const QString& knownName = QString())
 {
     const QString league = sel.value(0);
     const QString team = sel.value(1);
@@ -267,7 +269,7 @@ Titles titles(Table t, Shape s, const store::Database& db, const QStringList& se
         out.title = QStringLiteral("Velmora - Team Season Summary for %1 by Game").arg(subject(t));
         break;
     case Shape::PlayerSeasonByGame: {
-        const QString name = rosterNameFor(db, league, team, third);
+        const QString name = knownName.isNull() ? rosterNameFor(db, league, team, third) : knownName;
         if (t == Table::Fielding) {
             out.title = QStringLiteral("Velmora - Player Season Summary for Fielding by Game");
             out.subtitle = asOf + QStringLiteral(" for ") + name + QStringLiteral(" of the ") + team
@@ -311,12 +313,24 @@ QVariantList binds(const QStringList& selection)
 }
 
 // The report's blocks for the selection, after its title rows.
+// With playerName, also the roster name of the player of the first row
+// read (his key without a roster row; null when no row was read).
 void appendRows(Table t, Shape s, const store::Database& db, const QStringList& selection,
-                ReportGrid& grid, ReportTable* table, bool gridRows = true)
+                ReportGrid& grid, ReportTable* table, bool gridRows = true,
+                QString* playerName = nullptr)
 {
-    const StatisticsKind kind = t == Table::Batting    ? battingKind()
-                                : t == Table::Pitching ? pitchingKindFromRows()
-                                                       : fieldingKind();
+    StatisticsKind kind = t == Table::Batting    ? battingKind()
+                          : t == Table::Pitching ? pitchingKindFromRows()
+                                                 : fieldingKind();
+    if (playerName) {
+        *playerName = QString();
+        kind.takeRow = [inner = kind.takeRow, playerName](const store::ReportQuery& row) {
+            if (playerName->isNull())
+                *playerName = rosterNameOf(row, row.text("Player"));
+            if (inner)
+                inner(row);
+        };
+    }
     if (summedInEngine(s)) {
         store::ReportQuery rows(db, seasonSumsSql(t, s, kind), binds(selection));
         appendStatisticsBlocks(grid, rows, summedKind(kind), blockLayout(t, s), table, gridRows);
@@ -344,11 +358,15 @@ ReportDefinition statisticsReport(Table t, Shape s)
                                      : fieldingPrintLayout();
     d.build = [t, s](const store::Database& db, const QStringList& selection, const QString& asOf,
                      ReportGrid& grid) {
-        const Titles head = titles(t, s, db, selection, asOf);
+        // A player's season names him in its title: the rows' roster
+        // columns give the name, read first, without a query of its own.
+        QString name;
+        appendRows(t, s, db, selection, grid, nullptr, true,
+                   s == Shape::PlayerSeasonByGame ? &name : nullptr);
+        const Titles head = titles(t, s, db, selection, asOf, name);
         grid.setCell(0, 0, head.title);
         grid.setCell(1, 0, head.subtitle);
         grid.setCell(2, 0, gridHeading(t));
-        appendRows(t, s, db, selection, grid, nullptr);
         return store::StoreResult::success();
     };
     // The same walk over the same rows, keeping a row per block.
