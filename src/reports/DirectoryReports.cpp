@@ -39,11 +39,8 @@ const QString kRosterLeagues = QStringLiteral(
     "SELECT tbLeague.League FROM tbLeague WHERE EXISTS "
     "(SELECT 1 FROM tbRoster WHERE tbRoster.League = tbLeague.League) "
     "ORDER BY tbLeague.League COLLATE NOCASE, tbLeague.League");
-const QString kRosterTeamLeagues = QStringLiteral(
-    "SELECT tbLeague.League FROM tbLeague WHERE EXISTS "
-    "(SELECT 1 FROM tbTeam INNER JOIN tbRoster ON tbRoster.League = tbTeam.League "
-    "AND tbRoster.Team = tbTeam.Team WHERE tbTeam.League = tbLeague.League) "
-    "ORDER BY tbLeague.League COLLATE NOCASE, tbLeague.League");
+// A team with roster rows is one of its league's: the same leagues.
+const QString kRosterTeamLeagues = kRosterLeagues;
 const QString kRosterTeams = QStringLiteral(
     "SELECT tbTeam.Team FROM tbTeam WHERE tbTeam.League = ? AND EXISTS "
     "(SELECT 1 FROM tbRoster WHERE tbRoster.League = tbTeam.League "

@@ -453,11 +453,11 @@ QColor fieldingBand()
 
 QString statisticsLeaguesSql(const QString& table)
 {
-    // A league is listed once one of its teams has a line: the first line
-    // found by the table's key answers, not every line of the league.
+    // A league is listed once one of its teams has a line (a line's team
+    // is one of the league's, by the lines' foreign keys): the first line
+    // found by the table's index answers, not every line of the league.
     return QStringLiteral("SELECT tbLeague.League FROM tbLeague WHERE EXISTS "
-                          "(SELECT 1 FROM tbTeam INNER JOIN %1 s ON s.League = tbTeam.League "
-                          "AND s.Team = tbTeam.Team WHERE tbTeam.League = tbLeague.League) "
+                          "(SELECT 1 FROM %1 s WHERE s.League = tbLeague.League) "
                           "ORDER BY tbLeague.League COLLATE NOCASE, tbLeague.League")
         .arg(table);
 }
