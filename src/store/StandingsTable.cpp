@@ -34,13 +34,16 @@ const QString kStandingsOfLeague = kDecided + QStringLiteral(
     "SELECT ") + kStandingColumns + QStringLiteral(" FROM decided, best "
     "ORDER BY Team COLLATE NOCASE, Team");
 // Whether the table holds exactly the league's standings, in their order,
-// and nothing else: the same row numbers, counts and values.
+// and nothing else: the same row numbers, counts and values. A table that
+// holds no row of the league (a new connection's, or another league's)
+// answers at once, before the standings are counted.
 const QString kStandingsHeld = kDecided + QStringLiteral(
     ", wanted AS (SELECT ROW_NUMBER() OVER (ORDER BY Team COLLATE NOCASE, Team) AS Place, ")
     + kStandingColumns + QStringLiteral(" FROM decided, best), "
     "held AS (SELECT ROW_NUMBER() OVER (ORDER BY rowid) AS Place, League, Team, Wins, Losses, "
     "GamesBehind, Pct FROM tbStandings) "
-    "SELECT (SELECT COUNT(*) FROM wanted) = (SELECT COUNT(*) FROM held) "
+    "SELECT EXISTS (SELECT 1 FROM tbStandings WHERE League = ?) "
+    "AND (SELECT COUNT(*) FROM wanted) = (SELECT COUNT(*) FROM held) "
     "AND NOT EXISTS (SELECT * FROM wanted EXCEPT SELECT * FROM held)");
 
 }  // namespace
@@ -58,7 +61,7 @@ StoreResult StandingsTable::refill(const Database& db, const QString& league)
     // one read, no unit of work (the table is this connection's own).
     {
         ReadScope scope(db);
-        ReportQuery held(db, kStandingsHeld, {league, league});
+        ReportQuery held(db, kStandingsHeld, {league, league, league});
         if (held.next() && held.integer(0) == 1)
             return StoreResult::success();
         if (!scope.firstFailure().ok())
