@@ -349,23 +349,31 @@ store::StoreResult build(const LeadersSetup& l, const store::Database& db,
         return store::StoreResult::engine(
             QStringLiteral("\"%1\" is not a category of this report.").arg(category));
 
-    if (auto r = refill(db, l, league); !r.ok())
-        return r;
+    // The database ranks: highest first, equal values by roster key, then
+    // by team. On a server the work table is filled in the same statement
+    // that reads it.
+    const store::LeadersTables::Read read = store::LeadersTables::readStatement(
+        db, refillOf(l, league), league,
+        QStringLiteral("SELECT w.*, %1 FROM %2 w %3 WHERE w.League = ? "
+                       "ORDER BY w.%4 DESC, w.Player COLLATE NOCASE, w.Player, "
+                       "w.Team COLLATE NOCASE, w.Team")
+            .arg(rosterNameColumns(), QStringLiteral("%1"), rosterJoin(QStringLiteral("w")),
+                 quoted(chosen->column)),
+        {league});
+    if (!read.fills) {
+        if (auto r = refill(db, l, league); !r.ok())
+            return r;
+    }
 
     grid.setCell(0, 0, QStringLiteral("Velmora - %1 Leaders of the ").arg(l.subject) + league
                            + QStringLiteral(" for the Category - ") + category);
     grid.setCell(1, 0, asOf);
     grid.setCell(2, 0, l.gridHeading);
 
-    // The database ranks: highest first, equal values by roster key, then
-    // by team.
-    store::ReportQuery rows(db,
-                     QStringLiteral("SELECT w.*, %1 FROM %2 w %3 WHERE w.League = ? "
-                                    "ORDER BY w.%4 DESC, w.Player COLLATE NOCASE, w.Player, "
-                                    "w.Team COLLATE NOCASE, w.Team")
-                         .arg(rosterNameColumns(), l.workTable, rosterJoin(QStringLiteral("w")),
-                              quoted(chosen->column)),
-                     {league});
+    store::ReadScope scope(db);
+    store::ReportQuery rows(db, read.sql, read.binds);
+    if (read.fills && !rows.ok())
+        return scope.firstFailure();
     const int playerColumn = rows.column("Player");
     const int teamColumn = rows.column("Team");
     QList<int> countColumns;

@@ -45,7 +45,7 @@ const QString kTeamGames = QStringLiteral(
 
 // Leader first; teams equal in games behind by percentage, then by name.
 const QString kStandingsRows = QStringLiteral(
-    "SELECT Team, Wins, Losses, Pct, GamesBehind FROM tbStandings WHERE League = ? "
+    "SELECT Team, Wins, Losses, Pct, GamesBehind FROM %1 WHERE League = ? "
     "ORDER BY GamesBehind DESC, Pct DESC, Team COLLATE NOCASE, Team");
 
 const QString kGameIndent = QStringLiteral("      ");
@@ -331,11 +331,19 @@ struct StandingsRow {
 store::StoreResult readStandings(const store::Database& db, const QString& league,
                                  const std::function<void(const StandingsRow&)>& take)
 {
-    if (auto r = store::StandingsTable::refill(db, league); !r.ok())
-        return r;
-    store::ReportQuery rs(db, kStandingsRows, {league});
+    // On a server the table is written in the statement that reads it.
+    const store::StandingsTable::Read read =
+        store::StandingsTable::readStatement(db, league, kStandingsRows, {league});
+    if (!read.fills) {
+        if (auto r = store::StandingsTable::refill(db, league); !r.ok())
+            return r;
+    }
+    store::ReadScope scope(db);
+    store::ReportQuery rs(db, read.sql, read.binds);
     if (!rs.ok())
-        return store::StoreResult::engine(QStringLiteral("The standings could not be read."));
+        return read.fills && !scope.firstFailure().ok()
+                   ? scope.firstFailure()
+                   : store::StoreResult::engine(QStringLiteral("The standings could not be read."));
     const int team = rs.column("Team");
     const int wins = rs.column("Wins");
     const int losses = rs.column("Losses");

@@ -14,7 +14,43 @@ QString quoted(const QString& column)
 
 }  // namespace
 
+namespace {
+
+// The WITH clause that sums the players (teams, players) and the INSERT
+// that writes them.
+struct FillParts {
+    QString with;
+    QString insert;
+};
+
+FillParts fillParts(const LeadersTables::Refill& refill);
+
+}  // namespace
+
 QString LeadersTables::fillStatement(const Refill& refill, bool withDelete)
+{
+    const FillParts parts = fillParts(refill);
+    return parts.with
+           + (withDelete ? QStringLiteral(", gone AS (DELETE FROM %1)").arg(refill.table) : QString())
+           + QLatin1Char(' ') + parts.insert;
+}
+
+LeadersTables::Read LeadersTables::readStatement(const Database& db, const Refill& refill,
+                                                 const QString& league, const QString& read,
+                                                 const QVariantList& readBinds)
+{
+    if (db.engine() != Engine::PostgreSQL)
+        return {read.arg(refill.table), readBinds, false};
+    const FillParts parts = fillParts(refill);
+    return {parts.with + QStringLiteral(", gone AS (DELETE FROM %1), filled AS (%2 RETURNING *) ")
+                             .arg(refill.table, parts.insert)
+                + read.arg(QStringLiteral("filled")),
+            QVariantList{league, league} + refill.binds + readBinds, true};
+}
+
+namespace {
+
+FillParts fillParts(const LeadersTables::Refill& refill)
 {
     // Each player's lines are summed team by team, and the teams ranked by
     // his latest game there (a game without a date or time counts as the
@@ -31,20 +67,22 @@ QString LeadersTables::fillStatement(const Refill& refill, bool withDelete)
         c = quoted(c);
     for (const QString& c : refill.columns)
         columns << quoted(c);
-    return QStringLiteral(
-               "WITH teams AS (SELECT Player, Team, ROW_NUMBER() OVER (PARTITION BY Player "
-               "ORDER BY COALESCE(MAX(Date || ' ' || Time), '') DESC, Team) AS Latest, %1 "
-               "FROM %2 WHERE League = ? GROUP BY Player, Team), "
-               "players AS (SELECT Player, MAX(CASE WHEN Latest = 1 THEN Team END) AS Team, %3 "
-               "FROM teams GROUP BY Player)%4 "
-               "INSERT INTO %5 (%6) SELECT ?, Player, Team, %7 FROM players")
-        .arg(teamSums.join(QStringLiteral(", ")), refill.source,
-             playerSums.join(QStringLiteral(", ")),
-             withDelete ? QStringLiteral(", gone AS (DELETE FROM %1)").arg(refill.table)
-                        : QString(),
-             refill.table, columns.join(QStringLiteral(", ")),
-             refill.values.join(QStringLiteral(", ")));
+    FillParts parts;
+    parts.with =
+        QStringLiteral("WITH teams AS (SELECT Player, Team, ROW_NUMBER() OVER (PARTITION BY Player "
+                       "ORDER BY COALESCE(MAX(Date || ' ' || Time), '') DESC, Team) AS Latest, %1 "
+                       "FROM %2 WHERE League = ? GROUP BY Player, Team), "
+                       "players AS (SELECT Player, MAX(CASE WHEN Latest = 1 THEN Team END) AS Team, "
+                       "%3 FROM teams GROUP BY Player)")
+            .arg(teamSums.join(QStringLiteral(", ")), refill.source,
+                 playerSums.join(QStringLiteral(", ")));
+    parts.insert = QStringLiteral("INSERT INTO %1 (%2) SELECT ?, Player, Team, %3 FROM players")
+                       .arg(refill.table, columns.join(QStringLiteral(", ")),
+                            refill.values.join(QStringLiteral(", ")));
+    return parts;
 }
+
+}  // namespace
 
 StoreResult LeadersTables::refill(const Database& db, const Refill& refill, const QString& league)
 {

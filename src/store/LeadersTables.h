@@ -46,6 +46,19 @@ public:
     // the statement that empties the table first when withDelete (the
     // server's one statement); its values are league, league, then binds.
     static QString fillStatement(const Refill& refill, bool withDelete);
+
+    // The statement that gives a report the work table's rows: read is a
+    // SELECT over the table named %1, with its own values readBinds. On a
+    // server the table is emptied, filled and read in that one statement
+    // (one trip there and back, as a plain query of the rows; fills is
+    // true); on the file it reads the table, which refill() fills first.
+    struct Read {
+        QString sql;
+        QVariantList binds;
+        bool fills = false;
+    };
+    static Read readStatement(const Database& db, const Refill& refill, const QString& league,
+                              const QString& read, const QVariantList& readBinds);
 };
 
 }  // namespace velmora::store

@@ -48,6 +48,20 @@ const QString kStandingsHeld = kDecided + QStringLiteral(
 
 }  // namespace
 
+StandingsTable::Read StandingsTable::readStatement(const Database& db, const QString& league,
+                                                   const QString& read,
+                                                   const QVariantList& readBinds)
+{
+    if (db.engine() != Engine::PostgreSQL)
+        return {read.arg(kTable), readBinds, false};
+    return {kDecided + QStringLiteral(", gone AS (DELETE FROM tbStandings), filled AS ("
+                                      "INSERT INTO tbStandings (League, Team, Wins, Losses, "
+                                      "GamesBehind, Pct) SELECT ")
+                + kStandingColumns + QStringLiteral(" FROM decided, best RETURNING *) ")
+                + read.arg(QStringLiteral("filled")),
+            QVariantList{league, league} + readBinds, true};
+}
+
 StoreResult StandingsTable::refill(const Database& db, const QString& league)
 {
     // The table holds one league's standings at a time. The server empties

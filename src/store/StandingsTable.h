@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 
 #include "store/StoreResult.h"
 
@@ -25,6 +26,19 @@ public:
     // a table that already holds exactly those rows (the same standings
     // shown again) is left as it is.
     static StoreResult refill(const Database& db, const QString& league);
+
+    // The statement that gives a report the table's rows: read is a SELECT
+    // over the table named %1, with its own values readBinds. On a server
+    // the table is emptied, filled and read in that one statement (one
+    // trip there and back; fills is true); on the file it reads the table,
+    // which refill() fills first.
+    struct Read {
+        QString sql;
+        QVariantList binds;
+        bool fills = false;
+    };
+    static Read readStatement(const Database& db, const QString& league, const QString& read,
+                              const QVariantList& readBinds);
 };
 
 }  // namespace velmora::store

@@ -128,7 +128,7 @@ private slots:
     void standingsFileLocked();
     void standingsShownAgain_data();
     void standingsShownAgain();
-    void standingsCostOneStatementMoreThanItsPlainQuery();
+    void standingsCostOneStatementAsTheirPlainQuery();
 
     void leagueSchedule();
     void leagueScheduleOfOneTeamsGames();
@@ -411,13 +411,13 @@ void TestScheduleReports::standingsShownAgain()
         QCOMPARE(body(written.grid).first(), QStringLiteral("  Ants|  001|  001|  0.500|  00.0"));
 }
 
-void TestScheduleReports::standingsCostOneStatementMoreThanItsPlainQuery()
+void TestScheduleReports::standingsCostOneStatementAsTheirPlainQuery()
 {
     if (!velmora::test::onServer())
         QSKIP("a statement is a trip to the server and back only on a server");
     // On a line of some milliseconds the trips are the report's cost: the
-    // work table is filled by one statement on the server and read back by
-    // a second, against the one of a plain query of the same rows.
+    // work table is filled and read back by one statement on the server,
+    // as many as a plain query of the same rows; the table holds them.
     test::TestDatabase t;
     leagues(t, {"Ants", "Bears", "Cubs"});
     QVERIFY(add(t, parseGame("Ants 5-3 Bears", 0)));
@@ -426,8 +426,9 @@ void TestScheduleReports::standingsCostOneStatementMoreThanItsPlainQuery()
         const qint64 before = t.db().statementsRun();
         const ReportRun r = run(t, "frmRptStandingsLeague", {kLeague});
         QVERIFY2(r.result.ok(), qPrintable(r.result.message));
-        QCOMPARE(t.db().statementsRun() - before, qint64(2));
+        QCOMPARE(t.db().statementsRun() - before, qint64(1));
         QCOMPARE(body(r.grid).first(), QStringLiteral("  Ants|  002|  000|  1.000|  00.0"));
+        QCOMPARE(t.count("SELECT COUNT(*) FROM tbStandings WHERE League = ?", {kLeague}), 3);
     }
 }
 

@@ -26,6 +26,8 @@ private slots:
     void sameRows();
     void leaderFiguresAsComputed_data();
     void leaderFiguresAsComputed();
+    void oneStatementOnAServer_data();
+    void oneStatementOnAServer();
 
 private:
     std::unique_ptr<test::TestDatabase> m_db;
@@ -140,6 +142,49 @@ void TestYardsticks::leaderFiguresAsComputed()
         }
     }
     QVERIFY(rows > 0);
+}
+
+void TestYardsticks::oneStatementOnAServer_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("workTable");
+    QTest::addColumn<QString>("source");
+    QTest::newRow("batting") << "frmRptBatLeaders" << "Hits" << "tbBatLeaders" << "tbBatting";
+    QTest::newRow("pitching") << "frmRptPitLeaders" << "Earned Run Average" << "tbPitLeaders"
+                              << "tbPitching";
+    QTest::newRow("fielding") << "frmRptFieldingLeaders" << "Errors" << "tbFieldingLeaders"
+                              << "tbFielding";
+}
+
+// A leaders report on a server is one statement, as its yardstick is: the
+// work table emptied, filled and read in one trip, the table holding the
+// rows afterwards; filled again, the same.
+void TestYardsticks::oneStatementOnAServer()
+{
+    if (m_db->db().engine() != store::Engine::PostgreSQL)
+        QSKIP("a statement is a trip to the server and back only on a server");
+    QFETCH(QString, form);
+    QFETCH(QString, category);
+    QFETCH(QString, workTable);
+    QFETCH(QString, source);
+    const reports::ReportDefinition* def = reports::findReport(form);
+    QVERIFY(def);
+    const QString league = QStringLiteral("National League");
+    for (int shown = 0; shown < 2; ++shown) {
+        const qint64 before = m_db->db().statementsRun();
+        const reports::ReportRun run =
+            reports::runReport(*def, m_db->db(), {league, category}, QDate(1997, 10, 1));
+        QVERIFY2(run.result.ok(), qPrintable(run.result.message));
+        QCOMPARE(m_db->db().statementsRun() - before, qint64(1));
+        QVERIFY(run.grid.rowCount() > 4);
+        // The table holds a row per player of the league, and nothing else.
+        const int players = m_db->count(
+            QStringLiteral("SELECT COUNT(DISTINCT Player) FROM %1 WHERE League = ?").arg(source),
+            {league});
+        QVERIFY(players > 0);
+        QCOMPARE(m_db->count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(workTable)), players);
+    }
 }
 
 QTEST_MAIN(TestYardsticks)
