@@ -465,6 +465,14 @@ StoreResult Database::checkSchema(QSqlDatabase& db, const Location& where, Upgra
                                     .arg(QDir::toNativeSeparators(where.path), sound.message);
             return sound;
         }
+        // The program keeps its one connection for as long as it runs: its
+        // page cache may hold a large league whole (up to 64 MB, taken only
+        // as pages are read, so a small league's file costs no more than
+        // its size), where the engine's default of 2 MB reads a large
+        // league's statistics from the file again for every report. (The
+        // setting reads the file's schema: asked only of a sound file.)
+        if (!q.exec(QStringLiteral("PRAGMA cache_size = -65536")))
+            return failure();
     }
     // A file that is not a database, or one locked by another program,
     // fails here, at the first read.

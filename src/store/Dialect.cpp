@@ -204,17 +204,13 @@ QStringList sessionStatements(Engine engine, int busyTimeoutMs)
         return {QStringLiteral("SET lock_timeout = %1").arg(qMax(1, busyTimeoutMs)),
                 QStringLiteral("SET client_min_messages = error")};
     }
-    // The program keeps its one connection for as long as it runs: its
-    // page cache may hold a large league whole (up to 64 MB, taken only as
-    // pages are read, so a small league's file costs no more than its
-    // size), where the engine's default of 2 MB reads a large league's
-    // statistics from the file again for every report. The connection's
-    // own report work tables stay in memory, never in a file of their own
-    // (set again with the same value, as a new busy timeout does, it
-    // changes nothing).
+    // The connection's own report work tables stay in memory, never in a
+    // file of their own (set again with the same value, as a new busy
+    // timeout does, it changes nothing). None of these reads the file: a
+    // damaged file is met by the check that follows them. The page cache
+    // is sized once the file is found sound (see Database::checkSchema).
     return {QStringLiteral("PRAGMA foreign_keys = ON"),
             QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs),
-            QStringLiteral("PRAGMA cache_size = -65536"),
             QStringLiteral("PRAGMA temp_store = MEMORY")};
 }
 
