@@ -359,11 +359,12 @@ StoreResult Database::open(const Location& where)
     const QString name = nextConnectionName(m_name);
     StoreResult result;
     Upgraded upgraded;
+    QHash<QString, QHash<QString, int>> sizes;
     {
         QSqlDatabase db;
         result = where.isServer() ? openServer(where, name, db) : openFile(where.path, name, db);
         if (result.ok())
-            result = checkSchema(db, where, upgraded);
+            result = checkSchema(db, where, upgraded, sizes);
         if (!result.ok() && db.isValid())
             db.close();
     }
@@ -387,7 +388,7 @@ StoreResult Database::open(const Location& where)
     m_upgraded = upgraded;
     m_location = where;
     m_path = where.text();
-    m_sizes.clear();
+    m_sizes = sizes;
     m_lost = false;
     m_pauseMs = m_firstPauseMs;
     if (m_listening)
@@ -448,7 +449,8 @@ StoreResult Database::openServer(const Location& where, const QString& name, QSq
     return StoreResult::success();
 }
 
-StoreResult Database::checkSchema(QSqlDatabase& db, const Location& where, Upgraded& upgraded) const
+StoreResult Database::checkSchema(QSqlDatabase& db, const Location& where, Upgraded& upgraded,
+                                  QHash<QString, QHash<QString, int>>& sizes) const
 {
     const Engine engine = where.engine;
     QSqlQuery q(db);
@@ -475,45 +477,50 @@ StoreResult Database::checkSchema(QSqlDatabase& db, const Location& where, Upgra
             return failure();
     }
     // A file that is not a database, or one locked by another program,
-    // fails here, at the first read.
-    if (!q.exec(dialect::tablesQuery(engine)))
+    // fails here, at the first read: of every table's columns at once.
+    QHash<QString, QHash<QString, int>> columns;  // lower-case table -> column -> size
+    auto readColumns = [&] {
+        columns.clear();
+        if (!q.exec(dialect::columnsQuery(engine)))
+            return false;
+        while (q.next())
+            columns[q.value(0).toString().toLower()].insert(
+                q.value(1).toString().toLower(),
+                dialect::declaredSize(engine, q.value(2).toString(), q.value(3)));
+        q.finish();
+        return true;
+    };
+    if (!readColumns())
         return failure();
-    QHash<QString, QString> present;  // lower-case name -> name in the file
-    while (q.next())
-        present.insert(q.value(0).toString().toLower(), q.value(0).toString());
-    q.finish();
     QStringList missing;
     for (const TableDef& t : schemaTables())
-        if (!present.contains(t.name.toLower()))
+        if (!columns.contains(t.name.toLower()))
             missing << t.name;
     if (!missing.isEmpty())
         return StoreResult::engine(QStringLiteral("no such table: %1").arg(missing.join(", ")));
     int version = 0;
-    if (StoreResult v = checkVersion(q, where, present.contains(QStringLiteral("velmora_schema")), version);
+    if (StoreResult v = checkVersion(q, where, columns.contains(QStringLiteral("velmora_schema")), version);
         !v.ok())
         return v;
-    if (engine == Engine::SQLite && version < schemaUpgrade::fileVersion())
+    if (engine == Engine::SQLite && version < schemaUpgrade::fileVersion()) {
         if (StoreResult u = upgradeFile(db, where, version, upgraded); !u.ok())
             return u;
+        if (!readColumns())
+            return failure();
+    }
     // Every column the program reads or writes must be there: a table
     // that lacks one is refused as a missing table is.
     for (const TableDef& t : schemaTables()) {
-        q.prepare(dialect::columnsQuery(engine));
-        q.addBindValue(present.value(t.name.toLower()));
-        if (!q.exec())
-            return failure();
-        QSet<QString> columns;
-        while (q.next())
-            columns.insert(q.value(0).toString().toLower());
-        q.finish();
+        const QHash<QString, int>& present = columns[t.name.toLower()];
         QStringList lacking;
         for (const ColumnDef& c : t.columns)
-            if (!columns.contains(c.name.toLower()))
+            if (!present.contains(c.name.toLower()))
                 lacking << c.name;
         if (!lacking.isEmpty())
             return StoreResult::engine(QStringLiteral("table %1 has no column named %2")
                                            .arg(t.name, lacking.join(", ")));
     }
+    sizes = columns;
     // The report work tables belong to this connection: two users showing
     // standings at once each fill and read their own.
     for (const QString& s : workTableStatements(engine))
@@ -743,27 +750,8 @@ StoreResult Database::execEach(const QString& sql, const QList<QVariantList>& ro
 
 int Database::columnSize(const QString& table, const QString& column) const
 {
-    const QString t = table.toLower();
-    auto it = m_sizes.find(t);
-    if (it == m_sizes.end()) {
-        QHash<QString, int> sizes;
-        QSqlQuery q(connection());
-        QString real;
-        if (q.exec(dialect::tablesQuery(engine())))
-            while (real.isEmpty() && q.next())
-                if (q.value(0).toString().toLower() == t)
-                    real = q.value(0).toString();
-        q.finish();
-        if (!real.isEmpty() && q.prepare(dialect::columnsQuery(engine()))) {
-            q.addBindValue(real);
-            if (q.exec())
-                while (q.next())
-                    sizes.insert(q.value(0).toString().toLower(),
-                                 dialect::declaredSize(engine(), q.value(1).toString(), q.value(2)));
-        }
-        it = m_sizes.insert(t, sizes);
-    }
-    return it->value(column.toLower(), 0);
+    // Read with the tables when the connection was made.
+    return m_sizes.value(table.toLower()).value(column.toLower(), 0);
 }
 
 StoreResult Database::classify(const QSqlError& error)

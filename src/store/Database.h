@@ -225,7 +225,10 @@ private:
 
     StoreResult openFile(const QString& path, const QString& name, QSqlDatabase& db);
     StoreResult openServer(const Location& where, const QString& name, QSqlDatabase& db);
-    StoreResult checkSchema(QSqlDatabase& db, const Location& where, Upgraded& upgraded) const;
+    // Reads every table's columns (their sizes into sizes) and refuses a
+    // database that lacks a table or a column of the program.
+    StoreResult checkSchema(QSqlDatabase& db, const Location& where, Upgraded& upgraded,
+                            QHash<QString, QHash<QString, int>>& sizes) const;
     StoreResult checkVersion(QSqlQuery& q, const Location& where, bool hasVersionTable,
                              int& version) const;
     StoreResult upgradeFile(QSqlDatabase& db, const Location& where, int from,
@@ -242,7 +245,7 @@ private:
     QString m_path;
     Location m_location;
     int m_busyTimeoutMs;
-    mutable QHash<QString, QHash<QString, int>> m_sizes;  // table -> column -> size
+    QHash<QString, QHash<QString, int>> m_sizes;  // table -> column -> size
     mutable Transaction* m_transaction = nullptr;         // the outermost one alive
     mutable ReadScope* m_readScope = nullptr;             // the innermost one alive
     mutable bool m_lost = false;

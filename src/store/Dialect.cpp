@@ -263,12 +263,21 @@ QString tablesQuery(Engine engine)
 
 QString columnsQuery(Engine engine)
 {
+    // The server's own catalogue answers at once where its information
+    // schema, a stack of views, takes several milliseconds a table.
     return engine == Engine::PostgreSQL
-               ? QStringLiteral("SELECT column_name AS name, data_type AS type, "
-                                "character_maximum_length AS size FROM information_schema.columns "
-                                "WHERE table_schema = current_schema() AND table_name = ? "
-                                "ORDER BY ordinal_position")
-               : QStringLiteral("SELECT name, type, NULL AS size FROM pragma_table_info(?)");
+               ? QStringLiteral("SELECT c.relname AS tbl, a.attname AS name, "
+                                "format_type(a.atttypid, a.atttypmod) AS type, "
+                                "CASE WHEN a.atttypid IN ('varchar'::regtype, 'bpchar'::regtype) "
+                                "AND a.atttypmod > 4 THEN a.atttypmod - 4 END AS size "
+                                "FROM pg_catalog.pg_class c "
+                                "JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid "
+                                "WHERE c.relnamespace = to_regnamespace(current_schema()) "
+                                "AND c.relkind IN ('r', 'p') AND a.attnum > 0 AND NOT a.attisdropped "
+                                "ORDER BY c.relname, a.attnum")
+               : QStringLiteral("SELECT m.name AS tbl, p.name AS name, p.type AS type, NULL AS size "
+                                "FROM sqlite_master m JOIN pragma_table_info(m.name) p "
+                                "WHERE m.type = 'table' ORDER BY m.name, p.cid");
 }
 
 int declaredSize(Engine engine, const QString& type, const QVariant& length)

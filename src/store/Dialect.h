@@ -91,8 +91,10 @@ QStringList versionStatements(Engine engine, int version);
 QString lockGameTime(Engine engine);
 // A query of the names of every table (one column).
 QString tablesQuery(Engine engine);
-// A query of a table's columns, bound to the table's name: column "name",
-// and "type" (the declared type, with its size where it has one).
+// A query of every column of every table, in one answer (a connection made
+// anew reads them all at once, not table by table): "tbl", "name", "type"
+// (the declared type, with its size where it has one) and "size" (the
+// server's size of a text column), ordered by table.
 QString columnsQuery(Engine engine);
 // The defined size of a column from its declared type and the size column
 // of columnsQuery() (0 when none).
