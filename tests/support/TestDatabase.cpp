@@ -111,10 +111,12 @@ QString templateDatabase()
     return made;
 }
 
-// Server databases emptied and ready for the next test, and what their
-// tables, rules and fixed rows looked like when they were made.
+// Server databases emptied and ready for the next test, each with its
+// connection still open (a new connection costs the server more than a
+// test's own statements), and what their tables, rules and fixed rows
+// looked like when they were made.
 struct Pool {
-    QStringList free;
+    std::vector<std::unique_ptr<store::Database>> free;
     QString made;  // the print of a database as made
 };
 
@@ -153,17 +155,48 @@ QString schemaPrint(const store::Database& db)
 
 // Empties the league's tables of a database as made, so that it serves as
 // a new one; false when the test changed more than its rows, or the
-// database cannot be emptied (another connection holds a table).
+// database cannot be emptied (another connection holds a table). A few
+// rows are deleted (without the triggers: every row goes), many are cut
+// off at once; the numbering of rows starts again either way.
 bool emptyForTheNext(store::Database& db)
 {
     if (pool().made.isEmpty() || schemaPrint(db) != pool().made)
         return false;
-    QStringList tables{QStringLiteral("velmora_scorekeepers")};
+    QStringList tables;
     for (const store::TableDef& t : store::schemaTables())
         if (t.name.compare(QLatin1String("tbStates"), Qt::CaseInsensitive) != 0)
-            tables << QStringLiteral("public.") + t.name.toLower();
+            tables.prepend(QStringLiteral("public.") + t.name.toLower());
+    tables.prepend(QStringLiteral("public.velmora_scorekeepers"));
+    QStringList deletes, many;
+    for (const QString& t : tables) {
+        deletes << QStringLiteral("DELETE FROM %1;").arg(t);
+        many << QStringLiteral("EXISTS (SELECT 1 FROM %1 OFFSET 500)").arg(t);
+    }
+    // The names are the program's own tables.
+    const QString sql = QStringLiteral(R"(DO $$
+DECLARE seq text;
+BEGIN
+  IF %1 THEN
+    TRUNCATE %2 RESTART IDENTITY;
+  ELSE
+    SET LOCAL session_replication_role = replica;
+    %3
+    FOREACH seq IN ARRAY ARRAY['%4'] LOOP
+      IF EXISTS (SELECT 1 FROM pg_attribute WHERE attrelid = seq::regclass AND attname = 'rowid') THEN
+        IF pg_get_serial_sequence(seq, 'rowid') IS NOT NULL THEN
+          PERFORM setval(pg_get_serial_sequence(seq, 'rowid'), 1, false);
+        END IF;
+      END IF;
+    END LOOP;
+  END IF;
+END $$)")
+                            .arg(many.join(QStringLiteral(" OR ")), tables.join(QStringLiteral(", ")),
+                                 deletes.join(QLatin1Char(' ')), tables.join(QStringLiteral("', '")));
+    // One statement a call: the driver reports the failure of the first
+    // statement of several only.
     QSqlQuery q(db.connection());
-    return q.exec(QStringLiteral("TRUNCATE %1 RESTART IDENTITY").arg(tables.join(QStringLiteral(", "))));
+    return q.exec(QStringLiteral("RESET SESSION AUTHORIZATION")) && q.exec(QStringLiteral("RESET ROLE"))
+           && q.exec(sql);
 }
 
 }  // namespace
@@ -212,26 +245,28 @@ QString makeServerDatabase(bool withTables)
     return url;
 }
 
-TestDatabase::TestDatabase(const QString& connectionName) : m_db(connectionName)
+TestDatabase::TestDatabase(const QString& connectionName)
 {
     store::Database::setDefaultBusyTimeout(kTestBusyTimeoutMs);
-    m_db.setBusyTimeout(kTestBusyTimeoutMs);
-    const bool reused = onServer() && !wholeDatabases() && !pool().free.isEmpty();
-    if (reused) {
-        store::Location at = store::Location::parse(serverAdminUrl());
-        at.database = pool().free.takeLast();
-        m_path = at.text();
+    if (onServer() && !wholeDatabases() && !pool().free.empty()) {
+        m_db = std::move(pool().free.back());
+        pool().free.pop_back();
+        m_path = m_db->path();
+        if (m_db->isOpen())
+            return;
     } else {
+        m_db = std::make_unique<store::Database>(connectionName);
+        m_db->setBusyTimeout(kTestBusyTimeoutMs);
         m_path = onServer() ? makeServerDatabase() : m_dir.filePath(store::kDatabaseFileName);
     }
     const auto made = onServer() ? store::StoreResult::success() : store::createDatabaseFile(m_path);
     if (!made.ok())
         qFatal("cannot create test database: %s", qPrintable(made.message));
-    const auto opened = m_db.open(m_path);
+    const auto opened = m_db->open(m_path);
     if (!opened.ok())
         qFatal("cannot open test database: %s", qPrintable(opened.message));
     if (onServer() && !wholeDatabases() && pool().made.isEmpty()) {
-        pool().made = schemaPrint(m_db);
+        pool().made = schemaPrint(*m_db);
         if (pool().made.isEmpty())
             failFixture(QStringLiteral("cannot read what a test database holds besides its rows"));
     }
@@ -243,16 +278,25 @@ TestDatabase::~TestDatabase()
         return;
     // The program's own connections to the database are closed by now; one
     // of this object's is made anew where a test closed it.
-    if (!m_db.isOpen() && !m_db.open(m_path).ok())
+    if (!m_db->isOpen() && !m_db->open(m_path).ok())
         return;
-    if (emptyForTheNext(m_db))
-        pool().free << store::Location::parse(m_path).database;
-    m_db.release();
+    if (m_db->inTransaction() || !emptyForTheNext(*m_db)) {
+        m_db->release();
+        return;
+    }
+    // The connections kept go before the databases are dropped and before
+    // the program's registry of connections ends.
+    static const bool cleared = [] {
+        qAddPostRoutine([] { pool().free.clear(); });
+        return true;
+    }();
+    Q_UNUSED(cleared);
+    pool().free.push_back(std::move(m_db));
 }
 
 bool TestDatabase::exec(const QString& sql, const QVariantList& binds)
 {
-    const auto r = m_db.exec(sql, binds);
+    const auto r = m_db->exec(sql, binds);
     if (!r.ok())
         failFixture(QStringLiteral("fixture statement failed: %1\n%2").arg(r.message, sql));
     return r.ok();
@@ -265,8 +309,8 @@ int TestDatabase::count(const QString& sql, const QVariantList& binds)
 
 QString TestDatabase::text(const QString& sql, const QVariantList& binds)
 {
-    QSqlQuery q(m_db.connection());
-    if (!m_db.execute(q, sql, binds)) {
+    QSqlQuery q(m_db->connection());
+    if (!m_db->execute(q, sql, binds)) {
         failFixture(QStringLiteral("fixture query failed: %1\n%2").arg(q.lastError().text(), sql));
         return {};
     }
@@ -277,8 +321,8 @@ QString TestDatabase::text(const QString& sql, const QVariantList& binds)
 
 QStringList TestDatabase::texts(const QString& sql, const QVariantList& binds)
 {
-    QSqlQuery q(m_db.connection());
-    if (!m_db.execute(q, sql, binds)) {
+    QSqlQuery q(m_db->connection());
+    if (!m_db->execute(q, sql, binds)) {
         failFixture(QStringLiteral("fixture query failed: %1\n%2").arg(q.lastError().text(), sql));
         return {};
     }

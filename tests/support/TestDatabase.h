@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariantList>
+#include <memory>
 
 #include "store/Database.h"
 
@@ -62,8 +63,8 @@ public:
     TestDatabase& operator=(const TestDatabase&) = delete;
     // The file's path, or the server database's URL.
     QString path() const { return m_path; }
-    store::Database& db() { return m_db; }
-    const store::Database& db() const { return m_db; }
+    store::Database& db() { return *m_db; }
+    const store::Database& db() const { return *m_db; }
     // Runs a statement directly (fixtures); a failure fails the running
     // test (see failFixture) and returns false.
     bool exec(const QString& sql, const QVariantList& binds = {});
@@ -77,7 +78,7 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_path;
-    store::Database m_db;
+    std::unique_ptr<store::Database> m_db;
 };
 
 }  // namespace velmora::test
