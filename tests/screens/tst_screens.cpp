@@ -32,6 +32,7 @@
 #include "support/Contrast.h"
 #include "support/ScreenCases.h"
 #include "support/ScreenFixture.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using shell::MessageAnswer;
@@ -98,6 +99,13 @@ void screenRows(const std::function<bool(const ScreenCase&)>& which = {})
         if (!which || which(c))
             QTest::newRow(qPrintable(c.name)) << c.name;
 }
+
+// How a screen is laid out, named and coloured does not depend on where its
+// records are kept: such cases run on the file engine only, and the
+// server's run of the suite spends its time on what the server changes.
+#define LOOK_ONLY()                                                                          \
+    if (test::onServer())                                                                    \
+        QSKIP("how a screen looks does not depend on the engine (checked on the file engine)")
 
 // The controls a font or colour choice reaches: text boxes and drop-down
 // lists, by the program's names.
@@ -221,9 +229,17 @@ private slots:
         screenRows([](const ScreenCase& c) { return !c.focusAfterClear.isEmpty(); });
     }
     void clearKeepsTheChain();
-    void everyBoxIsNamed_data() { screenRows(); }
+    void everyBoxIsNamed_data()
+    {
+        LOOK_ONLY();
+        screenRows();
+    }
     void everyBoxIsNamed();
-    void keysDoNotClash_data() { screenRows(); }
+    void keysDoNotClash_data()
+    {
+        LOOK_ONLY();
+        screenRows();
+    }
     void keysDoNotClash();
     void typingTurnsOnAddAndClear_data() { screenRows(); }
     void typingTurnsOnAddAndClear();
@@ -259,17 +275,37 @@ private slots:
     }
     void returnKeepsTypedNewRecord();
 
-    void fitsSmallScreen_data() { screenRows(); }
+    void fitsSmallScreen_data()
+    {
+        LOOK_ONLY();
+        screenRows();
+    }
     void fitsSmallScreen();
-    void usesRoomOfLargeScreen_data() { screenRows(); }
+    void usesRoomOfLargeScreen_data()
+    {
+        LOOK_ONLY();
+        screenRows();
+    }
     void usesRoomOfLargeScreen();
     void fontChoiceReachesEveryBox_data();
     void fontChoiceReachesEveryBox();
-    void disabledControlsLookDisabled_data() { screenRows(); }
+    void disabledControlsLookDisabled_data()
+    {
+        LOOK_ONLY();
+        screenRows();
+    }
     void disabledControlsLookDisabled();
-    void menuBarReadable_data() { screenRows(); }
+    void menuBarReadable_data()
+    {
+        LOOK_ONLY();
+        screenRows();
+    }
     void menuBarReadable();
-    void labelsStandClearOfBoxes_data() { screenRows(); }
+    void labelsStandClearOfBoxes_data()
+    {
+        LOOK_ONLY();
+        screenRows();
+    }
     void labelsStandClearOfBoxes();
     void notesStopAtTheirSize_data() { screenRows(); }
     void notesStopAtTheirSize();
@@ -279,9 +315,17 @@ private slots:
     void shownValuesAreSpoken();
     void listsShowTheirEntriesWhole_data() { screenRows(); }
     void listsShowTheirEntriesWhole();
-    void captionsLightOnBlack_data() { screenRows(); }
+    void captionsLightOnBlack_data()
+    {
+        LOOK_ONLY();
+        screenRows();
+    }
     void captionsLightOnBlack();
-    void listsWithoutStyleSheet_data() { screenRows(); }
+    void listsWithoutStyleSheet_data()
+    {
+        LOOK_ONLY();
+        screenRows();
+    }
     void listsWithoutStyleSheet();
 };
 
@@ -929,6 +973,7 @@ void TestScreens::usesRoomOfLargeScreen()
 
 void TestScreens::fontChoiceReachesEveryBox_data()
 {
+    LOOK_ONLY();
     QTest::addColumn<QString>("screen");
     QTest::addColumn<int>("font");
     for (const ScreenCase& c : test::screenCases())
@@ -1283,5 +1328,5 @@ void TestScreens::listsWithoutStyleSheet()
     QVERIFY(lists > 0);
 }
 
-QTEST_MAIN(TestScreens)
+VELMORA_TEST_SUITE(TestScreens)
 #include "tst_screens.moc"
