@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "store/Schema.h"
+#include "support/TestMain.h"
 
 namespace {
 
@@ -238,5 +239,5 @@ void TestProgram::missingFileEndsTheProgramCleanly()
     QVERIFY(!QFile::exists(dir.filePath(velmora::store::kDatabaseFileName)));
 }
 
-QTEST_GUILESS_MAIN(TestProgram)
+VELMORA_TEST_SUITE_GUILESS(TestProgram)
 #include "tst_program.moc"

@@ -8,6 +8,7 @@
 #include "domain/ReviewRules.h"
 #include "support/ReviewGame.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using namespace velmora::domain;
 
@@ -444,5 +445,5 @@ void TestReviewRules::gameWithoutScheduleRowNeverFails()
     QCOMPARE(r.problems, problems);
 }
 
-QTEST_GUILESS_MAIN(TestReviewRules)
+VELMORA_TEST_SUITE_GUILESS(TestReviewRules)
 #include "tst_reviewrules.moc"

@@ -8,6 +8,7 @@
 #include "domain/FieldingRules.h"
 #include "domain/PitchingRules.h"
 #include "domain/StatisticsRules.h"
+#include "support/TestMain.h"
 
 using namespace velmora::domain;
 
@@ -348,6 +349,6 @@ void TestStatisticsRules::fieldingSelections()
     QCOMPARE(int(FieldingRules::firstMissing(e)), missing);
 }
 
-QTEST_APPLESS_MAIN(TestStatisticsRules)
+VELMORA_TEST_SUITE_APPLESS(TestStatisticsRules)
 #include "tst_statisticsrules.moc"
 

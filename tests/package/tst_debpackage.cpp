@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/TestMain.h"
+
 namespace {
 
 struct Run {
@@ -235,5 +237,5 @@ void TestDebPackage::installedSampleToolFindsItsSeason()
     QVERIFY(QFileInfo(path).size() > 0);
 }
 
-QTEST_GUILESS_MAIN(TestDebPackage)
+VELMORA_TEST_SUITE_GUILESS(TestDebPackage)
 #include "tst_debpackage.moc"

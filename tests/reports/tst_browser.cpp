@@ -20,6 +20,7 @@
 #include "support/HtmlRead.h"
 #include "support/Sample1997.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 
@@ -235,5 +236,5 @@ void TestBrowser::printed()
     QVERIFY(m_browser->setMedia("screen"));
 }
 
-QTEST_MAIN(TestBrowser)
+VELMORA_TEST_SUITE(TestBrowser)
 #include "tst_browser.moc"

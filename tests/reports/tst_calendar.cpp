@@ -17,6 +17,7 @@
 #include "support/ScheduleFixture.h"
 #include "support/ScreenFixture.h"
 #include "support/ScriptedFileChooser.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using reports::CalendarOptions;
@@ -484,5 +485,5 @@ void TestCalendar::exportCalendarUnwritable()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }
 
-QTEST_MAIN(TestCalendar)
+VELMORA_TEST_SUITE(TestCalendar)
 #include "tst_calendar.moc"

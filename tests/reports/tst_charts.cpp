@@ -22,6 +22,7 @@
 #include "support/ReportWindowTest.h"
 #include "support/ScheduleFixture.h"
 #include "support/StatisticsFixture.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using reports::Chart;
@@ -380,5 +381,5 @@ void TestCharts::batterChartButton()
         QVERIFY2(!reports::findReport(form)->charts, form);
 }
 
-QTEST_MAIN(TestCharts)
+VELMORA_TEST_SUITE(TestCharts)
 #include "tst_charts.moc"

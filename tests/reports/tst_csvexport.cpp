@@ -16,6 +16,7 @@
 #include "support/ReadOnlyFile.h"
 #include "support/ScheduleFixture.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using namespace velmora::reports;
@@ -639,5 +640,5 @@ void TestCsvExport::leadersOnePerPlayer()
     }
 }
 
-QTEST_GUILESS_MAIN(TestCsvExport)
+VELMORA_TEST_SUITE_GUILESS(TestCsvExport)
 #include "tst_csvexport.moc"

@@ -4,6 +4,7 @@
 #include "reports/ReportGrid.h"
 #include "store/ReportQuery.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using namespace velmora::reports;
@@ -497,5 +498,5 @@ void TestDirectoryReports::namesSortWithoutCase()
     QCOMPARE(got, expected);
 }
 
-QTEST_GUILESS_MAIN(TestDirectoryReports)
+VELMORA_TEST_SUITE_GUILESS(TestDirectoryReports)
 #include "tst_directoryreports.moc"

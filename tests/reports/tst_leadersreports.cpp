@@ -9,6 +9,7 @@
 #include "store/Schema.h"
 #include "support/FileLock.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using namespace velmora::reports;
@@ -515,5 +516,5 @@ void TestLeadersReports::everyPlayerOfALargeLeague()
     QCOMPARE(headings(r.grid).size(), kPlayers + 1);
 }
 
-QTEST_GUILESS_MAIN(TestLeadersReports)
+VELMORA_TEST_SUITE_GUILESS(TestLeadersReports)
 #include "tst_leadersreports.moc"

@@ -13,6 +13,7 @@
 #include "domain/DateFormats.h"
 #include "support/PrintChecks.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using namespace velmora::reports;
@@ -1266,5 +1267,5 @@ void TestPrintReport::figureHeadingsInThePdf()
     QCOMPARE(lines, 13);
 }
 
-QTEST_MAIN(TestPrintReport)
+VELMORA_TEST_SUITE(TestPrintReport)
 #include "tst_printreport.moc"

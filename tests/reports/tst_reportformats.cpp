@@ -4,6 +4,7 @@
 #include "reports/ReportFormats.h"
 #include "reports/ReportGrid.h"
 #include "reports/RptCells.h"
+#include "support/TestMain.h"
 
 using namespace velmora::reports;
 
@@ -290,5 +291,5 @@ void TestReportFormats::rptCells()
     QCOMPARE(cells.label(11), QString());
 }
 
-QTEST_GUILESS_MAIN(TestReportFormats)
+VELMORA_TEST_SUITE_GUILESS(TestReportFormats)
 #include "tst_reportformats.moc"

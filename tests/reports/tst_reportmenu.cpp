@@ -15,6 +15,7 @@
 #include "shell/Navigation.h"
 #include "shell/ReportMenus.h"
 #include "support/ScreenFixture.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 
@@ -173,5 +174,5 @@ void TestReportMenu::entryWithoutWindowTellsTheUser()
     QCOMPARE(QApplication::topLevelWidgets().size(), windows);
 }
 
-QTEST_MAIN(TestReportMenu)
+VELMORA_TEST_SUITE(TestReportMenu)
 #include "tst_reportmenu.moc"

@@ -32,6 +32,7 @@
 #include "support/ScriptedFileChooser.h"
 #include "support/ScriptedMessenger.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using namespace velmora::reports;
@@ -1104,5 +1105,5 @@ void TestReportWindow::exportAddsTheExtension()
         QCOMPARE(now, before);
 }
 
-QTEST_MAIN(TestReportWindow)
+VELMORA_TEST_SUITE(TestReportWindow)
 #include "tst_reportwindow.moc"

@@ -16,6 +16,7 @@
 #include "support/PrintChecks.h"
 #include "support/ScheduleFixture.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using namespace velmora::reports;
@@ -669,5 +670,5 @@ void TestScheduleReports::printedInsideThePage()
     }
 }
 
-QTEST_MAIN(TestScheduleReports)
+VELMORA_TEST_SUITE(TestScheduleReports)
 #include "tst_schedulereports.moc"

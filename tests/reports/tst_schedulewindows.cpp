@@ -23,6 +23,7 @@
 #include "support/ScheduleFixture.h"
 #include "support/ScriptedMessenger.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using namespace velmora::reports;
@@ -303,5 +304,5 @@ void TestScheduleWindows::standingsWriteFails()
     QCOMPARE(w->grid().cell(5, 0), QStringLiteral("  cubs"));
 }
 
-QTEST_MAIN(TestScheduleWindows)
+VELMORA_TEST_SUITE(TestScheduleWindows)
 #include "tst_schedulewindows.moc"

@@ -15,6 +15,7 @@
 #include "reports/StatisticsFigures.h"
 #include "season/GameLog.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using namespace velmora::reports;
@@ -405,5 +406,5 @@ void TestSeason1997::fielding()
     QCOMPARE(g.at(1).toInt(), t.value("IPouts").toInt());  // a putout for every out
 }
 
-QTEST_GUILESS_MAIN(TestSeason1997)
+VELMORA_TEST_SUITE_GUILESS(TestSeason1997)
 #include "tst_season1997.moc"

@@ -17,6 +17,7 @@
 #include "store/Database.h"
 #include "season/GameLog.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using namespace velmora::reports;
@@ -422,5 +423,5 @@ void TestStandings1997::unreadableLogWritesNothing()
              QStringLiteral("1997-Apr-01,01:05 PM,AAA/Home/11-04/Home Park/1997-04-01 13:05:00"));
 }
 
-QTEST_GUILESS_MAIN(TestStandings1997)
+VELMORA_TEST_SUITE_GUILESS(TestStandings1997)
 #include "tst_standings1997.moc"

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "reports/StatisticsFigures.h"
+#include "support/TestMain.h"
 
 using namespace velmora::reports;
 
@@ -371,5 +372,5 @@ void TestStatisticsFigures::sumsBeyondSixteenBits()
     QCOMPARE(formatFigure(velmora::reports::fieldingAverage(chances), 1, 3), QStringLiteral("0.500"));
 }
 
-QTEST_GUILESS_MAIN(TestStatisticsFigures)
+VELMORA_TEST_SUITE_GUILESS(TestStatisticsFigures)
 #include "tst_statisticsfigures.moc"

@@ -6,6 +6,7 @@
 #include "reports/ReportGrid.h"
 #include "reports/StatisticsFigures.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using namespace velmora::reports;
@@ -740,5 +741,5 @@ void TestStatisticsReports::grandTotalsPastSixteenBits()
     QCOMPARE(grand.at(4), QStringLiteral("0.3333"));
 }
 
-QTEST_GUILESS_MAIN(TestStatisticsReports)
+VELMORA_TEST_SUITE_GUILESS(TestStatisticsReports)
 #include "tst_statisticsreports.moc"

@@ -18,6 +18,7 @@
 #include "support/ReportWindowTest.h"
 #include "support/ScriptedMessenger.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using namespace velmora::reports;
@@ -386,5 +387,5 @@ void TestStatisticsWindows::wholeLinesShown()
     QVERIFY(grid->geometry().right() < print->geometry().left());
 }
 
-QTEST_MAIN(TestStatisticsWindows)
+VELMORA_TEST_SUITE(TestStatisticsWindows)
 #include "tst_statisticswindows.moc"

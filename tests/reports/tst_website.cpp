@@ -32,6 +32,7 @@
 #include "support/ScreenFixture.h"
 #include "support/ScriptedFileChooser.h"
 #include "support/StatisticsFixture.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using reports::PublishOutcome;
@@ -963,5 +964,5 @@ void TestWebsite::publishDialogCancel()
     QCOMPARE(snapshot(site), before);
 }
 
-QTEST_MAIN(TestWebsite)
+VELMORA_TEST_SUITE(TestWebsite)
 #include "tst_website.moc"

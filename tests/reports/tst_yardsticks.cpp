@@ -13,6 +13,7 @@
 #include "support/ReportYardsticks.h"
 #include "support/Sample1997.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 
@@ -187,5 +188,5 @@ void TestYardsticks::oneStatementOnAServer()
     }
 }
 
-QTEST_MAIN(TestYardsticks)
+VELMORA_TEST_SUITE(TestYardsticks)
 #include "tst_yardsticks.moc"

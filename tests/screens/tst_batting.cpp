@@ -17,6 +17,7 @@
 #include "shell/ChoiceList.h"
 #include "shell/Navigation.h"
 #include "support/StatisticsFixture.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using shell::MessageAnswer;
@@ -813,5 +814,5 @@ void TestBatting::reviewGameEnabledWhileNoPlayerShown()
     QVERIFY(review->isEnabled());
 }
 
-QTEST_MAIN(TestBatting)
+VELMORA_TEST_SUITE(TestBatting)
 #include "tst_batting.moc"

@@ -12,6 +12,7 @@
 #include "shell/ChoiceList.h"
 #include "shell/ModCommon.h"
 #include "support/StatisticsFixture.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using test::StatisticsFixture;
@@ -194,5 +195,5 @@ void TestEntryCount::keysEnterTheSameLinesWithLess()
     QCOMPARE(after.keys, before.keys + 2 * lines - underTen);
 }
 
-QTEST_MAIN(TestEntryCount)
+VELMORA_TEST_SUITE(TestEntryCount)
 #include "tst_entrycount.moc"

@@ -10,6 +10,7 @@
 #include "shell/ModCommon.h"
 #include "shell/Navigation.h"
 #include "support/ScreenFixture.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using shell::MessageAnswer;
@@ -376,5 +377,5 @@ void TestField::enterOrderAndKeys()
     QCOMPARE(f.edit("txtAddress1")->text(), QString("12-14 O'Hare St"));
 }
 
-QTEST_MAIN(TestField)
+VELMORA_TEST_SUITE(TestField)
 #include "tst_field.moc"

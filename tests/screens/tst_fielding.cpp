@@ -13,6 +13,7 @@
 #include "screens/Screens.h"
 #include "shell/ModCommon.h"
 #include "support/StatisticsFixture.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using shell::MessageAnswer;
@@ -459,5 +460,5 @@ void TestFielding::figuresNamed()
     QVERIFY(!f.screen()->findChild<QComboBox*>("cboInnings"));
 }
 
-QTEST_MAIN(TestFielding)
+VELMORA_TEST_SUITE(TestFielding)
 #include "tst_fielding.moc"

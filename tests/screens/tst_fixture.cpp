@@ -5,6 +5,7 @@
 #include "screens/LeagueScreen.h"
 #include "shell/ModCommon.h"
 #include "support/ScreenFixture.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using test::ScreenFixture;
@@ -62,5 +63,5 @@ void TestFixture::missingScreenFailsTheTest()
     QVERIFY(add != nullptr);
 }
 
-QTEST_MAIN(TestFixture)
+VELMORA_TEST_SUITE(TestFixture)
 #include "tst_fixture.moc"

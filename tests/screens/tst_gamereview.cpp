@@ -14,6 +14,7 @@
 #include "shell/ModCommon.h"
 #include "support/ReviewGame.h"
 #include "support/ScreenFixture.h"
+#include "support/TestMain.h"
 
 using namespace velmora::domain;
 
@@ -377,5 +378,5 @@ void TestGameReview::everyControlHasAnAccessibleName()
     w->close();
 }
 
-QTEST_MAIN(TestGameReview)
+VELMORA_TEST_SUITE(TestGameReview)
 #include "tst_gamereview.moc"

@@ -17,6 +17,7 @@
 #include "shell/Options.h"
 #include "support/ReadOnlyFile.h"
 #include "support/ScreenFixture.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using shell::MessageAnswer;
@@ -560,5 +561,5 @@ void TestLeague::fileMenuOpensRecentFiles()
     QSettings().remove(QStringLiteral("database"));
 }
 
-QTEST_MAIN(TestLeague)
+VELMORA_TEST_SUITE(TestLeague)
 #include "tst_league.moc"

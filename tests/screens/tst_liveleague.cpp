@@ -20,6 +20,7 @@
 #include "support/ScheduleFixture.h"
 #include "support/ScreenFixture.h"
 #include "support/ServerProxy.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using test::ScreenFixture;
@@ -250,5 +251,5 @@ void TestLiveLeague::saveCutOffAtItsCommitShowsTheStoredRecord()
     shell::modCommon::dbLeague().close();
 }
 
-QTEST_MAIN(TestLiveLeague)
+VELMORA_TEST_SUITE(TestLiveLeague)
 #include "tst_liveleague.moc"

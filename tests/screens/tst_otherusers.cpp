@@ -12,6 +12,7 @@
 #include "store/Dialect.h"
 #include "store/ServerAdmin.h"
 #include "support/ScreenFixture.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using test::ScreenFixture;
@@ -151,5 +152,5 @@ void TestOtherUsers::serverRefusalKeepsTheInput()
     QVERIFY(f.screen()->RecordChanged);
 }
 
-QTEST_MAIN(TestOtherUsers)
+VELMORA_TEST_SUITE(TestOtherUsers)
 #include "tst_otherusers.moc"

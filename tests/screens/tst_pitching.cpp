@@ -16,6 +16,7 @@
 #include "screens/Screens.h"
 #include "shell/ModCommon.h"
 #include "support/StatisticsFixture.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using shell::MessageAnswer;
@@ -564,5 +565,5 @@ void TestPitching::choicesReadableOnBlack()
     }
 }
 
-QTEST_MAIN(TestPitching)
+VELMORA_TEST_SUITE(TestPitching)
 #include "tst_pitching.moc"

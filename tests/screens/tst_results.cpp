@@ -14,6 +14,7 @@
 #include "shell/Navigation.h"
 #include "support/ScreenCases.h"
 #include "support/ScreenFixture.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using shell::MessageAnswer;
@@ -465,5 +466,5 @@ void TestResults::gameFollowedAcrossScreens()
     QCOMPARE(f.navigation(), QString("111100000"));
 }
 
-QTEST_MAIN(TestResults)
+VELMORA_TEST_SUITE(TestResults)
 #include "tst_results.moc"

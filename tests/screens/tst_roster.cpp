@@ -11,6 +11,7 @@
 #include "shell/ModCommon.h"
 #include "shell/Navigation.h"
 #include "support/ScreenFixture.h"
+#include "support/TestMain.h"
 
 using namespace velmora::domain;
 
@@ -855,5 +856,5 @@ void TestRoster::everyControlNamed()
     QCOMPARE(f.screen()->findChild<QLabel*>("lblHeading")->text(), QString("Roster Information"));
 }
 
-QTEST_MAIN(TestRoster)
+VELMORA_TEST_SUITE(TestRoster)
 #include "tst_roster.moc"

@@ -14,6 +14,7 @@
 #include "shell/Navigation.h"
 #include "support/ScreenCases.h"
 #include "support/ScreenFixture.h"
+#include "support/TestMain.h"
 
 using namespace velmora::domain;
 
@@ -893,5 +894,5 @@ void TestSchedule::renamingKeepsBothRowsInStep()
     QCOMPARE(f.data.count("SELECT count(*) FROM tbSchedule WHERE League = 'East'"), 0);
 }
 
-QTEST_MAIN(TestSchedule)
+VELMORA_TEST_SUITE(TestSchedule)
 #include "tst_schedule.moc"

@@ -18,6 +18,7 @@
 #include "support/ScheduleFixture.h"
 #include "support/ScreenFixture.h"
 #include "support/ScriptedFileChooser.h"
+#include "support/TestMain.h"
 
 using namespace velmora::domain;
 
@@ -1066,5 +1067,5 @@ void TestScheduleImport::guiWriteFailure()
     QVERIFY2(failures.heard.isEmpty(), qPrintable(failures.heard.join('\n')));
 }
 
-QTEST_MAIN(TestScheduleImport)
+VELMORA_TEST_SUITE(TestScheduleImport)
 #include "tst_scheduleimport.moc"

@@ -13,6 +13,7 @@
 #include "screens/Screens.h"
 #include "shell/ModCommon.h"
 #include "support/StatisticsFixture.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using shell::MessageAnswer;
@@ -341,5 +342,5 @@ void TestStatisticsScreens::nextPlayerKeyAsksFirst()
     QCOMPARE(f.rows("SELECT Innings FROM tbBatting WHERE Player = 'Cobb, Ty '"), QStringList({"09"}));
 }
 
-QTEST_MAIN(TestStatisticsScreens)
+VELMORA_TEST_SUITE(TestStatisticsScreens)
 #include "tst_statisticsscreens.moc"

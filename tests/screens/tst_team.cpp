@@ -11,6 +11,7 @@
 #include "shell/ModCommon.h"
 #include "shell/Navigation.h"
 #include "support/ScreenFixture.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using shell::MessageAnswer;
@@ -604,5 +605,5 @@ void TestTeam::keyRules()
     QCOMPARE(f.focusedName(), QString("txtSponsor"));
 }
 
-QTEST_MAIN(TestTeam)
+VELMORA_TEST_SUITE(TestTeam)
 #include "tst_team.moc"

@@ -23,6 +23,7 @@
 #include "support/ScreenFixture.h"
 #include "support/ScriptedFileChooser.h"
 #include "support/ScriptedMessenger.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using shell::MessageAnswer;
@@ -418,5 +419,5 @@ void TestBackupOptions::backupsDialogSetsFolderAndCounts()
     QCOMPARE(shell::backupSettings(), chosen);
 }
 
-QTEST_MAIN(TestBackupOptions)
+VELMORA_TEST_SUITE(TestBackupOptions)
 #include "tst_backupoptions.moc"

@@ -13,6 +13,7 @@
 #include "store/Database.h"
 #include "store/Schema.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using namespace velmora::shell;
@@ -151,5 +152,5 @@ void TestDatabaseLocation::programFolderOfTests()
     QVERIFY(!folderIsWritable(m_dir->filePath("no such folder")));
 }
 
-QTEST_GUILESS_MAIN(TestDatabaseLocation)
+VELMORA_TEST_SUITE_GUILESS(TestDatabaseLocation)
 #include "tst_databaselocation.moc"

@@ -14,6 +14,7 @@
 #include "support/ScriptedFileChooser.h"
 #include "support/ScriptedMessenger.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using shell::modCommon::dbLeague;
@@ -469,5 +470,5 @@ void TestDataLocation::dataBaseDialogOffersAnotherFile()
     QCOMPARE(shown, QDir::toNativeSeparators(recent));
 }
 
-QTEST_MAIN(TestDataLocation)
+VELMORA_TEST_SUITE(TestDataLocation)
 #include "tst_datalocation.moc"

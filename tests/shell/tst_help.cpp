@@ -13,6 +13,7 @@
 #include "shell/HelpWindowWidget.h"
 #include "shell/ModCommon.h"
 #include "shell/NavigationBar.h"
+#include "support/TestMain.h"
 
 using namespace velmora::shell;
 
@@ -609,5 +610,5 @@ void TestHelp::helpTellsTheNewerTools()
         QVERIFY2(line.contains(n), qPrintable(n + " in: " + line));
 }
 
-QTEST_MAIN(TestHelp)
+VELMORA_TEST_SUITE(TestHelp)
 #include "tst_help.moc"

@@ -9,6 +9,7 @@
 #include "shell/NotesBox.h"
 #include "shell/NumberTypeAhead.h"
 #include "domain/Telephone.h"
+#include "support/TestMain.h"
 
 using namespace velmora::domain;
 
@@ -300,5 +301,5 @@ void TestKeys::numberTypeAheadFollowsApplicationInterval()
     QApplication::setKeyboardInputInterval(saved);
 }
 
-QTEST_MAIN(TestKeys)
+VELMORA_TEST_SUITE(TestKeys)
 #include "tst_keys.moc"

@@ -18,6 +18,7 @@
 #include "shell/Options.h"
 #include "support/Contrast.h"
 #include "support/ScreenFixture.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using shell::MessageButtons;
@@ -222,5 +223,5 @@ void TestMessenger::silencedMessagesShowNothing()
     QCOMPARE(messages.shown.size(), 1);
 }
 
-QTEST_MAIN(TestMessenger)
+VELMORA_TEST_SUITE(TestMessenger)
 #include "tst_messenger.moc"

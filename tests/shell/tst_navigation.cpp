@@ -3,6 +3,7 @@
 
 #include "shell/Navigation.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using velmora::shell::computeNavigation;
 using velmora::shell::NavigationState;
@@ -117,5 +118,5 @@ void TestNavigation::currentScreenIsNeverOffered()
         QCOMPARE(s.entries[i], i != index);
 }
 
-QTEST_GUILESS_MAIN(TestNavigation)
+VELMORA_TEST_SUITE_GUILESS(TestNavigation)
 #include "tst_navigation.moc"

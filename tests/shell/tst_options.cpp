@@ -9,6 +9,7 @@
 
 #include "shell/ModCommon.h"
 #include "shell/Options.h"
+#include "support/TestMain.h"
 
 using namespace velmora::shell;
 
@@ -134,5 +135,5 @@ void TestOptions::standInFontsResolve()
     }
 }
 
-QTEST_MAIN(TestOptions)
+VELMORA_TEST_SUITE(TestOptions)
 #include "tst_options.moc"

@@ -7,6 +7,7 @@
 
 #include "shell/ModCommon.h"
 #include "shell/OverScreenWindow.h"
+#include "support/TestMain.h"
 
 using velmora::shell::OverScreenWindow;
 namespace modCommon = velmora::shell::modCommon;
@@ -127,5 +128,5 @@ void TestOverScreen::opensWithoutAScreen()
     QTRY_VERIFY(w.isNull());
 }
 
-QTEST_MAIN(TestOverScreen)
+VELMORA_TEST_SUITE(TestOverScreen)
 #include "tst_overscreen.moc"

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "shell/Pictures.h"
+#include "support/TestMain.h"
 
 using velmora::shell::baseballPicture;
 using velmora::shell::numberedBallPicture;
@@ -185,5 +186,5 @@ void TestPictures::numberedBallsDiffer()
     QVERIFY(seen.first() != baseballPicture(28).toImage());
 }
 
-QTEST_MAIN(TestPictures)
+VELMORA_TEST_SUITE(TestPictures)
 #include "tst_pictures.moc"

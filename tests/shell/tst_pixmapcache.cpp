@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "shell/PixmapCache.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 
@@ -57,5 +58,5 @@ void TestPixmapCache::controlsStillDrawn()
     }
 }
 
-QTEST_MAIN(TestPixmapCache)
+VELMORA_TEST_SUITE(TestPixmapCache)
 #include "tst_pixmapcache.moc"

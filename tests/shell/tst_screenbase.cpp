@@ -13,6 +13,7 @@
 #include "store/StatisticsTables.h"
 #include "store/TeamTable.h"
 #include "support/ScreenFixture.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using test::ScreenFixture;
@@ -642,5 +643,5 @@ void TestScreenBase::declaredBoxesShareRows()
     QCOMPARE(f.edit("txtBirthYear")->text(), QString("1971"));
 }
 
-QTEST_MAIN(TestScreenBase)
+VELMORA_TEST_SUITE(TestScreenBase)
 #include "tst_screenbase.moc"

@@ -7,6 +7,7 @@
 #include "shell/ModCommon.h"
 #include "shell/Session.h"
 #include "support/ScriptedMessenger.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using shell::Session;
@@ -80,5 +81,5 @@ void TestSession::messagesGoToTheirSession()
     QCOMPARE(outerMessages.lastText(), QString("outer"));
 }
 
-QTEST_MAIN(TestSession)
+VELMORA_TEST_SUITE(TestSession)
 #include "tst_session.moc"

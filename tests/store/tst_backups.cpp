@@ -17,6 +17,7 @@
 #include "support/FileAccess.h"
 #include "support/ReadOnlyFile.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using velmora::store::BackupCopy;
 using velmora::store::BackupKind;
@@ -548,5 +549,5 @@ void TestBackups::whatAFileHolds()
     QCOMPARE(held.lines, 4);
 }
 
-QTEST_GUILESS_MAIN(TestBackups)
+VELMORA_TEST_SUITE_GUILESS(TestBackups)
 #include "tst_backups.moc"

@@ -13,6 +13,7 @@
 #include "store/Transaction.h"
 #include "support/ScheduleFixture.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using store::Database;
@@ -254,5 +255,5 @@ void TestConcurrency::eachUserSeesHisOwnLeaders()
     QCOMPARE(players(other), QStringList{"Bird, Bo"});
 }
 
-QTEST_GUILESS_MAIN(TestConcurrency)
+VELMORA_TEST_SUITE_GUILESS(TestConcurrency)
 #include "tst_concurrency.moc"

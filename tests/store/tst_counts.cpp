@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "store/Counts.h"
+#include "support/TestMain.h"
 
 using velmora::store::countValue;
 using velmora::store::InningsPitched;
@@ -88,5 +89,5 @@ void TestCounts::inningsCarried()
     QCOMPARE(InningsPitched::carried(wholeSum, thirdsSum), (InningsPitched{whole, thirds}));
 }
 
-QTEST_GUILESS_MAIN(TestCounts)
+VELMORA_TEST_SUITE_GUILESS(TestCounts)
 #include "tst_counts.moc"

@@ -16,6 +16,7 @@
 #include "store/Transaction.h"
 #include "support/FileAccess.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using velmora::store::Database;
 using velmora::store::RecordSet;
@@ -485,5 +486,5 @@ void TestDatabaseAccess::versionOfTheTables()
     QCOMPARE(fileHash(path), before);
 }
 
-QTEST_GUILESS_MAIN(TestDatabaseAccess)
+VELMORA_TEST_SUITE_GUILESS(TestDatabaseAccess)
 #include "tst_database.moc"

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "store/GameText.h"
+#include "support/TestMain.h"
 
 using velmora::store::GameText;
 
@@ -171,5 +172,5 @@ void TestGameText::monthNumbers()
     QCOMPARE(GameText::monthNumber(month), number);
 }
 
-QTEST_GUILESS_MAIN(TestGameText)
+VELMORA_TEST_SUITE_GUILESS(TestGameText)
 #include "tst_gametext.moc"

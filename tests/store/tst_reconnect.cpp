@@ -17,6 +17,7 @@
 #include "support/ScheduleFixture.h"
 #include "support/ServerProxy.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using store::Database;
@@ -259,5 +260,5 @@ void TestReconnect::refusedSaveLeavesTheRowAsRead()
     QCOMPARE(t.text("SELECT President FROM tbLeague"), QStringLiteral("Di"));
 }
 
-QTEST_MAIN(TestReconnect)
+VELMORA_TEST_SUITE(TestReconnect)
 #include "tst_reconnect.moc"

@@ -5,6 +5,7 @@
 #include "store/RecordSet.h"
 #include "store/Transaction.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using velmora::store::RecordSet;
 using velmora::store::StoreResult;
@@ -234,5 +235,5 @@ void TestRecordSet::transactionRollsBackUnlessCommitted()
     QCOMPARE(t.count("SELECT count(*) FROM tbLeague"), 1);
 }
 
-QTEST_GUILESS_MAIN(TestRecordSet)
+VELMORA_TEST_SUITE_GUILESS(TestRecordSet)
 #include "tst_recordset.moc"

@@ -3,6 +3,7 @@
 
 #include "store/ReportQuery.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using namespace velmora::store;
@@ -151,5 +152,5 @@ void TestReportQuery::partitions()
     QVERIFY(!none.next());
 }
 
-QTEST_GUILESS_MAIN(TestReportQuery)
+VELMORA_TEST_SUITE_GUILESS(TestReportQuery)
 #include "tst_reportquery.moc"

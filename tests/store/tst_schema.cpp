@@ -11,6 +11,7 @@
 #include "store/ScheduleTable.h"
 #include "store/Schema.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using velmora::store::Database;
 using velmora::store::LeagueTable;
@@ -463,5 +464,5 @@ void TestSchema::serverDatabaseWithoutTablesIsRefused()
     QVERIFY(!db.isOpen());
 }
 
-QTEST_GUILESS_MAIN(TestSchema)
+VELMORA_TEST_SUITE_GUILESS(TestSchema)
 #include "tst_schema.moc"

@@ -10,6 +10,7 @@
 #include "store/Transaction.h"
 #include "support/ScheduleFixture.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using store::Database;
@@ -233,5 +234,5 @@ void TestServerAccounts::programDeletesOnlyHisOwnLines()
     QCOMPARE(k.t.count("SELECT COUNT(*) FROM tbBatting WHERE Team = 'Tigers'"), 0);
 }
 
-QTEST_GUILESS_MAIN(TestServerAccounts)
+VELMORA_TEST_SUITE_GUILESS(TestServerAccounts)
 #include "tst_serveraccounts.moc"

@@ -23,6 +23,7 @@
 #include "store/Transaction.h"
 #include "support/ScheduleFixture.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using store::StoreResult;
@@ -606,5 +607,5 @@ void TestServerAttacks::previousVersionUpgradedRefusesEveryAttack()
     QCOMPARE(from, store::kSchemaVersion);
 }
 
-QTEST_GUILESS_MAIN(TestServerAttacks)
+VELMORA_TEST_SUITE_GUILESS(TestServerAttacks)
 #include "tst_serverattacks.moc"

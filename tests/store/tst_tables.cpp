@@ -17,6 +17,7 @@
 #include "store/TeamTable.h"
 #include "store/Transaction.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using store::GameText;
@@ -653,5 +654,5 @@ void TestTables::valuesAreBound()
     QCOMPARE(d.count("SELECT count(*) FROM tbTeam"), 1);
 }
 
-QTEST_GUILESS_MAIN(TestTables)
+VELMORA_TEST_SUITE_GUILESS(TestTables)
 #include "tst_tables.moc"

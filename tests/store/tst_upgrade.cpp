@@ -15,6 +15,7 @@
 #include "store/SchemaUpgrade.h"
 #include "support/FileAccess.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using velmora::store::BackupKind;
 using velmora::store::Database;
@@ -264,5 +265,5 @@ void TestUpgrade::programsVersionUnchanged()
     QCOMPARE(schemaUpgrade::fileSteps().size(), velmora::store::kSchemaVersion - 1);
 }
 
-QTEST_GUILESS_MAIN(TestUpgrade)
+VELMORA_TEST_SUITE_GUILESS(TestUpgrade)
 #include "tst_upgrade.moc"

@@ -10,6 +10,7 @@
 #include "store/Backups.h"
 #include "store/Schema.h"
 #include "support/FileAccess.h"
+#include "support/TestMain.h"
 
 namespace backups = velmora::store::backups;
 
@@ -217,5 +218,5 @@ void TestBackupTool::exitCodes()
         QVERIFY2(r.err.contains(QDir::toNativeSeparators(sound)), qPrintable(r.err));
 }
 
-QTEST_GUILESS_MAIN(TestBackupTool)
+VELMORA_TEST_SUITE_GUILESS(TestBackupTool)
 #include "tst_backuptool.moc"

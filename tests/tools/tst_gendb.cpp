@@ -18,6 +18,7 @@
 #include "store/Database.h"
 #include "store/ScheduleTable.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using velmora::store::ScheduleTable;
 using velmora::tools::Generator;
@@ -662,5 +663,5 @@ void TestGenDb::toolCommandLine()
     db.close();
 }
 
-QTEST_GUILESS_MAIN(TestGenDb)
+VELMORA_TEST_SUITE_GUILESS(TestGenDb)
 #include "tst_gendb.moc"

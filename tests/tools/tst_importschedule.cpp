@@ -9,6 +9,7 @@
 #include "support/ReadOnlyFile.h"
 #include "support/ScheduleFixture.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 namespace {
 
@@ -204,5 +205,5 @@ void TestImportSchedule::wrongInput()
     QCOMPARE(m_db->count(kAllRows), 2);
 }
 
-QTEST_GUILESS_MAIN(TestImportSchedule)
+VELMORA_TEST_SUITE_GUILESS(TestImportSchedule)
 #include "tst_importschedule.moc"

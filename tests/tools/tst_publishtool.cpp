@@ -10,6 +10,7 @@
 #include "support/ICalendarRead.h"
 #include "support/ScheduleFixture.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 
@@ -156,5 +157,5 @@ void TestPublishTool::linksNoWidgets()
     QVERIFY2(!dynamic.contains("libQt6PrintSupport"), qPrintable(dynamic));
 }
 
-QTEST_GUILESS_MAIN(TestPublishTool)
+VELMORA_TEST_SUITE_GUILESS(TestPublishTool)
 #include "tst_publishtool.moc"

@@ -13,6 +13,7 @@
 #include "support/CsvParse.h"
 #include "support/ScheduleFixture.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 namespace {
 
@@ -428,5 +429,5 @@ void TestReportTools::csvFileWithoutExtension()
     QVERIFY(f.readAll().startsWith("League,Team,"));
 }
 
-QTEST_GUILESS_MAIN(TestReportTools)
+VELMORA_TEST_SUITE_GUILESS(TestReportTools)
 #include "tst_reporttools.moc"

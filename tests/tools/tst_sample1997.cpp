@@ -21,6 +21,7 @@
 #include "store/LeagueTable.h"
 #include "store/Schema.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using namespace velmora::domain;
 
@@ -507,5 +508,5 @@ void TestSample1997::gamesReviewClean()
     QCOMPARE(reviewed, 2 * 162);
 }
 
-QTEST_GUILESS_MAIN(TestSample1997)
+VELMORA_TEST_SUITE_GUILESS(TestSample1997)
 #include "tst_sample1997.moc"

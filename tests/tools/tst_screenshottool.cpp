@@ -9,6 +9,7 @@
 
 #include "support/ReviewGame.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 namespace {
 
@@ -119,5 +120,5 @@ void TestScreenshotTool::previewNeedsAFilledReport()
     QVERIFY(unknown.err.contains("no report frmRptNoSuch"));
 }
 
-QTEST_GUILESS_MAIN(TestScreenshotTool)
+VELMORA_TEST_SUITE_GUILESS(TestScreenshotTool)
 #include "tst_screenshottool.moc"
