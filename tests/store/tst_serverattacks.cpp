@@ -8,6 +8,7 @@
 // by the version before (tests/data/server-v1.sql): the same attacks that
 // its rule let through are refused once it is upgraded.
 #include <QFile>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -209,6 +210,7 @@ class TestServerAttacks : public QObject {
 
 private slots:
     void initTestCase() { test::useWholeServerDatabases(); }
+    void cleanupTestCase() { m_attacked.reset(); }
     void init()
     {
         if (!test::onServer())
@@ -223,6 +225,12 @@ private slots:
     void foreignRoleIsNotTakenOver();
     void passwordReachesTheServerOnlyAsVerifier();
     void previousVersionUpgradedRefusesEveryAttack();
+
+private:
+    // The league the attacks are made on: an attack that was refused left
+    // it as it was (its print shows that), so the next attack is made on
+    // the same league; after a failed case the next one gets a new league.
+    std::unique_ptr<League> m_attacked;
 };
 
 void TestServerAttacks::attackIsRefused_data()
@@ -362,7 +370,14 @@ void TestServerAttacks::attackIsRefused_data()
 void TestServerAttacks::attackIsRefused()
 {
     QFETCH(QStringList, steps);
-    League l;
+    if (!m_attacked)
+        m_attacked = std::make_unique<League>();
+    League& l = *m_attacked;
+    bool refused = false;
+    const auto next = qScopeGuard([&] {
+        if (!refused)
+            m_attacked.reset();
+    });
     const QStringList before = l.print();
     {
         RawSession keeper(l.t.path(), l.keeper);
@@ -373,6 +388,7 @@ void TestServerAttacks::attackIsRefused()
         QCOMPARE(during, before);
     }
     QCOMPARE(l.print(), before);
+    refused = true;
 }
 
 void TestServerAttacks::scorekeeperWritesHisOwnAndTheMirrorFollows()
