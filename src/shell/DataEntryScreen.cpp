@@ -936,55 +936,22 @@ bool DataEntryScreen::isOn(Action a) const
 
 void DataEntryScreen::setText(QLineEdit* w, const QString& text)
 {
-    const bool was = m_programmatic;
-    m_programmatic = true;
-    w->setText(text);
-    m_programmatic = was;
+    m_binder.setText(w, text);
 }
 
 void DataEntryScreen::setText(QPlainTextEdit* w, const QString& text)
 {
-    const bool was = m_programmatic;
-    m_programmatic = true;
-    w->setPlainText(text);
-    // What is typed next goes after the stored text, not in front of it.
-    w->moveCursor(QTextCursor::End);
-    m_programmatic = was;
+    m_binder.setText(w, text);
 }
 
 void DataEntryScreen::setComboText(QComboBox* w, const QString& text)
 {
-    const bool was = m_programmatic;
-    m_programmatic = true;
-    const int i = w->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    w->setCurrentIndex(i);
-    if (w->isEditable())
-        w->setEditText(text);
-    m_programmatic = was;
+    m_binder.setComboText(w, text);
 }
 
 void DataEntryScreen::setChecked(QAbstractButton* w, bool on)
 {
-    const bool was = m_programmatic;
-    m_programmatic = true;
-    if (!on && w->isChecked()) {
-        // An option button of an exclusive group cannot be unchecked on its
-        // own: a stored row may still hold none of the group's choices.
-        QButtonGroup* group = w->group();
-        const bool exclusive = group ? group->exclusive() : w->autoExclusive();
-        if (group)
-            group->setExclusive(false);
-        else
-            w->setAutoExclusive(false);
-        w->setChecked(false);
-        if (group)
-            group->setExclusive(exclusive);
-        else
-            w->setAutoExclusive(exclusive);
-    } else {
-        w->setChecked(on);
-    }
-    m_programmatic = was;
+    m_binder.setChecked(w, on);
 }
 
 void DataEntryScreen::fillCombo(QComboBox* w, const store::ListQuery& query)
@@ -1376,86 +1343,38 @@ void DataEntryScreen::setMaxLength(QLineEdit* w, const QString& table, const QSt
 
 void DataEntryScreen::bindColumn(QWidget* control, const QString& column, const QVariant& whenCleared)
 {
-    m_bindings.append({control, column, whenCleared});
+    m_binder.bind(control, column, whenCleared);
 }
 
 void DataEntryScreen::bindTelephone(QLineEdit* areaCode, QLineEdit* prefix, QLineEdit* extension,
                                     const QString& column)
 {
-    m_bindings.append({areaCode, column, {}, prefix, extension});
+    m_binder.bindTelephone(areaCode, prefix, extension, column);
 }
 
 QString DataEntryScreen::textOf(const QWidget* control)
 {
-    if (auto* e = qobject_cast<const QLineEdit*>(control))
-        return e->text();
-    if (auto* n = qobject_cast<const QPlainTextEdit*>(control))
-        return n->toPlainText();
-    if (auto* c = qobject_cast<const QComboBox*>(control))
-        return c->currentText();
-    return {};
+    return ColumnBinder::textOf(control);
 }
 
 void DataEntryScreen::loadBoundColumns(const store::RecordSet& rs)
 {
-    for (const Binding& b : m_bindings) {
-        const QVariant value = rs.value(b.column);
-        if (b.prefix) {
-            const TelephoneParts phone = splitTelephone(value.toString());
-            setText(static_cast<QLineEdit*>(b.control), phone.areaCode);
-            setText(b.prefix, phone.prefix);
-            setText(b.extension, phone.extension);
-        } else if (auto* e = qobject_cast<QLineEdit*>(b.control)) {
-            setText(e, value.toString());
-        } else if (auto* n = qobject_cast<QPlainTextEdit*>(b.control)) {
-            setText(n, value.toString());
-        } else if (auto* c = qobject_cast<QComboBox*>(b.control)) {
-            setComboText(c, value.toString());
-        } else if (auto* button = qobject_cast<QAbstractButton*>(b.control)) {
-            setChecked(button, value.toBool());
-        }
-    }
+    m_binder.load(rs);
 }
 
 void DataEntryScreen::writeBoundColumns(store::RecordSet& rs) const
 {
-    for (const Binding& b : m_bindings) {
-        if (b.prefix)
-            rs.setValue(b.column, joinTelephone(textOf(b.control), b.prefix->text(), b.extension->text()));
-        else if (auto* button = qobject_cast<const QAbstractButton*>(b.control))
-            rs.setValue(b.column, int(button->isChecked()));
-        else
-            rs.setValue(b.column, textOf(b.control));
-    }
+    m_binder.write(rs);
 }
 
 void DataEntryScreen::clearBoundColumns()
 {
-    for (const Binding& b : m_bindings) {
-        if (b.prefix) {
-            setText(b.prefix, QString());
-            setText(b.extension, QString());
-        }
-        if (auto* e = qobject_cast<QLineEdit*>(b.control))
-            setText(e, b.whenCleared.toString());
-        else if (auto* n = qobject_cast<QPlainTextEdit*>(b.control))
-            setText(n, b.whenCleared.toString());
-        else if (auto* c = qobject_cast<QComboBox*>(b.control))
-            setComboText(c, b.whenCleared.toString());
-        else if (auto* button = qobject_cast<QAbstractButton*>(b.control))
-            setChecked(button, b.whenCleared.toBool());
-    }
+    m_binder.clear();
 }
 
 QList<QWidget*> DataEntryScreen::boundControls() const
 {
-    QList<QWidget*> out;
-    for (const Binding& b : m_bindings) {
-        out << b.control;
-        if (b.prefix)
-            out << b.prefix << b.extension;
-    }
-    return out;
+    return m_binder.controls();
 }
 
 // --- messages ----------------------------------------------------------------
@@ -1480,15 +1399,8 @@ bool DataEntryScreen::refuse(const CheckResult& check)
 
 QWidget* DataEntryScreen::boxOf(const QString& column, const QString& part) const
 {
-    for (const Binding& b : m_bindings) {
-        if (b.column != column)
-            continue;
-        if (part == QLatin1String("Prefix") && b.prefix)
-            return b.prefix;
-        if (part == QLatin1String("Extension") && b.extension)
-            return b.extension;
-        return b.control;
-    }
+    if (QWidget* bound = m_binder.boxOf(column, part))
+        return bound;
     // Boxes the screen loads and writes by rules of its own.
     for (const auto& [decl, box] : m_declared)
         if (decl.column == column)

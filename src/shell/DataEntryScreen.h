@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "domain/CheckResult.h"
+#include "shell/ColumnBinder.h"
 #include "shell/KeyFilters.h"
 #include "store/ListQuery.h"
 #include "store/RecordSet.h"
@@ -476,14 +477,7 @@ private:
     QGridLayout* m_fields = nullptr;
     int m_fieldRow = 0;
     QAction* m_reportMenus[8] = {};
-    struct Binding {
-        QWidget* control;
-        QString column;
-        QVariant whenCleared;
-        QLineEdit* prefix = nullptr;     // telephone only
-        QLineEdit* extension = nullptr;  // telephone only
-    };
-    QList<Binding> m_bindings;
+    ColumnBinder m_binder{m_programmatic};
     QString m_declaredTable;
     QList<std::pair<FieldDecl, QWidget*>> m_declared;
     QHash<QString, QWidget*> m_boxes;  // every declared box by its object name
