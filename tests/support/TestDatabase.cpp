@@ -1,8 +1,10 @@
 #include "support/TestDatabase.h"
 
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "store/Dialect.h"
@@ -199,6 +201,23 @@ END $$)")
            && q.exec(sql);
 }
 
+// A new league file at path: a copy of one made with the program's tables
+// when the test program first needs one (copying a file costs a fraction
+// of making the tables, with the engine's waits for the disk).
+store::StoreResult copyOfNewFile(const QString& path)
+{
+    static QTemporaryDir folder;
+    static const store::StoreResult made = [] {
+        return folder.isValid() ? store::createDatabaseFile(folder.filePath(store::kDatabaseFileName))
+                                : store::StoreResult::engine(QStringLiteral("no temporary folder"));
+    }();
+    if (!made.ok())
+        return made;
+    if (!QFile::copy(folder.filePath(store::kDatabaseFileName), path))
+        return store::StoreResult::engine(QStringLiteral("cannot copy a new league file to %1").arg(path));
+    return store::StoreResult::success();
+}
+
 }  // namespace
 
 void useWholeServerDatabases()
@@ -259,7 +278,7 @@ TestDatabase::TestDatabase(const QString& connectionName)
         m_db->setBusyTimeout(kTestBusyTimeoutMs);
         m_path = onServer() ? makeServerDatabase() : m_dir.filePath(store::kDatabaseFileName);
     }
-    const auto made = onServer() ? store::StoreResult::success() : store::createDatabaseFile(m_path);
+    const auto made = onServer() ? store::StoreResult::success() : copyOfNewFile(m_path);
     if (!made.ok())
         qFatal("cannot create test database: %s", qPrintable(made.message));
     const auto opened = m_db->open(m_path);
