@@ -323,6 +323,29 @@ QString caseBlindKey(Engine engine, const QString& column)
                                         : q + QStringLiteral(" COLLATE NOCASE");
 }
 
+QString quoted(Engine engine, const QString& name)
+{
+    return QLatin1Char('"') + dialect::name(engine, name) + QLatin1Char('"');
+}
+
+QString caseBlind(Engine engine, const QString& expression)
+{
+    return engine == Engine::PostgreSQL ? QStringLiteral("lower(%1)").arg(expression)
+                                        : expression + QStringLiteral(" COLLATE NOCASE");
+}
+
+QString byName(Engine engine, const QString& column)
+{
+    return caseBlind(engine, column) + QStringLiteral(", ") + column;
+}
+
+QString storedCount(Engine engine, const QString& expression)
+{
+    return engine == Engine::PostgreSQL
+               ? QStringLiteral("COALESCE(CAST(NULLIF(%1, '') AS INTEGER), 0)").arg(expression)
+               : QStringLiteral("CAST(%1 AS INTEGER)").arg(expression);
+}
+
 QString rowIdDefinition(Engine engine)
 {
     return engine == Engine::PostgreSQL

@@ -104,6 +104,19 @@ QString name(Engine engine, const QString& name);
 // A unique index's expression for a name that is one name whatever its
 // letter case.
 QString caseBlindKey(Engine engine, const QString& column);
+// A table or column name in double quotes, as the engine's catalogue
+// spells it (the server's names are lower case).
+QString quoted(Engine engine, const QString& name);
+// An expression compared or ordered without regard to the letters A to Z's
+// case: "X COLLATE NOCASE" on the file, lower(X) on the server.
+QString caseBlind(Engine engine, const QString& expression);
+// The order of a name column as the lists and reports show names:
+// alphabetical without regard to case, names that differ only in case in a
+// fixed order ("X COLLATE NOCASE, X").
+QString byName(Engine engine, const QString& column);
+// A count stored as text read as a whole number: an empty text reads 0 on
+// both engines (the file's CAST gives 0; the server's would refuse it).
+QString storedCount(Engine engine, const QString& expression);
 // The server's tables carry a row id of their own, as the file's tables
 // have one built in; empty for the file.
 QString rowIdDefinition(Engine engine);
