@@ -48,19 +48,14 @@ struct Location {
     QString display() const;
 };
 
-// Everything the two engines spell differently, in one place. The program's
-// statements are written once, in the file engine's spelling; statement()
-// gives the server's spelling of the same meaning.
+// Everything the two engines spell differently, in one place. A statement
+// is built for the engine it runs on where it is written, with the helpers
+// below for what the engines spell differently (a case-blind order, a
+// count stored as text, a quoted name); the text is then run as it is.
 namespace dialect {
 
 // Qt's driver name.
 QString driver(Engine engine);
-// The statement to run on the engine. For the server: quoted names are
-// folded to lower case (the server's names are lower case), a comparison
-// or order "X COLLATE NOCASE" becomes lower(X), a count stored as text read
-// with CAST(X AS INTEGER) reads an empty text as 0, "WHERE 0" is "WHERE 1 = 0"
-// and rowid names the row-id column every server table has.
-QString statement(Engine engine, const QString& sql);
 // A value as the engine's driver binds it (the server has no booleans in
 // the program's tables: they are small integers there, as in the file).
 QVariant bindable(Engine engine, const QVariant& value);

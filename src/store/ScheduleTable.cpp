@@ -135,7 +135,7 @@ bool ScheduleTable::BusyTimes::busy(QSqlQuery& q, const QString& sql, const QStr
     // Prepared at the first question, then only bound anew.
     if (q.lastQuery().isEmpty()) {
         q.setForwardOnly(true);
-        if (!q.prepare(dialect::statement(m_db.engine(), sql))) {
+        if (!q.prepare(sql)) {
             m_db.failed(m_db.outcome(q.lastError()));
             return false;
         }

@@ -9,31 +9,31 @@ namespace velmora::store {
 const QString TeamTable::kTable = QStringLiteral("tbTeam");
 
 namespace {
-const QString kByName = QStringLiteral(" ORDER BY Team COLLATE NOCASE, Team");
 const QString kTeam = QStringLiteral("Team");
 const QString kSchedule = QStringLiteral("tbSchedule");
 }  // namespace
 
 ListQuery TeamTable::ofLeague(const QString& league)
 {
-    return {QStringLiteral("SELECT Team FROM tbTeam WHERE League = ?") + kByName, kTeam, {league}};
+    return {QStringLiteral("SELECT Team FROM tbTeam WHERE League = ?"), kTeam, {league}, kTeam};
 }
 
 ListQuery TeamTable::opponentsOf(const QString& league, const QString& team)
 {
-    return {QStringLiteral("SELECT Team FROM tbTeam WHERE League = ? AND Team <> ?") + kByName,
+    return {QStringLiteral("SELECT Team FROM tbTeam WHERE League = ? AND Team <> ?"),
             kTeam,
-            {league, team}};
+            {league, team},
+            kTeam};
 }
 
 ListQuery TeamTable::withScheduledGames(const QString& league)
 {
     return {QStringLiteral("SELECT Team FROM tbTeam WHERE League = ? AND EXISTS "
                            "(SELECT 1 FROM tbSchedule WHERE tbSchedule.League = tbTeam.League "
-                           "AND tbSchedule.Team = tbTeam.Team)")
-                + kByName,
+                           "AND tbSchedule.Team = tbTeam.Team)"),
             kTeam,
-            {league}};
+            {league},
+            kTeam};
 }
 
 ListQuery TeamTable::withPlayersAndGames(const QString& league)
@@ -42,10 +42,10 @@ ListQuery TeamTable::withPlayersAndGames(const QString& league)
                            "AND EXISTS (SELECT 1 FROM tbRoster WHERE tbRoster.League = tbTeam.League "
                            "AND tbRoster.Team = tbTeam.Team) "
                            "AND EXISTS (SELECT 1 FROM tbSchedule WHERE tbSchedule.League = tbTeam.League "
-                           "AND tbSchedule.Team = tbTeam.Team)")
-                + kByName,
+                           "AND tbSchedule.Team = tbTeam.Team)"),
             kTeam,
-            {league}};
+            {league},
+            kTeam};
 }
 
 bool TeamTable::isTeamOfLeague(const Database& db, const QString& league, const QString& team)
