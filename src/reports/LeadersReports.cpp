@@ -300,9 +300,10 @@ const LeadersSetup* findSetup(const QString& formName)
     return nullptr;
 }
 
-// The league's game length, read by the engine within the fill: the
-// pitching leaders' earned run average is scaled to it (0 for a league
-// without a row, as leagueInnings() gives).
+// What the work table is refilled from, spelt for the connection's engine.
+// The pitching leaders' earned run average is scaled to the league's game
+// length, read by the engine within the fill (0 for a league without a
+// row, as leagueInnings() gives).
 store::LeadersTables::Refill refillOf(const store::Database& db, const LeadersSetup& l,
                                       const QString& league)
 {
