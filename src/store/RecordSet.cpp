@@ -53,8 +53,13 @@ RecordSet RecordSet::dynaset(const Database& db, const QString& table, const QSt
     RecordSet rs;
     rs.m_kind = Kind::Dynaset;
     rs.m_table = table;
-    rs.load(db, "SELECT rowid AS " + kRowId + ", * FROM " + quoted(db.engine(), table) + ' ' + tail, binds);
+    rs.load(db, dynasetStatement(db.engine(), table, tail), binds);
     return rs;
+}
+
+QString RecordSet::dynasetStatement(Engine engine, const QString& table, const QString& tail)
+{
+    return "SELECT rowid AS " + kRowId + ", * FROM " + quoted(engine, table) + ' ' + tail;
 }
 
 RecordSet RecordSet::newRow(const Database& db, const QString& table)

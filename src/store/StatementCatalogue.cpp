@@ -199,6 +199,15 @@ QList<CataloguedStatement> statementCatalogue(Engine engine)
             StatisticsTables::positionsOf(kValue, kValue, kValue, kValue));
     out += NavigationQueries::statements(engine);
 
+    // The table classes' own reads and checks, and the empty read every
+    // new record starts from, of each of the program's tables.
+    out += TeamTable::statements(engine);
+    out += ScheduleTable::statements(engine);
+    out += StatisticsTables::statements(engine);
+    for (const TableDef& t : schemaTables())
+        add(QStringLiteral("new record of ") + t.name,
+            RecordSet::dynasetStatement(engine, t.name, QStringLiteral("WHERE 1 = 0")));
+
     // The check that a name is new whatever its letter case.
     add(QStringLiteral("league names"),
         nameCheckStatement(engine, LeagueTable::kTable, QStringLiteral("League"), {}));
