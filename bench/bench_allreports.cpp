@@ -136,7 +136,7 @@ Tally benchLeague(const League& league, int runs, const QStringList& only)
         return tally;
     }
     const QDate today(2000, 1, 1);
-    for (const test::Yardstick& y : test::reportYardsticks()) {
+    for (const test::Yardstick& y : test::reportYardsticks(warm.engine())) {
         if (!only.isEmpty() && !only.contains(y.form, Qt::CaseInsensitive))
             continue;
         const reports::ReportDefinition* def = reports::findReport(y.form);

@@ -22,6 +22,7 @@
 #include "reports/ReportCatalog.h"
 #include "reports/StatisticsBlocks.h"
 #include "store/Database.h"
+#include "store/ReportStatements.h"
 #include "store/Schema.h"
 
 using namespace velmora;
@@ -43,27 +44,12 @@ double best(int runs, const std::function<void()>& work)
     return fastest;
 }
 
-// One SELECT that sums every count of the kind per player of a league.
-QString aggregateSql(const reports::StatisticsKind& kind)
+// One SELECT that sums every count of the kind per player of a league,
+// each count summed as the report's fill sums it.
+QString aggregateSql(store::Engine engine, const reports::StatisticsKind& kind)
 {
-    QStringList sums;
-    for (const reports::CountSource& s : kind.sources) {
-        const QString c = QLatin1Char('"') + s.column + QLatin1Char('"');
-        switch (s.add) {
-        case reports::CountSource::Add::Value:
-            sums << "SUM(CAST(" + c + " AS INTEGER))";
-            break;
-        case reports::CountSource::Add::Thrice:
-            sums << "3 * SUM(CAST(" + c + " AS INTEGER))";
-            break;
-        case reports::CountSource::Add::Flag:
-            sums << "SUM(CASE WHEN " + c + " <> 0 THEN 1 ELSE 0 END)";
-            break;
-        case reports::CountSource::Add::One:
-            sums << "COUNT(*)";
-            break;
-        }
-    }
+    const QStringList sums =
+        store::reportStatements::countSums(engine, reports::summedCounts(kind));
     return QStringLiteral("SELECT Player, MAX(Team), %1 FROM %2 WHERE League = ? GROUP BY Player")
         .arg(sums.join(", "), kind.table);
 }
@@ -123,7 +109,7 @@ int main(int argc, char* argv[])
         // compiler from dropping the work).
         qint64 touched = 0;
         int players = 0;
-        const QString sql = aggregateSql(c.kind);
+        const QString sql = aggregateSql(db.engine(), c.kind);
         const double aggregate = best(kRuns, [&] {
             QSqlQuery q(db.connection());
             q.setForwardOnly(true);

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
+#include <optional>
 
 #include "gendb/Generator.h"
 #include "reports/ReportCatalog.h"
@@ -37,12 +38,12 @@ namespace {
 const char* const kForms[] = {"frmRptStandingsLeague", "frmRptBatLeaders", "frmRptPitLeaders",
                               "frmRptFieldingLeaders"};
 
-const test::Yardstick* yardstickOf(const QString& form)
+std::optional<test::Yardstick> yardstickOf(store::Engine engine, const QString& form)
 {
-    for (const test::Yardstick& y : test::reportYardsticks())
+    for (const test::Yardstick& y : test::reportYardsticks(engine))
         if (y.form == form)
-            return &y;
-    return nullptr;
+            return y;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -100,7 +101,7 @@ int main(int argc, char* argv[])
                            .arg("ratio", 6);
                 for (const char* form : kForms) {
                     const reports::ReportDefinition* def = reports::findReport(QLatin1String(form));
-                    const test::Yardstick* y = yardstickOf(QLatin1String(form));
+                    const std::optional<test::Yardstick> y = yardstickOf(db.engine(), QLatin1String(form));
                     const QStringList selection = test::yardstickSelection(db, *y);
                     QVariantList binds;
                     for (const QString& s : selection)

@@ -8,7 +8,9 @@
 #include "reports/ReportGrid.h"
 #include "reports/RptCells.h"
 #include "reports/StatisticsFigures.h"
+#include "store/Database.h"
 #include "store/ReportQuery.h"
+#include "store/ReportStatements.h"
 #include "store/StoreResult.h"
 
 namespace velmora::reports {
@@ -26,39 +28,22 @@ const QString kBlockSeparator(30, QLatin1Char('_'));
 const QString kClosingDashes(55, QLatin1Char('-'));
 
 // The selection lists and the reports list names alphabetically, without
-// regard to letter case ("tigers" before "Zebras").
-const QString kTeamLeagues = QStringLiteral(
-    "SELECT tbLeague.League FROM tbLeague WHERE EXISTS "
-    "(SELECT 1 FROM tbTeam WHERE tbTeam.League = tbLeague.League) "
-    "ORDER BY tbLeague.League COLLATE NOCASE, tbLeague.League");
-const QString kFieldLeagues = QStringLiteral(
-    "SELECT tbLeague.League FROM tbLeague WHERE EXISTS "
-    "(SELECT 1 FROM tbFields WHERE tbFields.League = tbLeague.League) "
-    "ORDER BY tbLeague.League COLLATE NOCASE, tbLeague.League");
-const QString kRosterLeagues = QStringLiteral(
-    "SELECT tbLeague.League FROM tbLeague WHERE EXISTS "
-    "(SELECT 1 FROM tbRoster WHERE tbRoster.League = tbLeague.League) "
-    "ORDER BY tbLeague.League COLLATE NOCASE, tbLeague.League");
+// regard to letter case ("tigers" before "Zebras"): the store's statements.
+namespace statements = store::reportStatements;
+using Statement = statements::Builder;
+const Statement kTeamLeagues = statements::leaguesWithTeams;
+const Statement kFieldLeagues = statements::leaguesWithFields;
+const Statement kRosterLeagues = statements::leaguesWithPlayers;
 // A team with roster rows is one of its league's: the same leagues.
-const QString kRosterTeamLeagues = kRosterLeagues;
-const QString kRosterTeams = QStringLiteral(
-    "SELECT tbTeam.Team FROM tbTeam WHERE tbTeam.League = ? AND EXISTS "
-    "(SELECT 1 FROM tbRoster WHERE tbRoster.League = tbTeam.League "
-    "AND tbRoster.Team = tbTeam.Team) "
-    "ORDER BY tbTeam.Team COLLATE NOCASE, tbTeam.Team");
+const Statement kRosterTeamLeagues = kRosterLeagues;
+const Statement kRosterTeams = statements::teamsOfLeagueWithPlayers;
 
 // The main queries; the selection is bound in chain order.
-const QString kLeaguesQuery =
-    QStringLiteral("SELECT * FROM tbLeague ORDER BY League COLLATE NOCASE, League");
-const QString kTeamsQuery = QStringLiteral(
-    "SELECT * FROM tbTeam WHERE League = ? ORDER BY Team COLLATE NOCASE, Team");
-const QString kFieldsQuery = QStringLiteral(
-    "SELECT * FROM tbFields WHERE League = ? ORDER BY Field COLLATE NOCASE, Field");
-const QString kRosterLeagueQuery = QStringLiteral(
-    "SELECT * FROM tbRoster WHERE League = ? "
-    "ORDER BY Player COLLATE NOCASE, Player, Team COLLATE NOCASE, Team");
-const QString kRosterTeamQuery = QStringLiteral(
-    "SELECT * FROM tbRoster WHERE League = ? AND Team = ? ORDER BY Player COLLATE NOCASE, Player");
+const Statement kLeaguesQuery = statements::leagues;
+const Statement kTeamsQuery = statements::teamsOfLeague;
+const Statement kFieldsQuery = statements::fieldsOfLeague;
+const Statement kRosterLeagueQuery = statements::playersOfLeague;
+const Statement kRosterTeamQuery = statements::playersOfTeam;
 
 // The columns of the directory tables the reports read. A fill finds their
 // indexes once and reads every record by index; a column the table lacks
@@ -119,7 +104,7 @@ ReportDefinition labelValueReport(const QString& formName, const QColor& band,
     return d;
 }
 
-ReportDefinition::Selector leagueSelector(const QString& caption, const QString& sql)
+ReportDefinition::Selector leagueSelector(const QString& caption, const Statement& sql)
 {
     return {QStringLiteral("cboLeague"), caption, sql, QStringLiteral("League"), {}};
 }
@@ -144,11 +129,11 @@ QString selected(const QStringList& selection, int index)
 // RptCells, then the record's notes in the value column. Blocks after the
 // first open with the separator row.
 using BlockValues = std::function<QStringList(const DirectoryRow& row)>;
-ReportDefinition::Fill detailFill(const QString& sql, const QString& firstHeading,
+ReportDefinition::Fill detailFill(const Statement& sql, const QString& firstHeading,
                                   const QStringList& labels, BlockValues values)
 {
     return [=](const store::Database& db, const QStringList& selection, ReportGrid& grid) {
-        store::ReportQuery rs(db, sql, binds(selection));
+        store::ReportQuery rs(db, sql(db.engine()), binds(selection));
         const DirectoryRow row(rs);
         const int last = int(labels.size());
         RptCells cells;
@@ -172,10 +157,10 @@ ReportDefinition::Fill detailFill(const QString& sql, const QString& firstHeadin
 
 // A summary report: one row of two cells per record.
 using SummaryCells = std::function<QStringList(const DirectoryRow& row)>;
-ReportDefinition::Fill summaryFill(const QString& sql, SummaryCells cells)
+ReportDefinition::Fill summaryFill(const Statement& sql, SummaryCells cells)
 {
     return [=](const store::Database& db, const QStringList& selection, ReportGrid& grid) {
-        store::ReportQuery rs(db, sql, binds(selection));
+        store::ReportQuery rs(db, sql(db.engine()), binds(selection));
         const DirectoryRow row(rs);
         bool any = false;
         while (rs.next()) {
@@ -223,12 +208,12 @@ QStringList playerDetails(const DirectoryRow& row)
 // field under its heading, as the grid holds them minus the labels,
 // separators and closing rows.
 using TableValues = std::function<QStringList(const DirectoryRow& row)>;
-ReportDefinition::Table directoryTable(const QString& sql, const QStringList& header,
+ReportDefinition::Table directoryTable(const Statement& sql, const QStringList& header,
                                        TableValues values)
 {
     return [=](const store::Database& db, const QStringList& selection, ReportTable& table) {
         table.header = header;
-        store::ReportQuery rs(db, sql, binds(selection));
+        store::ReportQuery rs(db, sql(db.engine()), binds(selection));
         if (!rs.ok())
             return store::StoreResult::engine(QStringLiteral("The report's records could not be read."));
         const DirectoryRow row(rs);
@@ -286,7 +271,7 @@ QStringList playerValues(const DirectoryRow& row)
                          row[Col::Notes]};
 }
 
-ReportDefinition::Table playersTable(const QString& sql)
+ReportDefinition::Table playersTable(const Statement& sql)
 {
     return directoryTable(sql, kPlayerHeadings, playerValues);
 }

@@ -23,7 +23,7 @@ struct LeadersSetup {
     QString formName;
     QString subject;      // "Batting", in the title
     QString workTable;    // "tbBatLeaders"
-    QString sourceTable;  // "tbBatting"
+    store::reportStatements::Lines lines;  // the table of game lines
     QString categoryCaption;
     QColor band;
     QString gridHeading;
@@ -127,7 +127,7 @@ LeadersSetup batting()
     l.formName = QStringLiteral("frmRptBatLeaders");
     l.subject = QStringLiteral("Batting");
     l.workTable = QStringLiteral("tbBatLeaders");
-    l.sourceTable = QStringLiteral("tbBatting");
+    l.lines = store::reportStatements::Lines::Batting;
     l.categoryCaption = QStringLiteral("Leader Category");
     l.band = battingBand();
     l.gridHeading = battingGridHeading();
@@ -201,7 +201,7 @@ LeadersSetup pitching()
     l.formName = QStringLiteral("frmRptPitLeaders");
     l.subject = QStringLiteral("Pitching");
     l.workTable = QStringLiteral("tbPitLeaders");
-    l.sourceTable = QStringLiteral("tbPitching");
+    l.lines = store::reportStatements::Lines::Pitching;
     l.categoryCaption = QStringLiteral("Category");
     l.band = pitchingBand();
     l.gridHeading = pitchingGridHeading();
@@ -266,7 +266,7 @@ LeadersSetup fielding()
     l.formName = QStringLiteral("frmRptFieldingLeaders");
     l.subject = QStringLiteral("Fielding");
     l.workTable = QStringLiteral("tbFieldingLeaders");
-    l.sourceTable = QStringLiteral("tbFielding");
+    l.lines = store::reportStatements::Lines::Fielding;
     l.categoryCaption = QStringLiteral("Leader Category");
     l.band = fieldingBand();
     l.gridHeading = fieldingGridHeading();
@@ -300,29 +300,25 @@ const LeadersSetup* findSetup(const QString& formName)
     return nullptr;
 }
 
-QString quoted(const QString& column)
+// What the work table is refilled from, spelt for the connection's engine.
+// The pitching leaders' earned run average is scaled to the league's game
+// length, read by the engine within the fill (0 for a league without a
+// row, as leagueInnings() gives).
+store::LeadersTables::Refill refillOf(const store::Database& db, const LeadersSetup& l,
+                                      const QString& league)
 {
-    return QLatin1Char('"') + column + QLatin1Char('"');
-}
-
-// The league's game length, read by the engine within the fill: the
-// pitching leaders' earned run average is scaled to it (0 for a league
-// without a row, as leagueInnings() gives).
-const QString kLeagueInningsSql = QStringLiteral(
-    "COALESCE((SELECT CAST(Innings AS INTEGER) FROM tbLeague WHERE League = ?), 0)");
-
-store::LeadersTables::Refill refillOf(const LeadersSetup& l, const QString& league)
-{
+    namespace statements = store::reportStatements;
     store::LeadersTables::Refill r;
     r.table = l.workTable;
-    r.source = l.sourceTable;
-    r.sums = slotSums(l.kind(0));
+    r.source = statements::linesTable(l.lines);
+    r.sums = statements::countSums(db.engine(), summedCounts(l.kind(0)));
     for (const CountColumn& c : l.counts) {
         r.columns.append(QString::fromLatin1(c.column));
         r.values.append(sum(c.slot));
     }
     r.columns += l.figureColumns;
-    r.values += l.figuresSql(l.needsLeagueInnings ? kLeagueInningsSql : QStringLiteral("0"));
+    r.values += l.figuresSql(l.needsLeagueInnings ? statements::leagueInningsValue(db.engine())
+                                                : QStringLiteral("0"));
     if (l.needsLeagueInnings)
         r.binds.append(league);
     return r;
@@ -330,7 +326,7 @@ store::LeadersTables::Refill refillOf(const LeadersSetup& l, const QString& leag
 
 store::StoreResult refill(const store::Database& db, const LeadersSetup& l, const QString& league)
 {
-    return store::LeadersTables::refill(db, refillOf(l, league), league);
+    return store::LeadersTables::refill(db, refillOf(db, l, league), league);
 }
 
 // With a table, also sets its headings and adds one row per player: his
@@ -353,13 +349,8 @@ store::StoreResult build(const LeadersSetup& l, const store::Database& db,
     // by team. On a server the work table is filled in the same statement
     // that reads it.
     const store::LeadersTables::Read read = store::LeadersTables::readStatement(
-        db, refillOf(l, league), league,
-        QStringLiteral("SELECT w.*, %1 FROM %2 w %3 WHERE w.League = ? "
-                       "ORDER BY w.%4 DESC, w.Player COLLATE NOCASE, w.Player, "
-                       "w.Team COLLATE NOCASE, w.Team")
-            .arg(rosterNameColumns(), QStringLiteral("%1"), rosterJoin(QStringLiteral("w")),
-                 quoted(chosen->column)),
-        {league});
+        db, refillOf(db, l, league), league,
+        store::reportStatements::leadersRows(db.engine(), chosen->column), {league});
     if (!read.fills) {
         if (auto r = refill(db, l, league); !r.ok())
             return r;
@@ -411,8 +402,8 @@ ReportDefinition definition(const LeadersSetup& l)
     for (const LeaderCategory& c : l.categories)
         entries.append(c.entry);
     d.selectors = {{QStringLiteral("cboLeague"), QStringLiteral("League"),
-                    statisticsLeaguesSql(l.sourceTable), QStringLiteral("League"), {}},
-                   {QStringLiteral("cboCategory"), l.categoryCaption, QString(), QString(), entries}};
+                    statisticsLeaguesSql(l.lines), QStringLiteral("League"), {}},
+                   {QStringLiteral("cboCategory"), l.categoryCaption, {}, QString(), entries}};
     d.heightRule = HeightRule::Standard;
     d.disabledOnActivate = {1};
     d.print = l.print;

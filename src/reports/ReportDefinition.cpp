@@ -39,12 +39,12 @@ QStringList selectorEntries(const ReportDefinition& def, int index, const store:
     if (index < 0 || index >= def.selectors.size())
         return {};
     const ReportDefinition::Selector& s = def.selectors.at(index);
-    if (s.listSql.isEmpty())
+    if (!s.listSql)
         return s.fixedEntries;
     QVariantList binds;
     for (int i = 0; i < index && i < selection.size(); ++i)
         binds.append(selection.at(i));
-    store::RecordSet rs = store::RecordSet::snapshot(db, s.listSql, binds);
+    store::RecordSet rs = store::RecordSet::snapshot(db, s.listSql(db.engine()), binds);
     QStringList entries;
     entries.reserve(rs.recordCount());
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())

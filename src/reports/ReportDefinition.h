@@ -11,6 +11,7 @@
 #include "reports/GridRules.h"
 #include "reports/ReportGrid.h"
 #include "reports/ReportTable.h"
+#include "store/ReportStatements.h"
 #include "store/StoreResult.h"
 
 namespace velmora::store {
@@ -41,9 +42,10 @@ struct ReportDefinition {
         QString objectName;  // "cboLeague"
         QString caption;     // its label on the band, "Teams By League :"
         // Query of the list's entries (the column listColumn of each row, in
-        // the order returned); its ? placeholders take the earlier choices of
-        // the chain, in order. Empty when the list has fixed entries.
-        QString listSql;
+        // the order returned), as the store builds it for the engine; its ?
+        // placeholders take the earlier choices of the chain, in order.
+        // Unset when the list has fixed entries.
+        store::reportStatements::Builder listSql;
         QString listColumn;
         QStringList fixedEntries;
     };

@@ -179,7 +179,7 @@ void ReportWindow::buildControls()
         list->setAccessibleName(s.caption.trimmed());
         label->setBuddy(list);
         connect(list, &QComboBox::activated, this, [this, i](int) { selectorClicked(i); });
-        if (s.listSql.isEmpty()) {
+        if (!s.listSql) {
             list->addItems(s.fixedEntries);
             list->setCurrentIndex(-1);
         }
@@ -469,7 +469,7 @@ void ReportWindow::selectorClicked(int selector)
     QComboBox* next = m_selectors.at(selector + 1);
     // A list of fixed entries (filled at load) keeps its choice and is only
     // enabled; a list read from the database is read anew.
-    if (!m_def.selectors.at(selector + 1).listSql.isEmpty()) {
+    if (m_def.selectors.at(selector + 1).listSql) {
         if (!reopenDatabase())
             return;
         next->clear();

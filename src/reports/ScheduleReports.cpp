@@ -11,6 +11,7 @@
 #include "store/GameText.h"
 #include "store/PublicRecords.h"
 #include "store/ReportQuery.h"
+#include "store/ReportStatements.h"
 #include "store/StandingsTable.h"
 
 namespace velmora::reports {
@@ -23,30 +24,14 @@ const QColor kScheduleBand(255, 192, 192);
 // their own; names alphabetically without regard to letter case. The
 // schedule's key answers whether there is a game at its first entry (the
 // lists are filled on every activation of the window).
-const QString kLeaguesWithGames = QStringLiteral(
-    "SELECT tbLeague.League FROM tbLeague WHERE EXISTS "
-    "(SELECT 1 FROM tbSchedule WHERE tbSchedule.League = tbLeague.League) "
-    "ORDER BY tbLeague.League COLLATE NOCASE, tbLeague.League");
-const QString kTeamsWithGames = QStringLiteral(
-    "SELECT tbTeam.Team FROM tbTeam WHERE tbTeam.League = ? AND EXISTS "
-    "(SELECT 1 FROM tbSchedule WHERE tbSchedule.League = tbTeam.League "
-    "AND tbSchedule.Team = tbTeam.Team) "
-    "ORDER BY tbTeam.Team COLLATE NOCASE, tbTeam.Team");
+namespace statements = store::reportStatements;
+using Statement = statements::Builder;
+const Statement kLeaguesWithGames = statements::leaguesWithGames;
+const Statement kTeamsWithGames = statements::teamsOfLeagueWithGames;
 
-// The games of a league or of one team, by date, field and time. The two
-// records of one game share all three, so they come one after the other;
-// the team's name only makes the order of those two fixed.
-const QString kLeagueGames = QStringLiteral(
-    "SELECT * FROM tbSchedule WHERE League = ? "
-    "ORDER BY Date, Field COLLATE NOCASE, Field, Time, Team COLLATE NOCASE, Team");
-const QString kTeamGames = QStringLiteral(
-    "SELECT * FROM tbSchedule WHERE League = ? AND Team = ? "
-    "ORDER BY Date, Field COLLATE NOCASE, Field, Time, Game");
-
-// Leader first; teams equal in games behind by percentage, then by name.
-const QString kStandingsRows = QStringLiteral(
-    "SELECT Team, Wins, Losses, Pct, GamesBehind FROM %1 WHERE League = ? "
-    "ORDER BY GamesBehind DESC, Pct DESC, Team COLLATE NOCASE, Team");
+// The games of a league or of one team, by date, field and time.
+const Statement kLeagueGames = statements::scheduleOfLeague;
+const Statement kTeamGames = statements::scheduleOfTeam;
 
 const QString kGameIndent = QStringLiteral("      ");
 const QString kFieldIndent = QStringLiteral("   ");
@@ -147,10 +132,10 @@ QVariantList binds(const QStringList& selection)
 
 // The league or team schedule: each game once, home team and visitors;
 // the team schedule also the notes of each game.
-void fillSchedule(const store::Database& db, const QString& sql, const QStringList& selection,
+void fillSchedule(const store::Database& db, const Statement& sql, const QStringList& selection,
                   bool withNotes, ReportGrid& grid)
 {
-    store::ReportQuery rs(db, sql, binds(selection));
+    store::ReportQuery rs(db, sql(db.engine()), binds(selection));
     const GameColumns c(rs);
     const QString separator(33, QLatin1Char('_'));
     GameBlocks blocks(grid, {separator, separator, separator});
@@ -191,7 +176,7 @@ QString percentageText(double pct)
 // The decided games of one team with their scores, and its record.
 void fillTeamRecord(const store::Database& db, const QStringList& selection, ReportGrid& grid)
 {
-    store::ReportQuery rs(db, kTeamGames, binds(selection));
+    store::ReportQuery rs(db, kTeamGames(db.engine()), binds(selection));
     const GameColumns c(rs);
     GameBlocks blocks(grid, {QStringLiteral("___")});
     int wins = 0;
@@ -254,7 +239,7 @@ QString gameTimeValue(const store::GameText& game)
 }
 
 // The schedule as a table: each game once, one column per field.
-store::StoreResult scheduleTable(const store::Database& db, const QString& sql,
+store::StoreResult scheduleTable(const store::Database& db, const Statement& sql,
                                  const QStringList& selection, bool withNotes, ReportTable& table)
 {
     table.header = QStringList{QStringLiteral("Date"), QStringLiteral("Time"),
@@ -262,7 +247,7 @@ store::StoreResult scheduleTable(const store::Database& db, const QString& sql,
                                QStringLiteral("Visitors")};
     if (withNotes)
         table.header << QStringLiteral("Notes");
-    store::ReportQuery rs(db, sql, binds(selection));
+    store::ReportQuery rs(db, sql(db.engine()), binds(selection));
     if (!rs.ok())
         return store::StoreResult::engine(QStringLiteral("The schedule could not be read."));
     const GameColumns c(rs);
@@ -296,7 +281,7 @@ store::StoreResult teamRecordTable(const store::Database& db, const QStringList&
                                QStringLiteral("Field"),    QStringLiteral("Opponent"),
                                QStringLiteral("Runs For"), QStringLiteral("Runs Against"),
                                QStringLiteral("Result"),   QStringLiteral("Notes")};
-    store::ReportQuery rs(db, kTeamGames, binds(selection));
+    store::ReportQuery rs(db, kTeamGames(db.engine()), binds(selection));
     if (!rs.ok())
         return store::StoreResult::engine(QStringLiteral("The team's games could not be read."));
     const GameColumns c(rs);
@@ -333,7 +318,7 @@ store::StoreResult readStandings(const store::Database& db, const QString& leagu
 {
     // On a server the table is written in the statement that reads it.
     const store::StandingsTable::Read read =
-        store::StandingsTable::readStatement(db, league, kStandingsRows, {league});
+        store::StandingsTable::readStatement(db, league, statements::standingsRows(db.engine()), {league});
     if (!read.fills) {
         if (auto r = store::StandingsTable::refill(db, league); !r.ok())
             return r;

@@ -108,16 +108,6 @@ StatisticsKind pitchingKindFromRows()
     return k;
 }
 
-QString leagueInningsJoin()
-{
-    return QStringLiteral("LEFT JOIN tbLeague g ON g.League = s.League");
-}
-
-QString leagueInningsColumn()
-{
-    return QStringLiteral("g.Innings AS LeagueInnings");
-}
-
 StatisticsKind fieldingKind()
 {
     StatisticsKind k;
@@ -135,32 +125,27 @@ StatisticsKind fieldingKind()
     return k;
 }
 
-QString sumsSql(const StatisticsKind& kind)
+QList<store::reportStatements::SummedCount> summedCounts(const StatisticsKind& kind)
 {
-    return slotSums(kind).join(QStringLiteral(", "));
-}
-
-QStringList slotSums(const StatisticsKind& kind)
-{
-    QStringList sums;
+    using store::reportStatements::Sum;
+    QList<store::reportStatements::SummedCount> counts;
     for (const CountSource& s : kind.sources) {
-        const QString column = QLatin1Char('"') + s.column + QLatin1Char('"');
         switch (s.add) {
         case CountSource::Add::Value:
-            sums << QStringLiteral("SUM(CAST(%1 AS INTEGER))").arg(column);
+            counts.append({s.column, Sum::Value});
             break;
         case CountSource::Add::Thrice:
-            sums << QStringLiteral("3 * SUM(CAST(%1 AS INTEGER))").arg(column);
+            counts.append({s.column, Sum::Thrice});
             break;
         case CountSource::Add::Flag:
-            sums << QStringLiteral("SUM(CASE WHEN %1 <> 0 THEN 1 ELSE 0 END)").arg(column);
+            counts.append({s.column, Sum::Flag});
             break;
         case CountSource::Add::One:
-            sums << QStringLiteral("COUNT(*)");
+            counts.append({s.column, Sum::Rows});
             break;
         }
     }
-    return sums;
+    return counts;
 }
 
 CountReader::CountReader(const store::ReportQuery& rows, const StatisticsKind& kind) : m_rows(rows)
@@ -189,19 +174,6 @@ void CountReader::addTo(SlotCounts& counts) const
             break;
         }
     }
-}
-
-QString rosterNameColumns()
-{
-    return QStringLiteral("r.Player IS NOT NULL AS RosterFound, r.FirstName AS RosterFirstName, "
-                          "r.Initial AS RosterInitial, r.LastName AS RosterLastName");
-}
-
-QString rosterJoin(const QString& alias)
-{
-    return QStringLiteral("LEFT JOIN tbRoster r ON r.League = %1.League AND r.Team = %1.Team "
-                          "AND r.Player = %1.Player")
-        .arg(alias);
 }
 
 QString rosterNameOf(const store::ReportQuery& rows, const QString& key)

@@ -6,6 +6,8 @@
 #include <QVarLengthArray>
 #include <functional>
 
+#include "store/ReportStatements.h"
+
 namespace velmora::store {
 class ReportQuery;
 }
@@ -55,18 +57,12 @@ StatisticsKind battingKind();
 StatisticsKind pitchingKind(int leagueInnings);
 StatisticsKind fieldingKind();
 // The pitching kind for rows that carry the league's game length in a
-// column LeagueInnings (see leagueInningsJoin()): no query of its own.
+// column LeagueInnings (the store's statistics rows and sums): no query of
+// its own.
 StatisticsKind pitchingKindFromRows();
-// The join and the column that give each row of a statistics table (alias
-// s) its league's game length as LeagueInnings.
-QString leagueInningsJoin();
-QString leagueInningsColumn();
 
-// The SQL expressions that sum each slot's counts over the rows of a
-// GROUP BY, in slot order: "SUM(CAST("AB" AS INTEGER))", ...
-QString sumsSql(const StatisticsKind& kind);
-// The same expressions one by one.
-QStringList slotSums(const StatisticsKind& kind);
+// The counts of a kind as the store's statements sum them, in slot order.
+QList<store::reportStatements::SummedCount> summedCounts(const StatisticsKind& kind);
 
 // Reads the counts of the current row of a query into its slots. The columns
 // are found once, when the reader is made; a column the query lacks adds
@@ -115,7 +111,7 @@ struct BlockLayout {
 // total, and appends the block headings, sub-block rows, note rows, lines,
 // sub-totals, separators and the grand totals to the grid. Rows without
 // any query row add nothing. The query must hold the columns the layout
-// names and, for roster-name headings, those of rosterNameColumns().
+// names and, for roster-name headings, the roster name columns.
 //
 // With a table, also sets its headings and adds one row per block: the
 // block's heading as the grid shows it, its team, with sub-blocks the
@@ -129,14 +125,9 @@ struct BlockLayout {
 void appendStatisticsBlocks(ReportGrid& grid, store::ReportQuery& rows, const StatisticsKind& kind,
                             const BlockLayout& layout, ReportTable* table = nullptr, bool gridRows = true);
 
-// Columns a statistics query adds to the row of its table (alias s) from
-// the player's roster row (alias r, joined with rosterJoin()), so that a
-// heading needs no query of its own. A player without a roster row shows
-// his roster key instead of a name.
-QString rosterNameColumns();
-QString rosterJoin(const QString& alias);
-// The player's roster name from the columns of rosterNameColumns(), or the
-// key when the roster row is missing.
+// The player's roster name from the roster name columns of the store's
+// statistics statements (RosterFound, RosterFirstName, ...), or the key
+// when the roster row is missing.
 QString rosterNameOf(const store::ReportQuery& rows, const QString& key);
 
 }  // namespace velmora::reports

@@ -5,30 +5,20 @@
 #include "reports/ReportGrid.h"
 #include "reports/StatisticsBlocks.h"
 #include "reports/StatisticsFigures.h"
+#include "store/Database.h"
 #include "store/ReportQuery.h"
+#include "store/ReportStatements.h"
 
 namespace velmora::reports {
 
 namespace {
 
-enum class Table { Batting, Pitching, Fielding };
-enum class Shape { TeamSeasonPlayer, TeamSeasonGame, PlayerSeasonByGame, GameByPlayer };
+namespace statements = store::reportStatements;
+using Table = statements::Lines;
+using Shape = statements::Shape;
 
 const QString kLongSeparator(114, QLatin1Char('_'));
 const QString kShortSeparator(37, QLatin1Char('_'));
-
-QString tableName(Table t)
-{
-    switch (t) {
-    case Table::Batting:
-        return QStringLiteral("tbBatting");
-    case Table::Pitching:
-        return QStringLiteral("tbPitching");
-    case Table::Fielding:
-        break;
-    }
-    return QStringLiteral("tbFielding");
-}
 
 QString formName(Table t, Shape s)
 {
@@ -48,153 +38,43 @@ QString formName(Table t, Shape s)
     return prefix + QStringLiteral("GameByPlayer");
 }
 
-// ---- Selection lists --------------------------------------------------------
-
-// The lists ask whether a team, player or game has any line with EXISTS,
-// which the table's key (or its index of roster rows) answers at its first
-// entry, instead of reading every line of a season: a report window
-// fills its lists on every activation.
-
-QString teamsSql(const QString& table)
-{
-    return QStringLiteral("SELECT tbTeam.Team FROM tbTeam WHERE tbTeam.League = ? AND EXISTS "
-                          "(SELECT 1 FROM %1 s WHERE s.League = tbTeam.League "
-                          "AND s.Team = tbTeam.Team) "
-                          "ORDER BY tbTeam.Team COLLATE NOCASE, tbTeam.Team")
-        .arg(table);
-}
-
-QString playersSql(Table t)
-{
-    // Every line has its roster row (the lines' foreign key): the players
-    // are the team's roster rows that have a line.
-    return QStringLiteral("SELECT tbRoster.Player FROM tbRoster "
-                          "WHERE tbRoster.League = ? AND tbRoster.Team = ? AND EXISTS "
-                          "(SELECT 1 FROM %1 s WHERE s.League = tbRoster.League "
-                          "AND s.Team = tbRoster.Team AND s.Player = tbRoster.Player) "
-                          "ORDER BY tbRoster.Player COLLATE NOCASE, tbRoster.Player")
-        .arg(tableName(t));
-}
-
-QString gamesSql(const QString& table)
-{
-    // The team's games of the schedule that have a line (a line's game is
-    // one of the schedule's, with its date and time).
-    return QStringLiteral("SELECT g.Game, g.Date, g.Time FROM tbSchedule g "
-                          "WHERE g.League = ? AND g.Team = ? AND EXISTS "
-                          "(SELECT 1 FROM %1 s WHERE s.League = g.League AND s.Team = g.Team "
-                          "AND s.Game = g.Game) ORDER BY g.Date, g.Time, g.Game")
-        .arg(table);
-}
-
 QList<ReportDefinition::Selector> selectors(Table t, Shape s)
 {
-    const QString table = tableName(t);
+    // The lists ask whether a team, player or game has any line with
+    // EXISTS, which the table's key (or its index of roster rows) answers
+    // at its first entry, instead of reading every line of a season: a
+    // report window fills its lists on every activation.
+    using statements::Builder;
     QList<ReportDefinition::Selector> list{
-        {QStringLiteral("cboLeague"), QStringLiteral("League"), statisticsLeaguesSql(table),
+        {QStringLiteral("cboLeague"), QStringLiteral("League"), statisticsLeaguesSql(t),
          QStringLiteral("League"), {}},
-        {QStringLiteral("cboTeam"), QStringLiteral("Team"), teamsSql(table), QStringLiteral("Team"),
-         {}}};
+        {QStringLiteral("cboTeam"), QStringLiteral("Team"),
+         Builder([t](store::Engine e) { return statements::teamsWithLines(e, t); }),
+         QStringLiteral("Team"), {}}};
     if (s == Shape::PlayerSeasonByGame)
-        list.append({QStringLiteral("cboPlayer"), QStringLiteral("Player"), playersSql(t),
+        list.append({QStringLiteral("cboPlayer"), QStringLiteral("Player"),
+                     Builder([t](store::Engine e) { return statements::playersWithLines(e, t); }),
                      QStringLiteral("Player"), {}});
     if (s == Shape::GameByPlayer)
-        list.append({QStringLiteral("cboGame"), QStringLiteral("Game"), gamesSql(table),
+        list.append({QStringLiteral("cboGame"), QStringLiteral("Game"),
+                     Builder([t](store::Engine e) { return statements::gamesWithLines(e, t); }),
                      QStringLiteral("Game"), {}});
     return list;
 }
 
 // ---- Rows -------------------------------------------------------------------
 
-// The rows of one report: its table's rows joined with their roster rows,
-// for the selection bound in chain order.
-// With everyPlayer, a player's season by game of every player of the team
-// at once, player after player.
-QString rowsSql(Table t, Shape s, bool everyPlayer = false)
-{
-    QString where = QStringLiteral("s.League = ? AND s.Team = ?");
-    QString order;
-    const QString byPlayer = QStringLiteral("s.Player COLLATE NOCASE, s.Player");
-    const QString byDate = QStringLiteral("s.Date, s.Time, s.Game");
-    switch (everyPlayer ? Shape::TeamSeasonPlayer : s) {
-    case Shape::TeamSeasonPlayer:
-        order = byPlayer;
-        break;
-    case Shape::TeamSeasonGame:
-        order = byDate;
-        break;
-    case Shape::PlayerSeasonByGame:
-        where += QStringLiteral(" AND s.Player = ?");
-        order = byDate;
-        break;
-    case Shape::GameByPlayer:
-        where += QStringLiteral(" AND s.Game = ?");
-        order = byPlayer;
-        break;
-    }
-    if (everyPlayer)
-        order = QStringLiteral("s.Player, ") + byDate;
-    // Positions in alphabetical order within a player or a game.
-    if (t == Table::Fielding && s != Shape::TeamSeasonGame)
-        order += QStringLiteral(", s.Position");
-    // The pitching lines carry their league's game length (for the earned
-    // run average), so that no other query is needed.
-    const bool innings = t == Table::Pitching;
-    return QStringLiteral("SELECT s.*, %1%2 FROM %3 s %4%5 WHERE %6 ORDER BY %7")
-        .arg(rosterNameColumns(), innings ? QStringLiteral(", ") + leagueInningsColumn() : QString(),
-             tableName(t), rosterJoin(QStringLiteral("s")),
-             innings ? QStringLiteral(" ") + leagueInningsJoin() : QString(), where, order);
-}
-
 bool summedInEngine(Shape s)
 {
     return s == Shape::TeamSeasonPlayer || s == Shape::TeamSeasonGame;
 }
 
-// A team's season summed by the engine: one row per player (and position)
-// or per game, in the report's order, each holding the sums of its lines
-// under the names of the columns they come from (the appearances as
-// "Appearances"). The block routine adds them up as it would add the lines
-// themselves, one row a block (sub-block), without reading every line.
-QString seasonSumsSql(Table t, Shape s, const StatisticsKind& kind)
+// A team's season summed by the engine (see the store's seasonSums()):
+// the block routine adds the rows up as it would add the lines themselves,
+// one row a block (sub-block), without reading every line.
+QString seasonSumsSql(const store::Database& db, Table t, Shape s, const StatisticsKind& kind)
 {
-    QStringList sums;
-    QString joins;
-    QString groups;
-    for (const CountSource& c : kind.sources) {
-        const QString column = QLatin1Char('"') + c.column + QLatin1Char('"');
-        switch (c.add) {
-        case CountSource::Add::Value:
-        case CountSource::Add::Thrice:
-            sums << QStringLiteral("SUM(CAST(s.%1 AS INTEGER)) AS %1").arg(column);
-            break;
-        case CountSource::Add::Flag:
-            sums << QStringLiteral("SUM(CASE WHEN s.%1 <> 0 THEN 1 ELSE 0 END) AS %1").arg(column);
-            break;
-        case CountSource::Add::One:
-            sums << QStringLiteral("COUNT(*) AS Appearances");
-            break;
-        }
-    }
-    // The pitching sums carry their league's game length, as the lines do.
-    if (t == Table::Pitching) {
-        sums << leagueInningsColumn();
-        joins += QStringLiteral(" ") + leagueInningsJoin();
-        groups += QStringLiteral(", g.Innings");
-    }
-    if (s == Shape::TeamSeasonGame)
-        return QStringLiteral("SELECT s.Team, s.Game, s.Date, s.Time, %1 FROM %2 s%3 "
-                              "WHERE s.League = ? AND s.Team = ? "
-                              "GROUP BY s.Team, s.Game, s.Date, s.Time%4 "
-                              "ORDER BY s.Date, s.Time, s.Game")
-            .arg(sums.join(QStringLiteral(", ")), tableName(t), joins, groups);
-    const QString position = t == Table::Fielding ? QStringLiteral(", s.Position") : QString();
-    return QStringLiteral("SELECT s.Team, s.Player%1, %2, %3 FROM %4 s %5%6 "
-                          "WHERE s.League = ? AND s.Team = ? "
-                          "GROUP BY s.Team, s.Player%1, r.Player, r.FirstName, r.Initial, r.LastName%7 "
-                          "ORDER BY s.Player COLLATE NOCASE, s.Player%1")
-        .arg(position, sums.join(QStringLiteral(", ")), rosterNameColumns(), tableName(t),
-             rosterJoin(QStringLiteral("s")), joins, groups);
+    return statements::seasonSums(db.engine(), t, s, summedCounts(kind));
 }
 
 // The kind that reads the rows of seasonSumsSql(): every slot a sum to add
@@ -332,11 +212,11 @@ void appendRows(Table t, Shape s, const store::Database& db, const QStringList& 
         };
     }
     if (summedInEngine(s)) {
-        store::ReportQuery rows(db, seasonSumsSql(t, s, kind), binds(selection));
+        store::ReportQuery rows(db, seasonSumsSql(db, t, s, kind), binds(selection));
         appendStatisticsBlocks(grid, rows, summedKind(kind), blockLayout(t, s), table, gridRows);
         return;
     }
-    store::ReportQuery rows(db, rowsSql(t, s), binds(selection));
+    store::ReportQuery rows(db, statements::statisticsRows(db.engine(), t, s), binds(selection));
     appendStatisticsBlocks(grid, rows, kind, blockLayout(t, s), table, gridRows);
 }
 
@@ -424,7 +304,7 @@ QList<QPair<QString, ReportTable>> playerSeasonTables(const QString& formName, c
     const StatisticsKind kind = t == Table::Batting    ? battingKind()
                                 : t == Table::Pitching ? pitchingKind(leagueInnings(db, league))
                                                        : fieldingKind();
-    store::ReportQuery rows(db, rowsSql(t, s, true), {league, team});
+    store::ReportQuery rows(db, statements::statisticsRows(db.engine(), t, s, true), {league, team});
     rows.setPartition(rows.column("Player"));
     const BlockLayout layout = blockLayout(t, s);
     while (rows.nextPartition()) {
@@ -451,31 +331,22 @@ QColor fieldingBand()
     return QColor(192, 255, 192);
 }
 
-QString statisticsLeaguesSql(const QString& table)
+store::reportStatements::Builder statisticsLeaguesSql(store::reportStatements::Lines lines)
 {
-    // A league is listed once one of its teams has a line (a line's team
-    // is one of the league's, by the lines' foreign keys): the first line
-    // found by the table's index answers, not every line of the league.
-    return QStringLiteral("SELECT tbLeague.League FROM tbLeague WHERE EXISTS "
-                          "(SELECT 1 FROM %1 s WHERE s.League = tbLeague.League) "
-                          "ORDER BY tbLeague.League COLLATE NOCASE, tbLeague.League")
-        .arg(table);
+    return [lines](store::Engine e) { return store::reportStatements::leaguesWithLines(e, lines); };
 }
 
 int leagueInnings(const store::Database& db, const QString& league)
 {
-    store::ReportQuery q(db, QStringLiteral("SELECT Innings FROM tbLeague WHERE League = ?"),
-                         {league});
+    store::ReportQuery q(db, store::reportStatements::leagueInnings(db.engine()), {league});
     return q.next() ? q.integer(0) : 0;
 }
 
 QString rosterNameFor(const store::Database& db, const QString& league, const QString& team,
                       const QString& player)
 {
-    store::ReportQuery q(db,
-                  QStringLiteral("SELECT FirstName, Initial, LastName FROM tbRoster "
-                                 "WHERE League = ? AND Team = ? AND Player = ?"),
-                  {league, team, player});
+    store::ReportQuery q(db, store::reportStatements::rosterName(db.engine()),
+                         {league, team, player});
     if (!q.next())
         return player;
     return rosterName(q.text(0), q.text(1), q.text(2));

@@ -36,8 +36,8 @@ QColor battingBand();
 QColor pitchingBand();
 QColor fieldingBand();
 
-// The leagues whose teams have rows in the table, by name.
-QString statisticsLeaguesSql(const QString& table);
+// The leagues whose teams have lines in the table, by name.
+store::reportStatements::Builder statisticsLeaguesSql(store::reportStatements::Lines lines);
 
 // The league's game length in innings; 0 for a league that is not there.
 int leagueInnings(const store::Database& db, const QString& league);

@@ -627,7 +627,7 @@ void Database::release()
 bool Database::execute(QSqlQuery& q, const QString& sql, const QVariantList& binds) const
 {
     const Engine e = engine();
-    const QString text = dialect::statement(e, sql);
+    const QString& text = sql;
     ++m_statements;
     // The server prepares only queries and row writes: a statement without
     // values (a table made or emptied) runs as it is.
@@ -733,7 +733,7 @@ StoreResult Database::exec(const QString& sql, const QVariantList& binds) const
 StoreResult Database::execEach(const QString& sql, const QList<QVariantList>& rows) const
 {
     QSqlQuery q(connection());
-    bool ok = q.prepare(dialect::statement(engine(), sql));
+    bool ok = q.prepare(sql);
     for (qsizetype i = 0; ok && i < rows.size(); ++i) {
         for (const QVariant& v : rows.at(i))
             q.addBindValue(dialect::bindable(engine(), v));

@@ -1,7 +1,5 @@
 #include "store/Dialect.h"
 
-#include <QHash>
-#include <QMutex>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QUrl>
@@ -118,75 +116,11 @@ bool connectionGone(const QString& text)
            || text.contains(QLatin1String("terminating connection"), Qt::CaseInsensitive);
 }
 
-// Folds every double-quoted name to lower case, leaving text between single
-// quotes alone.
-QString foldQuotedNames(const QString& sql)
-{
-    QString out;
-    out.reserve(sql.size());
-    bool inText = false;
-    bool inName = false;
-    for (QChar c : sql) {
-        if (!inName && c == QLatin1Char('\''))
-            inText = !inText;
-        else if (!inText && c == QLatin1Char('"'))
-            inName = !inName;
-        out += inName ? c.toLower() : c;
-    }
-    return out;
-}
-
-QString translate(const QString& sql)
-{
-    QString s = foldQuotedNames(sql);
-
-    // Ordering and comparing without regard to case.
-    static const QRegularExpression nocase(
-        QStringLiteral(R"(((?:\w+\.)?(?:"[^"]+"|\w+|\?))\s+COLLATE\s+NOCASE)"),
-        QRegularExpression::CaseInsensitiveOption);
-    s.replace(nocase, QStringLiteral("lower(\\1)"));
-
-    // A count stored as text: an empty one counts 0, as on the file.
-    static const QRegularExpression count(
-        QStringLiteral(R"(CAST\(\s*((?:\w+\.)?(?:"[^"]+"|\w+))\s+AS\s+INTEGER\s*\))"),
-        QRegularExpression::CaseInsensitiveOption);
-    s.replace(count, QStringLiteral("COALESCE(CAST(NULLIF(\\1, '') AS INTEGER), 0)"));
-
-    // The server orders a DISTINCT query only by what it selects: the same
-    // rows come from grouping by the selected columns.
-    static const QRegularExpression distinct(
-        QStringLiteral(R"(^\s*SELECT\s+DISTINCT\s+(.+?)\s+FROM\s+(.+?)\s+ORDER\s+BY\s+(.+)$)"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression grouped(QStringLiteral(R"(\bGROUP\s+BY\b|\bLIMIT\b)"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    if (const auto m = distinct.match(s); m.hasMatch() && !grouped.match(s).hasMatch()
-                                          && !m.captured(1).contains(QLatin1Char('*')))
-        s = QStringLiteral("SELECT %1 FROM %2 GROUP BY %1 ORDER BY %3")
-                .arg(m.captured(1), m.captured(2), m.captured(3));
-    return s;
-}
-
 }  // namespace
 
 QString driver(Engine engine)
 {
     return engine == Engine::PostgreSQL ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");
-}
-
-QString statement(Engine engine, const QString& sql)
-{
-    if (engine == Engine::SQLite)
-        return sql;
-    // The program runs the same few hundred statements again and again.
-    static QMutex lock;
-    static QHash<QString, QString> done;
-    QMutexLocker hold(&lock);
-    auto it = done.constFind(sql);
-    if (it != done.constEnd())
-        return *it;
-    const QString out = translate(sql);
-    done.insert(sql, out);
-    return out;
 }
 
 QVariant bindable(Engine engine, const QVariant& value)
@@ -330,6 +264,29 @@ QString caseBlindKey(Engine engine, const QString& column)
     const QString q = QLatin1Char('"') + name(engine, column) + QLatin1Char('"');
     return engine == Engine::PostgreSQL ? QStringLiteral("lower(%1)").arg(q)
                                         : q + QStringLiteral(" COLLATE NOCASE");
+}
+
+QString quoted(Engine engine, const QString& name)
+{
+    return QLatin1Char('"') + dialect::name(engine, name) + QLatin1Char('"');
+}
+
+QString caseBlind(Engine engine, const QString& expression)
+{
+    return engine == Engine::PostgreSQL ? QStringLiteral("lower(%1)").arg(expression)
+                                        : expression + QStringLiteral(" COLLATE NOCASE");
+}
+
+QString byName(Engine engine, const QString& column)
+{
+    return caseBlind(engine, column) + QStringLiteral(", ") + column;
+}
+
+QString storedCount(Engine engine, const QString& expression)
+{
+    return engine == Engine::PostgreSQL
+               ? QStringLiteral("COALESCE(CAST(NULLIF(%1, '') AS INTEGER), 0)").arg(expression)
+               : QStringLiteral("CAST(%1 AS INTEGER)").arg(expression);
 }
 
 QString rowIdDefinition(Engine engine)

@@ -48,19 +48,14 @@ struct Location {
     QString display() const;
 };
 
-// Everything the two engines spell differently, in one place. The program's
-// statements are written once, in the file engine's spelling; statement()
-// gives the server's spelling of the same meaning.
+// Everything the two engines spell differently, in one place. A statement
+// is built for the engine it runs on where it is written, with the helpers
+// below for what the engines spell differently (a case-blind order, a
+// count stored as text, a quoted name); the text is then run as it is.
 namespace dialect {
 
 // Qt's driver name.
 QString driver(Engine engine);
-// The statement to run on the engine. For the server: quoted names are
-// folded to lower case (the server's names are lower case), a comparison
-// or order "X COLLATE NOCASE" becomes lower(X), a count stored as text read
-// with CAST(X AS INTEGER) reads an empty text as 0, "WHERE 0" is "WHERE 1 = 0"
-// and rowid names the row-id column every server table has.
-QString statement(Engine engine, const QString& sql);
 // A value as the engine's driver binds it (the server has no booleans in
 // the program's tables: they are small integers there, as in the file).
 QVariant bindable(Engine engine, const QVariant& value);
@@ -106,6 +101,19 @@ QString name(Engine engine, const QString& name);
 // A unique index's expression for a name that is one name whatever its
 // letter case.
 QString caseBlindKey(Engine engine, const QString& column);
+// A table or column name in double quotes, as the engine's catalogue
+// spells it (the server's names are lower case).
+QString quoted(Engine engine, const QString& name);
+// An expression compared or ordered without regard to the letters A to Z's
+// case: "X COLLATE NOCASE" on the file, lower(X) on the server.
+QString caseBlind(Engine engine, const QString& expression);
+// The order of a name column as the lists and reports show names:
+// alphabetical without regard to case, names that differ only in case in a
+// fixed order ("X COLLATE NOCASE, X").
+QString byName(Engine engine, const QString& column);
+// A count stored as text read as a whole number: an empty text reads 0 on
+// both engines (the file's CAST gives 0; the server's would refuse it).
+QString storedCount(Engine engine, const QString& expression);
 // The server's tables carry a row id of their own, as the file's tables
 // have one built in; empty for the file.
 QString rowIdDefinition(Engine engine);

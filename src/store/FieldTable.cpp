@@ -8,10 +8,10 @@ const QString FieldTable::kTable = QStringLiteral("tbFields");
 
 ListQuery FieldTable::ofLeague(const QString& league)
 {
-    return {QStringLiteral("SELECT Field FROM tbFields WHERE League = ? "
-                           "ORDER BY Field COLLATE NOCASE, Field"),
+    return {QStringLiteral("SELECT Field FROM tbFields WHERE League = ?"),
             QStringLiteral("Field"),
-            {league}};
+            {league},
+            QStringLiteral("Field")};
 }
 
 RecordSet FieldTable::load(const Database& db, const QString& league, const QString& field)

@@ -7,9 +7,9 @@ namespace velmora::store {
 
 namespace {
 
-QString quoted(const QString& column)
+QString quoted(Engine engine, const QString& column)
 {
-    return QLatin1Char('"') + column + QLatin1Char('"');
+    return dialect::quoted(engine, column);
 }
 
 }  // namespace
@@ -23,13 +23,13 @@ struct FillParts {
     QString insert;
 };
 
-FillParts fillParts(const LeadersTables::Refill& refill);
+FillParts fillParts(Engine engine, const LeadersTables::Refill& refill);
 
 }  // namespace
 
-QString LeadersTables::fillStatement(const Refill& refill, bool withDelete)
+QString LeadersTables::fillStatement(Engine engine, const Refill& refill, bool withDelete)
 {
-    const FillParts parts = fillParts(refill);
+    const FillParts parts = fillParts(engine, refill);
     return parts.with
            + (withDelete ? QStringLiteral(", gone AS (DELETE FROM %1)").arg(refill.table) : QString())
            + QLatin1Char(' ') + parts.insert;
@@ -41,7 +41,7 @@ LeadersTables::Read LeadersTables::readStatement(const Database& db, const Refil
 {
     if (db.engine() != Engine::PostgreSQL)
         return {read.arg(refill.table), readBinds, false};
-    const FillParts parts = fillParts(refill);
+    const FillParts parts = fillParts(db.engine(), refill);
     return {parts.with + QStringLiteral(", gone AS (DELETE FROM %1), filled AS (%2 RETURNING *) ")
                              .arg(refill.table, parts.insert)
                 + read.arg(QStringLiteral("filled")),
@@ -50,7 +50,7 @@ LeadersTables::Read LeadersTables::readStatement(const Database& db, const Refil
 
 namespace {
 
-FillParts fillParts(const LeadersTables::Refill& refill)
+FillParts fillParts(Engine engine, const LeadersTables::Refill& refill)
 {
     // Each player's lines are summed team by team, and the teams ranked by
     // his latest game there (a game without a date or time counts as the
@@ -64,9 +64,9 @@ FillParts fillParts(const LeadersTables::Refill& refill)
     }
     QStringList columns{QStringLiteral("League"), QStringLiteral("Player"), QStringLiteral("Team")};
     for (QString& c : columns)
-        c = quoted(c);
+        c = quoted(engine, c);
     for (const QString& c : refill.columns)
-        columns << quoted(c);
+        columns << quoted(engine, c);
     FillParts parts;
     parts.with =
         QStringLiteral("WITH teams AS (SELECT Player, Team, ROW_NUMBER() OVER (PARTITION BY Player "
@@ -91,13 +91,13 @@ StoreResult LeadersTables::refill(const Database& db, const Refill& refill, cons
     // there and back; the file engine, which writes nothing in a WITH
     // clause, in two, as one unit.
     if (db.engine() == Engine::PostgreSQL)
-        return db.exec(fillStatement(refill, true), binds);
+        return db.exec(fillStatement(db.engine(), refill, true), binds);
     Transaction tx(db, Transaction::Purpose::Report);
     if (!tx.begun().ok())
         return tx.begun();
     if (auto r = db.exec(QStringLiteral("DELETE FROM ") + refill.table); !r.ok())
         return r;
-    if (auto r = db.exec(fillStatement(refill, false), binds); !r.ok())
+    if (auto r = db.exec(fillStatement(db.engine(), refill, false), binds); !r.ok())
         return r;
     return tx.commit();
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include "store/Dialect.h"
 #include "store/StoreResult.h"
 
 namespace velmora::store {
@@ -42,10 +43,10 @@ public:
     // changes and the engine's message is returned.
     static StoreResult refill(const Database& db, const Refill& refill, const QString& league);
 
-    // The statement refill() runs (in the file engine's spelling), with
-    // the statement that empties the table first when withDelete (the
-    // server's one statement); its values are league, league, then binds.
-    static QString fillStatement(const Refill& refill, bool withDelete);
+    // The statement refill() runs on the engine, with the statement that
+    // empties the table first when withDelete (the server's one
+    // statement); its values are league, league, then binds.
+    static QString fillStatement(Engine engine, const Refill& refill, bool withDelete);
 
     // The statement that gives a report the work table's rows: read is a
     // SELECT over the table named %1, with its own values readBinds. On a

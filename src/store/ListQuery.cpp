@@ -5,9 +5,16 @@
 
 namespace velmora::store {
 
+QString ListQuery::text(Engine engine) const
+{
+    if (byName.isEmpty())
+        return sql;
+    return sql + QStringLiteral(" ORDER BY ") + dialect::byName(engine, byName);
+}
+
 QStringList ListQuery::entries(const Database& db) const
 {
-    RecordSet rs = RecordSet::snapshot(db, sql, binds);
+    RecordSet rs = RecordSet::snapshot(db, text(db.engine()), binds);
     QStringList out;
     out.reserve(rs.recordCount());
     for (; !rs.eof(); rs.moveNext())
@@ -17,7 +24,7 @@ QStringList ListQuery::entries(const Database& db) const
 
 bool ListQuery::hasRows(const Database& db) const
 {
-    return db.hasRows(sql, binds);
+    return db.hasRows(text(db.engine()), binds);
 }
 
 }  // namespace velmora::store

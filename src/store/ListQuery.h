@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include "store/Dialect.h"
+
 namespace velmora::store {
 
 class Database;
@@ -14,6 +16,13 @@ struct ListQuery {
     QString sql;
     QString column;
     QVariantList binds;
+    // A name column the rows are ordered by, alphabetically without regard
+    // to letter case (dialect::byName()), after what sql holds; empty when
+    // sql holds its whole order.
+    QString byName = {};
+
+    // The statement as the engine runs it.
+    QString text(Engine engine) const;
 
     // The column of every row, read into a record set of its own. A failing
     // query reports through the database's failure handler and gives no

@@ -5,6 +5,18 @@
 
 namespace velmora::store {
 
+QString nameCheckStatement(Engine engine, const QString& table, const QString& nameColumn,
+                           const QStringList& scopeColumns)
+{
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(dialect::quoted(engine, nameColumn), table);
+    QStringList where;
+    for (const QString& c : scopeColumns)
+        where << dialect::quoted(engine, c) + QStringLiteral(" = ?");
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    return sql;
+}
+
 StoreResult refuseNameVariant(const Database& db, const QString& table, const QString& nameColumn,
                               const QStringList& scopeColumns, const QVariantList& scope,
                               const QString& name, const QString& loadedName)
@@ -13,12 +25,7 @@ StoreResult refuseNameVariant(const Database& db, const QString& table, const QS
     if (updating && name == loadedName)
         return StoreResult::success();
     // Table and column names come from the program, never from the user.
-    QString sql = QStringLiteral("SELECT \"%1\" FROM %2").arg(nameColumn, table);
-    QStringList where;
-    for (const QString& c : scopeColumns)
-        where << QStringLiteral("\"%1\" = ?").arg(c);
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    QString sql = nameCheckStatement(db.engine(), table, nameColumn, scopeColumns);
     // Letter case is folded here rather than by the engine, whose folding
     // knows only the letters A to Z.
     RecordSet rs = RecordSet::snapshot(db, sql, scope);

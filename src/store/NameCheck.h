@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include "store/Dialect.h"
 #include "store/StoreResult.h"
 
 namespace velmora::store {
@@ -27,5 +28,10 @@ class Database;
 StoreResult refuseNameVariant(const Database& db, const QString& table, const QString& nameColumn,
                               const QStringList& scopeColumns, const QVariantList& scope,
                               const QString& name, const QString& loadedName = QString());
+
+// The read refuseNameVariant() makes: the name column of the table's rows
+// within the scope (bound: the scope's values, in order).
+QString nameCheckStatement(Engine engine, const QString& table, const QString& nameColumn,
+                           const QStringList& scopeColumns);
 
 }  // namespace velmora::store

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/StatementCatalogue.h"
+
 namespace velmora::store {
 
 class Database;
@@ -16,6 +18,9 @@ public:
     static bool leagueWithTeamAndField(const Database& db);
     // Some game has a result and its team has at least one player.
     static bool playedGameWithPlayers(const Database& db);
+
+    // Every question above as the engine runs it.
+    static QList<CataloguedStatement> statements(Engine engine);
 };
 
 }  // namespace velmora::store

@@ -18,7 +18,7 @@ constexpr size_t kMostHeldPerConnection = 512;
 
 struct Out {
     QString connection;
-    QString text;     // the engine's spelling; empty: not to be kept
+    QString text;     // the statement's text; empty: not to be kept
     bool prepared = false;
 };
 
@@ -45,7 +45,7 @@ std::unique_ptr<QSqlQuery> take(const Database& db, const QString& sql, bool wit
     const QSqlDatabase live = db.connection();
     const QString name = live.connectionName();
     const bool keepable = withValues || db.engine() == Engine::SQLite;
-    const QString text = keepable ? dialect::statement(db.engine(), sql) : QString();
+    const QString text = keepable ? sql : QString();
     Store& s = store();
     std::unique_ptr<QSqlQuery> q;
     bool prepared = false;

@@ -1,5 +1,6 @@
 #include "store/PublicRecords.h"
 
+#include "store/Database.h"
 #include "store/ReportQuery.h"
 
 namespace velmora::store {
@@ -8,24 +9,44 @@ namespace {
 
 // Only the columns the public may see: never Notes, NotesII or any column
 // of an address, telephone or birth date.
-const QString kGames = QStringLiteral(
-    "SELECT Team, Opponent, Field, HomeVisitors, Game, Date, RunsFor, RunsAgainst "
-    "FROM tbSchedule WHERE League = ? "
-    "ORDER BY Date, Field COLLATE NOCASE, Field, Time, Team COLLATE NOCASE, Team");
-const QString kPlayers = QStringLiteral(
-    "SELECT Team, Player, FirstName, Initial, LastName, Number FROM tbRoster WHERE League = ? "
-    "ORDER BY Team COLLATE NOCASE, Team, Player COLLATE NOCASE, Player");
-const QString kTeams = QStringLiteral(
-    "SELECT Team FROM tbTeam WHERE League = ? ORDER BY Team COLLATE NOCASE, Team");
-const QString kLeaguesWithGames = QStringLiteral(
-    "SELECT DISTINCT tbLeague.League FROM tbLeague "
-    "INNER JOIN tbSchedule ON tbSchedule.League = tbLeague.League "
-    "ORDER BY tbLeague.League COLLATE NOCASE, tbLeague.League");
+QString gamesStatement(Engine engine)
+{
+    return QStringLiteral("SELECT Team, Opponent, Field, HomeVisitors, Game, Date, RunsFor, RunsAgainst "
+                          "FROM tbSchedule WHERE League = ? ORDER BY Date, %1, Time, %2")
+        .arg(dialect::byName(engine, QStringLiteral("Field")),
+             dialect::byName(engine, QStringLiteral("Team")));
+}
+
+QString playersStatement(Engine engine)
+{
+    return QStringLiteral("SELECT Team, Player, FirstName, Initial, LastName, Number FROM tbRoster "
+                          "WHERE League = ? ORDER BY %1, %2")
+        .arg(dialect::byName(engine, QStringLiteral("Team")),
+             dialect::byName(engine, QStringLiteral("Player")));
+}
+
+QString teamsStatement(Engine engine)
+{
+    return QStringLiteral("SELECT Team FROM tbTeam WHERE League = ? ORDER BY ")
+           + dialect::byName(engine, QStringLiteral("Team"));
+}
+
+// Each league once: grouped by its name, which the order may then fold.
+QString leaguesWithGamesStatement(Engine engine)
+{
+    return QStringLiteral("SELECT tbLeague.League FROM tbLeague "
+                          "INNER JOIN tbSchedule ON tbSchedule.League = tbLeague.League "
+                          "GROUP BY tbLeague.League ORDER BY ")
+           + dialect::byName(engine, QStringLiteral("tbLeague.League"));
+}
+
 // A game in which a player fielded at two positions counts once.
-const QString kFieldingGames = QStringLiteral(
-    "SELECT Player, COUNT(*) AS Games FROM "
-    "(SELECT DISTINCT Player, Team, Game FROM tbFielding WHERE League = ?) AS played "
-    "GROUP BY Player");
+QString fieldingGamesStatement(Engine)
+{
+    return QStringLiteral("SELECT Player, COUNT(*) AS Games FROM "
+                          "(SELECT DISTINCT Player, Team, Game FROM tbFielding WHERE League = ?) AS played "
+                          "GROUP BY Player");
+}
 
 StoreResult failedRead(const QString& what)
 {
@@ -34,10 +55,19 @@ StoreResult failedRead(const QString& what)
 
 }  // namespace
 
+QList<CataloguedStatement> PublicRecords::statements(Engine engine)
+{
+    return {{QStringLiteral("public games"), gamesStatement(engine)},
+            {QStringLiteral("public players"), playersStatement(engine)},
+            {QStringLiteral("public teams"), teamsStatement(engine)},
+            {QStringLiteral("public leagues with games"), leaguesWithGamesStatement(engine)},
+            {QStringLiteral("public fielding games"), fieldingGamesStatement(engine)}};
+}
+
 StoreResult PublicRecords::games(const Database& db, const QString& league, QList<Game>& out)
 {
     out.clear();
-    ReportQuery q(db, kGames, {league});
+    ReportQuery q(db, gamesStatement(db.engine()), {league});
     if (!q.ok())
         return failedRead(QStringLiteral("schedule"));
     const int team = q.column("Team");
@@ -70,7 +100,7 @@ StoreResult PublicRecords::games(const Database& db, const QString& league, QLis
 StoreResult PublicRecords::players(const Database& db, const QString& league, QList<Player>& out)
 {
     out.clear();
-    ReportQuery q(db, kPlayers, {league});
+    ReportQuery q(db, playersStatement(db.engine()), {league});
     if (!q.ok())
         return failedRead(QStringLiteral("rosters"));
     const int team = q.column("Team");
@@ -88,7 +118,7 @@ StoreResult PublicRecords::players(const Database& db, const QString& league, QL
 StoreResult PublicRecords::teams(const Database& db, const QString& league, QStringList& out)
 {
     out.clear();
-    ReportQuery q(db, kTeams, {league});
+    ReportQuery q(db, teamsStatement(db.engine()), {league});
     if (!q.ok())
         return failedRead(QStringLiteral("teams"));
     while (q.next())
@@ -99,7 +129,7 @@ StoreResult PublicRecords::teams(const Database& db, const QString& league, QStr
 StoreResult PublicRecords::leaguesWithGames(const Database& db, QStringList& out)
 {
     out.clear();
-    ReportQuery q(db, kLeaguesWithGames);
+    ReportQuery q(db, leaguesWithGamesStatement(db.engine()));
     if (!q.ok())
         return failedRead(QStringLiteral("leagues"));
     while (q.next())
@@ -111,7 +141,7 @@ StoreResult PublicRecords::fieldingGames(const Database& db, const QString& leag
                                          QHash<QString, int>& out)
 {
     out.clear();
-    ReportQuery q(db, kFieldingGames, {league});
+    ReportQuery q(db, fieldingGamesStatement(db.engine()), {league});
     if (!q.ok())
         return failedRead(QStringLiteral("fielding games"));
     while (q.next())

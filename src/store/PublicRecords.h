@@ -8,6 +8,7 @@
 #include <QTime>
 
 #include "store/GameText.h"
+#include "store/StatementCatalogue.h"
 #include "store/StoreResult.h"
 
 namespace velmora::store {
@@ -50,6 +51,9 @@ public:
     // order of the league schedule report, where the two rows of a game
     // follow one another.
     static StoreResult games(const Database& db, const QString& league, QList<Game>& out);
+
+    // Every statement of the reads below as the engine runs it.
+    static QList<CataloguedStatement> statements(Engine engine);
 
     // A player of a team's roster as the public sees him.
     struct Player {

@@ -14,9 +14,10 @@ namespace velmora::store {
 namespace {
 const QString kRowId = QStringLiteral("__velmora_rowid");
 
-QString quoted(const QString& name)
+// A table or column name as the engine's catalogue spells it.
+QString quoted(Engine engine, const QString& name)
 {
-    return '"' + QString(name).replace('"', "\"\"") + '"';
+    return '"' + dialect::name(engine, name).replace('"', "\"\"") + '"';
 }
 
 // The tables whose rows a team's scorekeeper writes on a server.
@@ -52,8 +53,13 @@ RecordSet RecordSet::dynaset(const Database& db, const QString& table, const QSt
     RecordSet rs;
     rs.m_kind = Kind::Dynaset;
     rs.m_table = table;
-    rs.load(db, "SELECT rowid AS " + kRowId + ", * FROM " + quoted(table) + ' ' + tail, binds);
+    rs.load(db, dynasetStatement(db.engine(), table, tail), binds);
     return rs;
+}
+
+QString RecordSet::dynasetStatement(Engine engine, const QString& table, const QString& tail)
+{
+    return "SELECT rowid AS " + kRowId + ", * FROM " + quoted(engine, table) + ' ' + tail;
 }
 
 RecordSet RecordSet::newRow(const Database& db, const QString& table)
@@ -205,7 +211,7 @@ StoreResult RecordSet::update()
     QStringList names;
     QVariantList binds;
     for (int c : cols) {
-        names << quoted(m_names.at(c));
+        names << quoted(m_db->engine(), m_names.at(c));
         binds << m_pending.value(c);
     }
 
@@ -214,9 +220,9 @@ StoreResult RecordSet::update()
     QString sql;
     if (m_mode == Mode::Adding) {
         if (names.isEmpty())
-            sql = "INSERT INTO " + quoted(m_table) + " DEFAULT VALUES";
+            sql = "INSERT INTO " + quoted(m_db->engine(), m_table) + " DEFAULT VALUES";
         else
-            sql = "INSERT INTO " + quoted(m_table) + " (" + names.join(", ") + ") VALUES ("
+            sql = "INSERT INTO " + quoted(m_db->engine(), m_table) + " (" + names.join(", ") + ") VALUES ("
                   + QStringList(QList<QString>(names.size(), "?")).join(", ") + ')';
         sql = dialect::returningRowId(engine, sql);
     } else {
@@ -224,7 +230,7 @@ StoreResult RecordSet::update()
             m_mode = Mode::None;
             return StoreResult::success();
         }
-        sql = "UPDATE " + quoted(m_table) + " SET " + names.join(" = ?, ") + " = ? WHERE ";
+        sql = "UPDATE " + quoted(m_db->engine(), m_table) + " SET " + names.join(" = ?, ") + " = ? WHERE ";
         binds += unchangedCondition(sql);
     }
     if (!m_db->execute(q, sql, binds)) {
@@ -270,7 +276,7 @@ StoreResult RecordSet::deleteCurrent()
         // On a server a game's line is deleted through the rule's own
         // function (a scorekeeper holds no right to delete rows himself),
         // once the row, locked, is found as it was read.
-        QString sql = "SELECT 1 FROM " + quoted(m_table) + " WHERE ";
+        QString sql = "SELECT 1 FROM " + quoted(m_db->engine(), m_table) + " WHERE ";
         QVariantList binds = unchangedCondition(sql);
         sql += QStringLiteral(" FOR UPDATE");
         bool ok = m_db->execute(q, sql, binds);
@@ -286,7 +292,7 @@ StoreResult RecordSet::deleteCurrent()
             return r;
         }
     } else {
-        QString sql = "DELETE FROM " + quoted(m_table) + " WHERE ";
+        QString sql = "DELETE FROM " + quoted(m_db->engine(), m_table) + " WHERE ";
         const QVariantList binds = unchangedCondition(sql);
         if (!m_db->execute(q, sql, binds)) {
             const StoreResult r = m_db->outcome(q.lastError());
@@ -313,10 +319,10 @@ void RecordSet::rereadCurrent()
 {
     QStringList names;
     for (const QString& n : std::as_const(m_names))
-        names << quoted(n);
+        names << quoted(m_db->engine(), n);
     QSqlQuery q(m_db->connection());
     q.setForwardOnly(true);
-    if (!m_db->execute(q, "SELECT " + names.join(", ") + " FROM " + quoted(m_table)
+    if (!m_db->execute(q, "SELECT " + names.join(", ") + " FROM " + quoted(m_db->engine(), m_table)
                               + " WHERE rowid = ?",
                        {m_rowIds.at(m_pos)})) {
         // The write itself went through; a unit of work it belongs to
@@ -338,7 +344,7 @@ QVariantList RecordSet::unchangedCondition(QString& sql) const
     QStringList same{QStringLiteral("rowid = ?")};
     QVariantList binds{m_rowIds.at(m_pos)};
     for (qsizetype c = 0; c < m_names.size(); ++c) {
-        same << dialect::sameValue(m_db->engine(), quoted(m_names.at(c)));
+        same << dialect::sameValue(m_db->engine(), quoted(m_db->engine(), m_names.at(c)));
         binds << m_rows.at(m_pos).at(c);
     }
     sql += same.join(QStringLiteral(" AND "));
@@ -351,7 +357,7 @@ bool RecordSet::storedAsRead(StoreResult* failure) const
         return true;
     QSqlQuery q(m_db->connection());
     q.setForwardOnly(true);
-    QString sql = "SELECT 1 FROM " + quoted(m_table) + " WHERE ";
+    QString sql = "SELECT 1 FROM " + quoted(m_db->engine(), m_table) + " WHERE ";
     const QVariantList binds = unchangedCondition(sql);
     if (!m_db->execute(q, sql, binds)) {
         if (failure)
@@ -365,7 +371,7 @@ StoreResult RecordSet::notAsRead() const
 {
     // Tell a changed row from a deleted one, for the user's message.
     QSqlQuery q(m_db->connection());
-    if (!m_db->execute(q, "SELECT 1 FROM " + quoted(m_table) + " WHERE rowid = ?",
+    if (!m_db->execute(q, "SELECT 1 FROM " + quoted(m_db->engine(), m_table) + " WHERE rowid = ?",
                        {m_rowIds.at(m_pos)}))
         return m_db->outcome(q.lastError());
     const bool stored = q.next();

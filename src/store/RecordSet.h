@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "store/Dialect.h"
 #include "store/StoreResult.h"
 
 namespace velmora::store {
@@ -31,6 +32,8 @@ public:
     // is a WHERE and ORDER BY clause with ? placeholders.
     static RecordSet dynaset(const Database& db, const QString& table, const QString& tail = {},
                              const QVariantList& binds = {});
+    // The statement dynaset() reads its rows with on the engine.
+    static QString dynasetStatement(Engine engine, const QString& table, const QString& tail);
     // An editable set on a table, holding no rows, with a new row started.
     static RecordSet newRow(const Database& db, const QString& table);
 

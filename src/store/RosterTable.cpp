@@ -8,10 +8,10 @@ const QString RosterTable::kTable = QStringLiteral("tbRoster");
 
 ListQuery RosterTable::ofTeam(const QString& league, const QString& team)
 {
-    return {QStringLiteral("SELECT Player FROM tbRoster WHERE League = ? AND Team = ? "
-                           "ORDER BY Player COLLATE NOCASE, Player"),
+    return {QStringLiteral("SELECT Player FROM tbRoster WHERE League = ? AND Team = ?"),
             QStringLiteral("Player"),
-            {league, team}};
+            {league, team},
+            QStringLiteral("Player")};
 }
 
 RecordSet RosterTable::load(const Database& db, const QString& league, const QString& team,

@@ -32,13 +32,13 @@ RowWriter::RowWriter(const Database& db, const QString& table, const QStringList
             return;
         }
         m_sizes.append(size);
-        quoted.append('"' + column + '"');
+        quoted.append(dialect::quoted(db.engine(), column));
         marks.append(QStringLiteral("?"));
     }
     // Table and column names come from the schema, never from input.
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(def->name, quoted.join(", "), marks.join(", "));
-    if (!m_query.prepare(dialect::statement(db.engine(), sql)))
+    if (!m_query.prepare(sql))
         m_prepared = db.outcome(m_query.lastError());
 }
 

@@ -27,6 +27,12 @@ const QString kGame = QStringLiteral("Game");
 // The date and time columns of a row, compared as the exact texts.
 const QString kAtTime = QStringLiteral(
     "Year = ? AND Month = ? AND Day = ? AND Hour = ? AND Minute = ? AND AmPm = ?");
+const QString kTeamBusy =
+    QStringLiteral("SELECT 1 FROM tbSchedule WHERE Team = ? AND ") + kAtTime + QStringLiteral(" LIMIT 1");
+const QString kFieldBusy =
+    QStringLiteral("SELECT 1 FROM tbSchedule WHERE Field = ? AND ") + kAtTime + QStringLiteral(" LIMIT 1");
+const QString kTeamsOfLeague = QStringLiteral("SELECT Team FROM tbTeam WHERE League = ?");
+const QString kOfTeamGame = QStringLiteral("WHERE League = ? AND Team = ? AND Game = ?");
 
 QVariantList timeBinds(const GameText& when)
 {
@@ -83,8 +89,7 @@ ListQuery ScheduleTable::playedGamesOfTeam(const QString& league, const QString&
 RecordSet ScheduleTable::load(const Database& db, const QString& league, const QString& team,
                               const QString& game)
 {
-    return RecordSet::dynaset(db, kTable, QStringLiteral("WHERE League = ? AND Team = ? AND Game = ?"),
-                              {league, team, game});
+    return RecordSet::dynaset(db, kTable, kOfTeamGame, {league, team, game});
 }
 
 RecordSet ScheduleTable::loadMirror(const Database& db, const QString& league,
@@ -101,24 +106,21 @@ RecordSet ScheduleTable::newRecord(const Database& db)
 
 bool ScheduleTable::teamBusy(const Database& db, const QString& team, const GameText& when)
 {
-    return db.hasRows(QStringLiteral("SELECT 1 FROM tbSchedule WHERE Team = ? AND ") + kAtTime
-                          + QStringLiteral(" LIMIT 1"),
-                      QVariantList{team} + timeBinds(when));
+    return db.hasRows(kTeamBusy, QVariantList{team} + timeBinds(when));
 }
 
 bool ScheduleTable::fieldBusy(const Database& db, const QString& field, const GameText& when)
 {
-    return db.hasRows(QStringLiteral("SELECT 1 FROM tbSchedule WHERE Field = ? AND ") + kAtTime
-                          + QStringLiteral(" LIMIT 1"),
-                      QVariantList{field} + timeBinds(when));
+    return db.hasRows(kFieldBusy, QVariantList{field} + timeBinds(when));
 }
 
-namespace {
-const QString kTeamBusy =
-    QStringLiteral("SELECT 1 FROM tbSchedule WHERE Team = ? AND ") + kAtTime + QStringLiteral(" LIMIT 1");
-const QString kFieldBusy =
-    QStringLiteral("SELECT 1 FROM tbSchedule WHERE Field = ? AND ") + kAtTime + QStringLiteral(" LIMIT 1");
-}  // namespace
+QList<CataloguedStatement> ScheduleTable::statements(Engine engine)
+{
+    return {{QStringLiteral("team busy"), kTeamBusy},
+            {QStringLiteral("field busy"), kFieldBusy},
+            {QStringLiteral("teams of a league written to"), kTeamsOfLeague},
+            {QStringLiteral("game record"), RecordSet::dynasetStatement(engine, kTable, kOfTeamGame)}};
+}
 
 ScheduleTable::BusyTimes::BusyTimes(const Database& db)
     : m_db(db),
@@ -135,7 +137,7 @@ bool ScheduleTable::BusyTimes::busy(QSqlQuery& q, const QString& sql, const QStr
     // Prepared at the first question, then only bound anew.
     if (q.lastQuery().isEmpty()) {
         q.setForwardOnly(true);
-        if (!q.prepare(dialect::statement(m_db.engine(), sql))) {
+        if (!q.prepare(sql)) {
             m_db.failed(m_db.outcome(q.lastError()));
             return false;
         }
@@ -184,7 +186,7 @@ ScheduleTable::GameWriter::GameWriter(const Database& db, const QString& league)
                       "Minute", "AmPm", "HomeVisitors", "Date", "Time", "RunsFor", "RunsAgainst",
                       "Notes", "NotesII"}))
 {
-    ReportQuery teams(db, QStringLiteral("SELECT Team FROM tbTeam WHERE League = ?"), {league});
+    ReportQuery teams(db, kTeamsOfLeague, {league});
     while (teams.next())
         m_teams.insert(teams.text(0));
 }

@@ -7,6 +7,7 @@
 #include "store/GameText.h"
 #include "store/ListQuery.h"
 #include "store/RecordSet.h"
+#include "store/StatementCatalogue.h"
 #include "store/StoreResult.h"
 
 class QSqlQuery;
@@ -58,6 +59,10 @@ public:
     // Whether any row, in any league, uses `field` at the date and time of
     // `when`.
     static bool fieldBusy(const Database& db, const QString& field, const GameText& when);
+
+    // The statements of the schedule's checks and reads above, as the
+    // engine runs them.
+    static QList<CataloguedStatement> statements(Engine engine);
 
     // A game put on a team's schedule, seen from the team's side.
     struct NewGame {

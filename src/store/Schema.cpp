@@ -206,12 +206,13 @@ QStringList scheduleTimeIndexes(Engine engine, bool whereMissing)
     // every row of an imported schedule, so it must not read the schedule.
     QStringList out;
     for (const char* busy : {"Team", "Field"})
-        out << dialect::statement(engine, QStringLiteral("CREATE INDEX %2ixtbSchedule_%1Time ON tbSchedule "
-                                                         "(\"%1\", \"Year\", \"Month\", \"Day\", "
-                                                         "\"Hour\", \"Minute\", \"AmPm\")")
-                                              .arg(QLatin1String(busy),
-                                                   whereMissing ? QStringLiteral("IF NOT EXISTS ")
-                                                                : QString()));
+        out << QStringLiteral("CREATE INDEX %2ixtbSchedule_%1Time ON tbSchedule (%3)")
+                   .arg(QLatin1String(busy),
+                        whereMissing ? QStringLiteral("IF NOT EXISTS ") : QString(),
+                        quotedList(engine, {QLatin1String(busy), QStringLiteral("Year"),
+                                            QStringLiteral("Month"), QStringLiteral("Day"),
+                                            QStringLiteral("Hour"), QStringLiteral("Minute"),
+                                            QStringLiteral("AmPm")}));
     return out;
 }
 
@@ -256,16 +257,15 @@ QStringList schemaStatements(Engine engine)
     caseBlind("uxtbFields_Name", "tbFields", {"League"}, "Field");
     caseBlind("uxtbRoster_Name", "tbRoster", {"League", "Team"}, "Player");
     // The Team screen looks up the other teams' rows by opponent.
-    out << dialect::statement(engine, QStringLiteral("CREATE INDEX ixtbSchedule_Opponent ON "
-                                                     "tbSchedule (\"League\", \"Opponent\")"));
+    out << QStringLiteral("CREATE INDEX ixtbSchedule_Opponent ON tbSchedule (%1)")
+               .arg(quotedList(engine, {QStringLiteral("League"), QStringLiteral("Opponent")}));
     out << scheduleTimeIndexes(engine);
     // Played games only: whether any game has a result is asked on every
     // clear of every screen, and must not read the whole season's schedule
     // while no game has been played yet.
-    out << dialect::statement(engine,
-                              QStringLiteral("CREATE INDEX ixtbSchedule_Played ON tbSchedule "
-                                             "(\"League\", \"Team\") WHERE ")
-                                  + ScheduleTable::playedGame());
+    out << QStringLiteral("CREATE INDEX ixtbSchedule_Played ON tbSchedule (%1) WHERE ")
+                   .arg(quotedList(engine, {QStringLiteral("League"), QStringLiteral("Team")}))
+               + ScheduleTable::playedGame();
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include "store/StatementCatalogue.h"
 #include "store/StoreResult.h"
 
 namespace velmora::store {
@@ -39,6 +40,10 @@ public:
     };
     static Read readStatement(const Database& db, const QString& league, const QString& read,
                               const QVariantList& readBinds);
+
+    // Every statement of the table as the engine runs it, with read as in
+    // readStatement().
+    static QList<CataloguedStatement> statements(Engine engine, const QString& read);
 };
 
 }  // namespace velmora::store

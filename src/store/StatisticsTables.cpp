@@ -5,6 +5,12 @@ namespace velmora::store {
 namespace {
 const QString kPlayerOfGame =
     QStringLiteral("WHERE League = ? AND Team = ? AND Game = ? AND Player = ?");
+
+QString linesOfGameStatement(StatisticsTable table)
+{
+    return QStringLiteral("SELECT * FROM %1 WHERE League = ? AND Team = ? AND Game = ? ORDER BY Player")
+        .arg(StatisticsTables::tableName(table));
+}
 }
 
 QString StatisticsTables::tableName(StatisticsTable table)
@@ -50,11 +56,19 @@ RecordSet StatisticsTables::linesOfGame(const Database& db, StatisticsTable tabl
                                         const QString& league, const QString& team,
                                         const QString& game)
 {
-    return RecordSet::snapshot(db,
-                               QStringLiteral("SELECT * FROM %1 WHERE League = ? AND Team = ? AND Game = ? "
-                                              "ORDER BY Player")
-                                   .arg(tableName(table)),
-                               {league, team, game});
+    return RecordSet::snapshot(db, linesOfGameStatement(table), {league, team, game});
+}
+
+QList<CataloguedStatement> StatisticsTables::statements(Engine engine)
+{
+    QList<CataloguedStatement> out;
+    for (StatisticsTable t : {StatisticsTable::Batting, StatisticsTable::Pitching,
+                              StatisticsTable::Fielding}) {
+        out.append({QStringLiteral("lines of a game (%1)").arg(tableName(t)), linesOfGameStatement(t)});
+        out.append({QStringLiteral("line of a player (%1)").arg(tableName(t)),
+                    RecordSet::dynasetStatement(engine, tableName(t), kPlayerOfGame)});
+    }
+    return out;
 }
 
 }  // namespace velmora::store

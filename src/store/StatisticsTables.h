@@ -4,6 +4,7 @@
 
 #include "store/ListQuery.h"
 #include "store/RecordSet.h"
+#include "store/StatementCatalogue.h"
 
 namespace velmora::store {
 
@@ -36,6 +37,10 @@ public:
     // Every row of the team's game, by player (the game review windows).
     static RecordSet linesOfGame(const Database& db, StatisticsTable table, const QString& league,
                                  const QString& team, const QString& game);
+
+    // The statements of the reads above (the lists aside), as the engine
+    // runs them.
+    static QList<CataloguedStatement> statements(Engine engine);
 };
 
 }  // namespace velmora::store

@@ -4,6 +4,7 @@
 
 #include "store/ListQuery.h"
 #include "store/RecordSet.h"
+#include "store/StatementCatalogue.h"
 #include "store/StoreResult.h"
 
 namespace velmora::store {
@@ -32,6 +33,9 @@ public:
     // Whether `team` is a team of the league (the Schedule screen writes a
     // mirror row only for such an opponent).
     static bool isTeamOfLeague(const Database& db, const QString& league, const QString& team);
+    // The statements of the team's own reads and writes (its lists aside),
+    // as the engine runs them.
+    static QList<CataloguedStatement> statements(Engine engine);
     // The name of the league's team that `name` stands for, as the team is
     // stored: names are one name whatever their letter case, so "bears"
     // stands for the Bears. `name` itself when no team of the league has

@@ -553,7 +553,7 @@ void TestReportWindow::fixedSecondList()
     fill(*m_db);
     ReportDefinition def = *findReport("frmRptTeamsSum");
     def.formName = "frmRptTest";
-    def.selectors.append({"cboCategory", "Category :", QString(), QString(), {"Wins", "Losses"}});
+    def.selectors.append({"cboCategory", "Category :", {}, QString(), {"Wins", "Losses"}});
     def.disabledOnActivate = {1};
     int fills = 0;
     QStringList seen;

@@ -49,7 +49,7 @@ void TestYardsticks::cleanupTestCase()
 void TestYardsticks::sameRows_data()
 {
     QTest::addColumn<int>("index");
-    const QList<test::Yardstick>& all = test::reportYardsticks();
+    const QList<test::Yardstick> all = test::reportYardsticks(m_db->db().engine());
     for (int i = 0; i < all.size(); ++i)
         QTest::newRow(qPrintable(all.at(i).form)) << i;
 }
@@ -57,7 +57,7 @@ void TestYardsticks::sameRows_data()
 void TestYardsticks::sameRows()
 {
     QFETCH(int, index);
-    const test::Yardstick& y = test::reportYardsticks().at(index);
+    const test::Yardstick y = test::reportYardsticks(m_db->db().engine()).at(index);
     const QStringList selection = test::yardstickSelection(m_db->db(), y);
     QVERIFY2(y.mostSql.isEmpty() || !selection.isEmpty(), "the season has rows to choose from");
     int rows = 0;
@@ -85,8 +85,11 @@ void TestYardsticks::leaderFiguresAsComputed()
     const reports::ReportRun run =
         reports::runReport(*def, m_db->db(), {league, category}, QDate(1997, 10, 1));
     QVERIFY2(run.result.ok(), qPrintable(run.result.message));
-    const int innings = m_db->count("SELECT CAST(Innings AS INTEGER) FROM tbLeague WHERE League = ?",
-                                    {league});
+    const store::Engine engine = m_db->db().engine();
+    const int innings = m_db->count(
+        QStringLiteral("SELECT %1 FROM tbLeague WHERE League = ?")
+            .arg(store::dialect::storedCount(engine, QStringLiteral("Innings"))),
+        {league});
     QVERIFY(innings > 0);
 
     int rows = 0;
@@ -109,9 +112,11 @@ void TestYardsticks::leaderFiguresAsComputed()
         // The lines' outs, summed per player, against the table's figures.
         store::ReportQuery q(
             m_db->db(),
-            "SELECT w.*, (SELECT 3 * SUM(CAST(p.Innings AS INTEGER)) + SUM(CAST(p.Thirds AS INTEGER)) "
-            "FROM tbPitching p WHERE p.League = w.League AND p.Player = w.Player) AS Outs "
-            "FROM tbPitLeaders w WHERE w.League = ?",
+            QStringLiteral("SELECT w.*, (SELECT 3 * SUM(%1) + SUM(%2) "
+                           "FROM tbPitching p WHERE p.League = w.League AND p.Player = w.Player) AS Outs "
+                           "FROM tbPitLeaders w WHERE w.League = ?")
+                .arg(store::dialect::storedCount(engine, QStringLiteral("p.Innings")),
+                     store::dialect::storedCount(engine, QStringLiteral("p.Thirds"))),
             {league});
         while (q.next()) {
             ++rows;

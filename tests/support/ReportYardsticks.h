@@ -6,6 +6,8 @@
 // rows are matched with the report's table. bench_allreports times each
 // report against its statement; tests/reports/tst_yardsticks checks that
 // each statement gives the report's rows, so the two cannot drift apart.
+// Each statement is spelt for the engine it runs on, with the store's
+// helpers for what the engines spell differently.
 
 #include <QDate>
 #include <QPair>
@@ -17,6 +19,7 @@
 #include "reports/ReportCatalog.h"
 #include "reports/ReportExport.h"
 #include "store/Database.h"
+#include "store/Dialect.h"
 #include "store/ReportQuery.h"
 
 namespace velmora::test {
@@ -46,6 +49,11 @@ struct Yardstick {
 
 namespace yardstick {
 
+using store::Engine;
+using store::dialect::byName;
+using store::dialect::quoted;
+using store::dialect::storedCount;
+
 inline QString most(const char* columns, const char* table)
 {
     return QStringLiteral("SELECT %1, COUNT(*) AS n FROM %2 GROUP BY %1 ORDER BY n DESC, %1 LIMIT 1")
@@ -54,7 +62,7 @@ inline QString most(const char* columns, const char* table)
 
 // A statistics table's counts summed as its reports sum them: each sum's
 // expression and its name.
-inline QList<std::pair<QString, QString>> sumColumns(const char* table)
+inline QList<std::pair<QString, QString>> sumColumns(Engine engine, const char* table)
 {
     const QString t = QLatin1String(table);
     QStringList values;
@@ -73,19 +81,20 @@ inline QList<std::pair<QString, QString>> sumColumns(const char* table)
     }
     QList<std::pair<QString, QString>> out;
     for (const QString& c : values)
-        out.append({QStringLiteral("SUM(CAST(s.\"%1\" AS INTEGER))").arg(c), c});
+        out.append({QStringLiteral("SUM(%1)").arg(storedCount(engine, "s." + quoted(engine, c))), c});
     for (const QString& c : flags)
-        out.append({QStringLiteral("SUM(CASE WHEN s.\"%1\" <> 0 THEN 1 ELSE 0 END)").arg(c), c});
+        out.append({QStringLiteral("SUM(CASE WHEN s.%1 <> 0 THEN 1 ELSE 0 END)").arg(quoted(engine, c)),
+                    c});
     if (appearances)
         out.append({QStringLiteral("COUNT(*)"), QStringLiteral("App")});
     return out;
 }
 
-inline QString sums(const char* table)
+inline QString sums(Engine engine, const char* table)
 {
     QStringList out;
-    for (const auto& [expression, name] : sumColumns(table))
-        out << expression + QStringLiteral(" AS \"") + name + QLatin1Char('"');
+    for (const auto& [expression, name] : sumColumns(engine, table))
+        out << expression + QStringLiteral(" AS ") + quoted(engine, name);
     return out.join(QStringLiteral(", "));
 }
 
@@ -96,41 +105,41 @@ inline QString rosterJoin()
 }
 
 // A season summed by player (and position) or by game, in the engine.
-inline QString seasonSums(const char* table, bool byPlayer, bool positions)
+inline QString seasonSums(Engine engine, const char* table, bool byPlayer, bool positions)
 {
     if (byPlayer)
         return QStringLiteral("SELECT s.Player, %1%2, r.FirstName, r.Initial, r.LastName FROM %3 s %4 "
                               "WHERE s.League = ? AND s.Team = ? "
                               "GROUP BY s.Player, %1r.FirstName, r.Initial, r.LastName "
-                              "ORDER BY s.Player COLLATE NOCASE, s.Player%5")
-            .arg(positions ? QStringLiteral("s.Position, ") : QString(), sums(table),
+                              "ORDER BY %6%5")
+            .arg(positions ? QStringLiteral("s.Position, ") : QString(), sums(engine, table),
                  QLatin1String(table), rosterJoin(),
-                 positions ? QStringLiteral(", s.Position") : QString());
+                 positions ? QStringLiteral(", s.Position") : QString(),
+                 byName(engine, QStringLiteral("s.Player")));
     return QStringLiteral("SELECT s.Game, s.Date, s.Time, %1 FROM %2 s "
                           "WHERE s.League = ? AND s.Team = ? GROUP BY s.Game, s.Date, s.Time "
                           "ORDER BY s.Date, s.Time, s.Game")
-        .arg(sums(table), QLatin1String(table));
+        .arg(sums(engine, table), QLatin1String(table));
 }
 
 // The lines of one player's season or of one game, with the players'
 // names: the report shows each line.
-inline QString lines(const char* table, const char* key, const char* where, const char* order)
+inline QString lines(const char* table, const char* key, const char* where, const QString& order)
 {
     return QStringLiteral("SELECT s.%1, s.*, r.FirstName, r.Initial, r.LastName FROM %2 s %3 "
                           "WHERE %4 ORDER BY %5")
-        .arg(QLatin1String(key), QLatin1String(table), rosterJoin(), QLatin1String(where),
-             QLatin1String(order));
+        .arg(QLatin1String(key), QLatin1String(table), rosterJoin(), QLatin1String(where), order);
 }
 
 // Every player of a league ranked by one figure of his summed counts:
 // his sums over his teams, summed team by team (a player's lines of one
 // team lie together in the table's index of roster rows), the team of
 // his latest game, the figure.
-inline QString leaders(const char* table, const QString& figure)
+inline QString leaders(Engine engine, const char* table, const QString& figure)
 {
     QStringList playerSums;
-    for (const auto& [expression, name] : sumColumns(table))
-        playerSums << QStringLiteral("SUM(\"%1\") AS \"%1\"").arg(name);
+    for (const auto& [expression, name] : sumColumns(engine, table))
+        playerSums << QStringLiteral("SUM(%1) AS %1").arg(quoted(engine, name));
     return QStringLiteral(
                "WITH t AS (SELECT s.League, s.Player, s.Team, ROW_NUMBER() OVER (PARTITION BY "
                "s.Player ORDER BY COALESCE(MAX(s.Date || ' ' || s.Time), '') DESC, s.Team) AS n, %1 "
@@ -138,124 +147,128 @@ inline QString leaders(const char* table, const QString& figure)
                "p AS (SELECT League, Player, MAX(CASE WHEN n = 1 THEN Team END) AS Team, %3 "
                "FROM t GROUP BY League, Player) "
                "SELECT p.Player, p.Team, p.*, %4 AS Figure FROM p "
-               "ORDER BY Figure DESC, p.Player COLLATE NOCASE, p.Player")
-        .arg(sums(table), QLatin1String(table), playerSums.join(QStringLiteral(", ")), figure);
+               "ORDER BY Figure DESC, %5")
+        .arg(sums(engine, table), QLatin1String(table), playerSums.join(QStringLiteral(", ")), figure,
+             byName(engine, QStringLiteral("p.Player")));
 }
 
 }  // namespace yardstick
 
-inline const QList<Yardstick>& reportYardsticks()
+// The same reports, in the same order, on either engine.
+inline QList<Yardstick> reportYardsticks(store::Engine engine)
 {
     using namespace yardstick;
-    static const QList<Yardstick> list = [] {
-        QList<Yardstick> c;
-        // Directory: a row per record.
-        const QString teams = QStringLiteral(
-            "SELECT Team, * FROM tbTeam WHERE League = ? ORDER BY Team COLLATE NOCASE, Team");
-        const QString fields = QStringLiteral(
-            "SELECT Field, * FROM tbFields WHERE League = ? ORDER BY Field COLLATE NOCASE, Field");
-        const QString rosterLeague = QStringLiteral(
-            "SELECT Team || '/' || Player, * FROM tbRoster WHERE League = ? "
-            "ORDER BY Player COLLATE NOCASE, Player, Team COLLATE NOCASE, Team");
-        const QString rosterTeam = QStringLiteral(
-            "SELECT Player, * FROM tbRoster WHERE League = ? AND Team = ? "
-            "ORDER BY Player COLLATE NOCASE, Player");
-        c << Yardstick{"frmRptLeagues", {}, "tbLeague", {},
-                       "SELECT League, * FROM tbLeague ORDER BY League COLLATE NOCASE, League"};
-        c << Yardstick{"frmRptTeams", most("League", "tbTeam"), "tbTeam", {}, teams};
-        c << Yardstick{"frmRptTeamsSum", most("League", "tbTeam"), "tbTeam", {}, teams};
-        c << Yardstick{"frmRptFields", most("League", "tbFields"), "tbFields", {}, fields};
-        c << Yardstick{"frmRptFieldsSum", most("League", "tbFields"), "tbFields", {}, fields};
-        c << Yardstick{"frmRptRosterLeague", most("League", "tbRoster"), "tbRoster", {},
-                       rosterLeague};
-        c << Yardstick{"frmRptRosterLeagueSum", most("League", "tbRoster"), "tbRoster", {},
-                       rosterLeague};
-        c << Yardstick{"frmRptRosterTeam", most("League, Team", "tbRoster"), "tbRoster", {},
-                       rosterTeam};
-        c << Yardstick{"frmRptRosterTeamSum", most("League, Team", "tbRoster"), "tbRoster", {},
-                       rosterTeam};
+    const auto name = [engine](const char* column) { return byName(engine, QLatin1String(column)); };
+    const auto count = [engine](const char* column) {
+        return storedCount(engine, QLatin1String(column));
+    };
+    QList<Yardstick> c;
+    // Directory: a row per record.
+    const QString teams =
+        QStringLiteral("SELECT Team, * FROM tbTeam WHERE League = ? ORDER BY ") + name("Team");
+    const QString fields =
+        QStringLiteral("SELECT Field, * FROM tbFields WHERE League = ? ORDER BY ") + name("Field");
+    const QString rosterLeague = QStringLiteral(
+        "SELECT Team || '/' || Player, * FROM tbRoster WHERE League = ? ORDER BY %1, %2")
+        .arg(name("Player"), name("Team"));
+    const QString rosterTeam = QStringLiteral(
+        "SELECT Player, * FROM tbRoster WHERE League = ? AND Team = ? ORDER BY ") + name("Player");
+    c << Yardstick{"frmRptLeagues", {}, "tbLeague", {},
+                   QStringLiteral("SELECT League, * FROM tbLeague ORDER BY ") + name("League")};
+    c << Yardstick{"frmRptTeams", most("League", "tbTeam"), "tbTeam", {}, teams};
+    c << Yardstick{"frmRptTeamsSum", most("League", "tbTeam"), "tbTeam", {}, teams};
+    c << Yardstick{"frmRptFields", most("League", "tbFields"), "tbFields", {}, fields};
+    c << Yardstick{"frmRptFieldsSum", most("League", "tbFields"), "tbFields", {}, fields};
+    c << Yardstick{"frmRptRosterLeague", most("League", "tbRoster"), "tbRoster", {},
+                   rosterLeague};
+    c << Yardstick{"frmRptRosterLeagueSum", most("League", "tbRoster"), "tbRoster", {},
+                   rosterLeague};
+    c << Yardstick{"frmRptRosterTeam", most("League, Team", "tbRoster"), "tbRoster", {},
+                   rosterTeam};
+    c << Yardstick{"frmRptRosterTeamSum", most("League, Team", "tbRoster"), "tbRoster", {},
+                   rosterTeam};
 
-        // Schedule: the league's games once each (its two records one after
-        // the other), a team's games, the standings summed in the engine.
-        c << Yardstick{"frmRptScheduleLeague", most("League", "tbSchedule"), "tbSchedule", {},
-                       "SELECT substr(Game, 1, 21) || Field, * FROM tbSchedule WHERE League = ? "
-                       "ORDER BY Date, Field COLLATE NOCASE, Field, Time, Team COLLATE NOCASE, Team"};
-        c << Yardstick{"frmRptScheduleTeam", most("League, Team", "tbSchedule"), "tbSchedule", {},
-                       "SELECT Game, * FROM tbSchedule WHERE League = ? AND Team = ? "
-                       "ORDER BY Date, Field COLLATE NOCASE, Field, Time, Game"};
-        c << Yardstick{"frmRptStandingsLeague", most("League", "tbSchedule"), "tbSchedule", {},
-                       "WITH d AS (SELECT Team, "
-                       "SUM(CASE WHEN CAST(RunsFor AS INTEGER) > CAST(RunsAgainst AS INTEGER) "
-                       "THEN 1 ELSE 0 END) AS Wins, "
-                       "SUM(CASE WHEN CAST(RunsFor AS INTEGER) < CAST(RunsAgainst AS INTEGER) "
-                       "THEN 1 ELSE 0 END) AS Losses "
-                       "FROM tbSchedule WHERE League = ? GROUP BY Team), "
-                       "w AS (SELECT Team, Wins, Losses, MAX(Wins - Losses) OVER () AS Lead, "
-                       "CASE WHEN Wins + Losses > 0 THEN CAST(Wins AS DOUBLE PRECISION) / "
-                       "(Wins + Losses) ELSE 0.0 END AS Pct FROM d) "
-                       "SELECT Team, Wins, Losses, Pct, (Wins - Losses - CASE WHEN Lead > 0 "
-                       "THEN Lead ELSE 0 END) / 2.0 AS Behind FROM w "
-                       "ORDER BY Behind DESC, Pct DESC, Team COLLATE NOCASE, Team",
-                       0, -1, "tbStandings"};
-        c << Yardstick{"frmRptTeamRecord", most("League, Team", "tbSchedule"), "tbSchedule", {},
-                       "SELECT Game, * FROM tbSchedule WHERE League = ? AND Team = ? "
-                       "AND CAST(RunsFor AS INTEGER) <> CAST(RunsAgainst AS INTEGER) "
-                       "ORDER BY Date, Field COLLATE NOCASE, Field, Time, Game"};
+    // Schedule: the league's games once each (its two records one after
+    // the other), a team's games, the standings summed in the engine.
+    c << Yardstick{"frmRptScheduleLeague", most("League", "tbSchedule"), "tbSchedule", {},
+                   QStringLiteral("SELECT substr(Game, 1, 21) || Field, * FROM tbSchedule "
+                                  "WHERE League = ? ORDER BY Date, %1, Time, %2")
+                       .arg(name("Field"), name("Team"))};
+    c << Yardstick{"frmRptScheduleTeam", most("League, Team", "tbSchedule"), "tbSchedule", {},
+                   QStringLiteral("SELECT Game, * FROM tbSchedule WHERE League = ? AND Team = ? "
+                                  "ORDER BY Date, %1, Time, Game")
+                       .arg(name("Field"))};
+    c << Yardstick{"frmRptStandingsLeague", most("League", "tbSchedule"), "tbSchedule", {},
+                   QStringLiteral("WITH d AS (SELECT Team, "
+                   "SUM(CASE WHEN %1 > %2 THEN 1 ELSE 0 END) AS Wins, "
+                   "SUM(CASE WHEN %1 < %2 THEN 1 ELSE 0 END) AS Losses "
+                   "FROM tbSchedule WHERE League = ? GROUP BY Team), "
+                   "w AS (SELECT Team, Wins, Losses, MAX(Wins - Losses) OVER () AS Lead, "
+                   "CASE WHEN Wins + Losses > 0 THEN CAST(Wins AS DOUBLE PRECISION) / "
+                   "(Wins + Losses) ELSE 0.0 END AS Pct FROM d) "
+                   "SELECT Team, Wins, Losses, Pct, (Wins - Losses - CASE WHEN Lead > 0 "
+                   "THEN Lead ELSE 0 END) / 2.0 AS Behind FROM w "
+                   "ORDER BY Behind DESC, Pct DESC, %3")
+                       .arg(count("RunsFor"), count("RunsAgainst"), name("Team")),
+                   0, -1, "tbStandings"};
+    c << Yardstick{"frmRptTeamRecord", most("League, Team", "tbSchedule"), "tbSchedule", {},
+                   QStringLiteral("SELECT Game, * FROM tbSchedule WHERE League = ? AND Team = ? "
+                                  "AND %1 <> %2 ORDER BY Date, %3, Time, Game")
+                       .arg(count("RunsFor"), count("RunsAgainst"), name("Field"))};
 
-        // Statistics.
-        struct Table {
-            const char* prefix;
-            const char* name;
-            bool positions;
-        };
-        for (const Table& t : {Table{"frmRptBat", "tbBatting", false},
-                               Table{"frmRptPit", "tbPitching", false},
-                               Table{"frmRptFielding", "tbFielding", true}}) {
-            const QString prefix = QLatin1String(t.prefix);
-            c << Yardstick{prefix + "TeamSeasonPlayer", most("League, Team", t.name), t.name, {},
-                           seasonSums(t.name, true, t.positions)};
-            c << Yardstick{prefix + "TeamSeasonGame", most("League, Team", t.name), t.name, {},
-                           seasonSums(t.name, false, false)};
-            c << Yardstick{prefix + "PlayerSeasonByGame", most("League, Team, Player", t.name),
-                           t.name, {},
-                           lines(t.name, "Game", "s.League = ? AND s.Team = ? AND s.Player = ?",
-                                 t.positions ? "s.Date, s.Time, s.Game, s.Position"
-                                             : "s.Date, s.Time, s.Game")};
-            c << Yardstick{prefix + "GameByPlayer", most("League, Team, Game", t.name), t.name, {},
-                           lines(t.name, "Player", "s.League = ? AND s.Team = ? AND s.Game = ?",
-                                 t.positions ? "s.Player COLLATE NOCASE, s.Player, s.Position"
-                                             : "s.Player COLLATE NOCASE, s.Player")};
-        }
+    // Statistics.
+    struct Table {
+        const char* prefix;
+        const char* name;
+        bool positions;
+    };
+    for (const Table& t : {Table{"frmRptBat", "tbBatting", false},
+                           Table{"frmRptPit", "tbPitching", false},
+                           Table{"frmRptFielding", "tbFielding", true}}) {
+        const QString prefix = QLatin1String(t.prefix);
+        c << Yardstick{prefix + "TeamSeasonPlayer", most("League, Team", t.name), t.name, {},
+                       seasonSums(engine, t.name, true, t.positions)};
+        c << Yardstick{prefix + "TeamSeasonGame", most("League, Team", t.name), t.name, {},
+                       seasonSums(engine, t.name, false, false)};
+        c << Yardstick{prefix + "PlayerSeasonByGame", most("League, Team, Player", t.name),
+                       t.name, {},
+                       lines(t.name, "Game", "s.League = ? AND s.Team = ? AND s.Player = ?",
+                             t.positions ? QStringLiteral("s.Date, s.Time, s.Game, s.Position")
+                                         : QStringLiteral("s.Date, s.Time, s.Game"))};
+        c << Yardstick{prefix + "GameByPlayer", most("League, Team, Game", t.name), t.name, {},
+                       lines(t.name, "Player", "s.League = ? AND s.Team = ? AND s.Game = ?",
+                             name("s.Player")
+                                 + (t.positions ? QStringLiteral(", s.Position") : QString()))};
+    }
 
-        // Leaders.
-        const auto hits = QStringLiteral("(p.B1 + p.B2 + p.B3 + p.HR)");
-        c << Yardstick{"frmRptBatLeaders", most("League", "tbBatting"), "tbBatting",
-                       {"Batting Average"},
-                       leaders("tbBatting",
-                               QStringLiteral("CASE WHEN %1 + p.OBE + p.FC + p.GO + p.FO + p.K > 0 "
-                                              "THEN CAST(%1 AS DOUBLE PRECISION) / "
-                                              "(%1 + p.OBE + p.FC + p.GO + p.FO + p.K) ELSE 0.0 END")
-                                   .arg(hits)),
-                       -1, 1, "tbBatLeaders"};
-        c << Yardstick{"frmRptPitLeaders", most("League", "tbPitching"), "tbPitching",
-                       {"Earned Run Average"},
-                       leaders("tbPitching",
-                               QStringLiteral(
-                                   "CASE WHEN 3 * p.Innings + p.Thirds > 0 THEN CAST(3 AS DOUBLE "
-                                   "PRECISION) * (SELECT CAST(Innings AS INTEGER) FROM tbLeague l "
-                                   "WHERE l.League = p.League) * p.ER / (3 * p.Innings + p.Thirds) "
-                                   "ELSE 0.0 END")),
-                       -1, 1, "tbPitLeaders"};
-        c << Yardstick{"frmRptFieldingLeaders", most("League", "tbFielding"), "tbFielding",
-                       {"Fielding Average"},
-                       leaders("tbFielding",
-                               QStringLiteral("CASE WHEN p.ASSISTS + p.PUTOUTS + p.Errors > 0 THEN "
-                                              "CAST(p.ASSISTS + p.PUTOUTS AS DOUBLE PRECISION) / "
-                                              "(p.ASSISTS + p.PUTOUTS + p.Errors) ELSE 0.0 END")),
-                       -1, 1, "tbFieldingLeaders"};
-        return c;
-    }();
-    return list;
+    // Leaders.
+    const auto hits = QStringLiteral("(p.B1 + p.B2 + p.B3 + p.HR)");
+    c << Yardstick{"frmRptBatLeaders", most("League", "tbBatting"), "tbBatting",
+                   {"Batting Average"},
+                   leaders(engine, "tbBatting",
+                           QStringLiteral("CASE WHEN %1 + p.OBE + p.FC + p.GO + p.FO + p.K > 0 "
+                                          "THEN CAST(%1 AS DOUBLE PRECISION) / "
+                                          "(%1 + p.OBE + p.FC + p.GO + p.FO + p.K) ELSE 0.0 END")
+                               .arg(hits)),
+                   -1, 1, "tbBatLeaders"};
+    c << Yardstick{"frmRptPitLeaders", most("League", "tbPitching"), "tbPitching",
+                   {"Earned Run Average"},
+                   leaders(engine, "tbPitching",
+                           QStringLiteral(
+                               "CASE WHEN 3 * p.Innings + p.Thirds > 0 THEN CAST(3 AS DOUBLE "
+                               "PRECISION) * (SELECT %1 FROM tbLeague l "
+                               "WHERE l.League = p.League) * p.ER / (3 * p.Innings + p.Thirds) "
+                               "ELSE 0.0 END")
+                               .arg(count("Innings"))),
+                   -1, 1, "tbPitLeaders"};
+    c << Yardstick{"frmRptFieldingLeaders", most("League", "tbFielding"), "tbFielding",
+                   {"Fielding Average"},
+                   leaders(engine, "tbFielding",
+                           QStringLiteral("CASE WHEN p.ASSISTS + p.PUTOUTS + p.Errors > 0 THEN "
+                                          "CAST(p.ASSISTS + p.PUTOUTS AS DOUBLE PRECISION) / "
+                                          "(p.ASSISTS + p.PUTOUTS + p.Errors) ELSE 0.0 END")),
+                   -1, 1, "tbFieldingLeaders"};
+    return c;
 }
 
 // The selection a yardstick is timed for on a database: the first row of

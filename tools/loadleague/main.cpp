@@ -38,6 +38,7 @@
 #include "store/GameText.h"
 #include "store/RecordSet.h"
 #include "store/ReportQuery.h"
+#include "store/ReportStatements.h"
 #include "store/ScheduleTable.h"
 #include "store/Schema.h"
 #include "store/ServerAdmin.h"
@@ -200,8 +201,7 @@ void backOff(int& pauseMs)
 QString marksOf(const Database& db, const QString& team, const QString& game, const QString& player,
                 bool* found = nullptr)
 {
-    store::ReportQuery q(db, "SELECT Notes FROM tbBatting WHERE League = ? AND Team = ? AND Game = ? "
-                             "AND Player = ?",
+    store::ReportQuery q(db, store::reportStatements::battingNotes(db.engine()),
                          {kLeague, team, game, player});
     const bool there = q.next();
     if (found)
@@ -527,9 +527,7 @@ int main(int argc, char* argv[])
         QHash<QString, QPair<int, int>> counted;
         {
             QHash<QString, QString> seen;
-            store::ReportQuery rows(check,
-                                    "SELECT Team, Opponent, Game, RunsFor, RunsAgainst FROM tbSchedule "
-                                    "WHERE League = ?",
+            store::ReportQuery rows(check, store::reportStatements::gameResults(check.engine()),
                                     {kLeague});
             while (rows.next()) {
                 const QString team = rows.text("Team");
@@ -562,7 +560,7 @@ int main(int argc, char* argv[])
             *reports::findReport(QStringLiteral("frmRptStandingsLeague")), check, {kLeague},
             QDate(2025, 9, 1));
         if (standings.result.ok()) {
-            store::ReportQuery q(check, "SELECT Team, Wins, Losses FROM tbStandings");
+            store::ReportQuery q(check, store::reportStatements::standingsTableRows(check.engine()));
             int rows = 0;
             while (q.next()) {
                 ++rows;
