@@ -8,6 +8,7 @@
 #include "store/ReportStatements.h"
 #include "store/StatementCatalogue.h"
 #include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 using namespace velmora;
 using namespace velmora::store;
@@ -259,5 +260,5 @@ void TestStatements::namesOrderWithoutRegardToCase()
     QCOMPARE(shown, (QStringList{"apes", "Bears", "bees", "Zebras"}));
 }
 
-QTEST_MAIN(TestStatements)
+VELMORA_TEST_SUITE(TestStatements)
 #include "tst_statements.moc"
