@@ -372,7 +372,7 @@ StoreResult checkSound(QSqlDatabase& connection)
 {
     QSqlQuery q(connection);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("PRAGMA quick_check")))
+    if (!q.exec(dialect::fileQuickCheck()))
         return engineFailure(q.lastError());
     QStringList findings;
     while (q.next())
@@ -392,7 +392,7 @@ StoreResult checkSound(QSqlDatabase& connection)
         return damagedResult(QStringLiteral("the engine's check of its pages fails: %1").arg(problem));
     }
     // Rows whose parent row is not there: each relationship's count.
-    if (!q.exec(QStringLiteral("PRAGMA foreign_key_check")))
+    if (!q.exec(dialect::fileRelationshipCheck()))
         return engineFailure(q.lastError());
     QHash<QString, int> orphans;
     QStringList order;

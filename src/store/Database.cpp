@@ -245,7 +245,7 @@ StoreResult Database::ensureSound()
     bool sound = QFileInfo(m_location.path).isFile();
     if (sound) {
         QSqlQuery q(connection());
-        sound = execute(q, QStringLiteral("PRAGMA schema_version"));
+        sound = execute(q, dialect::fileHeaderRead());
     }
     return sound ? StoreResult::success() : reopen();
 }
@@ -473,7 +473,7 @@ StoreResult Database::checkSchema(QSqlDatabase& db, const Location& where, Upgra
         // its size), where the engine's default of 2 MB reads a large
         // league's statistics from the file again for every report. (The
         // setting reads the file's schema: asked only of a sound file.)
-        if (!q.exec(QStringLiteral("PRAGMA cache_size = -65536")))
+        if (!q.exec(dialect::filePageCache(65536)))
             return failure();
     }
     // A file that is not a database, or one locked by another program,

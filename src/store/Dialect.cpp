@@ -143,8 +143,7 @@ QStringList sessionStatements(Engine engine, int busyTimeoutMs)
     // timeout does, it changes nothing). None of these reads the file: a
     // damaged file is met by the check that follows them. The page cache
     // is sized once the file is found sound (see Database::checkSchema).
-    return {QStringLiteral("PRAGMA foreign_keys = ON"),
-            QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs),
+    return {fileRelationshipsEnforced(), QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs),
             QStringLiteral("PRAGMA temp_store = MEMORY")};
 }
 
@@ -287,6 +286,32 @@ QString storedCount(Engine engine, const QString& expression)
     return engine == Engine::PostgreSQL
                ? QStringLiteral("COALESCE(CAST(NULLIF(%1, '') AS INTEGER), 0)").arg(expression)
                : QStringLiteral("CAST(%1 AS INTEGER)").arg(expression);
+}
+
+QString fileQuickCheck()
+{
+    return QStringLiteral("PRAGMA quick_check");
+}
+
+QString fileRelationshipCheck()
+{
+    return QStringLiteral("PRAGMA foreign_key_check");
+}
+
+QString fileHeaderRead()
+{
+    return QStringLiteral("PRAGMA schema_version");
+}
+
+QString filePageCache(int kibibytes)
+{
+    // A negative size is a size in kibibytes, not in pages.
+    return QStringLiteral("PRAGMA cache_size = -%1").arg(kibibytes);
+}
+
+QString fileRelationshipsEnforced()
+{
+    return QStringLiteral("PRAGMA foreign_keys = ON");
 }
 
 QString rowIdDefinition(Engine engine)

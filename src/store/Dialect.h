@@ -114,6 +114,16 @@ QString byName(Engine engine, const QString& column);
 // A count stored as text read as a whole number: an empty text reads 0 on
 // both engines (the file's CAST gives 0; the server's would refuse it).
 QString storedCount(Engine engine, const QString& expression);
+// The file engine's own checks and settings (a server has none of them):
+// the check of every page and index of the file, the check of every row's
+// relationships, the cheapest read of the file's header (it finds a file
+// moved, damaged or locked), the page cache in kibibytes, and relationships
+// enforced on the connection.
+QString fileQuickCheck();
+QString fileRelationshipCheck();
+QString fileHeaderRead();
+QString filePageCache(int kibibytes);
+QString fileRelationshipsEnforced();
 // The server's tables carry a row id of their own, as the file's tables
 // have one built in; empty for the file.
 QString rowIdDefinition(Engine engine);

@@ -298,7 +298,7 @@ StoreResult createDatabaseFile(const QString& path)
                 if (result.ok() && !q.exec(sql))
                     result = StoreResult::engine(q.lastError().text() + "\n" + sql);
             };
-            run("PRAGMA foreign_keys = ON");
+            run(dialect::fileRelationshipsEnforced());
             run("BEGIN");
             for (const QString& s : schemaStatements(Engine::SQLite))
                 run(s);
