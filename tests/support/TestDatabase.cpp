@@ -271,6 +271,8 @@ TestDatabase::TestDatabase(const QString& connectionName)
         m_db = std::move(pool().free.back());
         pool().free.pop_back();
         m_path = m_db->path();
+        // The last test may have set its own wait for a held row.
+        m_db->setBusyTimeout(kTestBusyTimeoutMs);
         if (m_db->isOpen())
             return;
     } else {
