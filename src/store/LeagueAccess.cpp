@@ -8,6 +8,14 @@ namespace velmora::store::leagueAccess {
 
 namespace {
 
+// A constant of the program written into a function's body, which takes no
+// bound values: quoted as SQL text.
+QString textConstant(const char* value)
+{
+    return QLatin1Char('\'') + QString::fromLatin1(value).replace(QLatin1Char('\''), QLatin1String("''"))
+           + QLatin1Char('\'');
+}
+
 // The tables of a game's lines, which a scorekeeper writes for his team.
 const QStringList kLineTables{QStringLiteral("tbbatting"), QStringLiteral("tbpitching"),
                               QStringLiteral("tbfielding")};
@@ -155,12 +163,12 @@ BEGIN
   ELSE
     r := NEW;
   END IF;
-  PERFORM pg_catalog.pg_notify('%3', pg_catalog.json_build_object(
+  PERFORM pg_catalog.pg_notify(%3, pg_catalog.json_build_object(
     'table', TG_TABLE_NAME, 'op', pg_catalog.left(TG_OP, 1), 'rowid', r.rowid,
     'league', r.league)::text);
   RETURN NULL;
 END $$)")
-               .arg(s, path, QLatin1String(kChangeChannel));
+               .arg(s, path, textConstant(kChangeChannel));
     out << QStringLiteral("REVOKE ALL ON FUNCTION %1.velmora_tell_change() FROM PUBLIC").arg(s);
     for (const QString& t : kLeagueTables) {
         out << QStringLiteral("DROP TRIGGER IF EXISTS velmora_tell ON %1.%2").arg(s, t);
